@@ -1,0 +1,16 @@
+# One INTERFACE target carries the language level, the warnings and the sanitizers;
+# every target of the project links it.
+add_library(calvessa_options INTERFACE)
+target_compile_features(calvessa_options INTERFACE cxx_std_20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+target_compile_options(calvessa_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+if(CALVESSA_WERROR)
+  target_compile_options(calvessa_options INTERFACE -Werror)
+  target_compile_definitions(calvessa_options INTERFACE _GLIBCXX_ASSERTIONS)
+endif()
+if(CALVESSA_SANITIZE)
+  list(JOIN CALVESSA_SANITIZE "," _san)
+  target_compile_options(calvessa_options INTERFACE -fsanitize=${_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(calvessa_options INTERFACE -fsanitize=${_san})
+endif()

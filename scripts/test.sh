@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in the CI configuration (AddressSanitizer,
+# UndefinedBehaviorSanitizer, warnings as errors) and runs every test. Also builds the
+# core alone, without Qt, to prove that it needs none, and starts the real program
+# offscreen against the console simulator for a few seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+
+cmake --preset ci-core >/dev/null
+cmake --build --preset ci-core -j "$jobs"
+
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs"
+
+scripts/smoke.sh build/ci
