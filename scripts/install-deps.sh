@@ -10,7 +10,7 @@ packages=(
   qt6-l10n-tools libgl-dev libxkbcommon-dev
   libsqlite3-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-wqy-microhei xvfb xauth
+  fonts-liberation fonts-wqy-microhei xvfb xauth locales imagemagick
 )
 
 missing=()
@@ -20,18 +20,28 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The formatting tests also run under a locale whose decimal mark is a comma.
+need_locale=0
+locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || need_locale=1
+
+if [ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ]; then
   echo "All build and run dependencies are installed."
   exit 0
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages. Run:"
-  echo "  sudo apt-get install -y ${missing[*]}"
+  echo "Missing packages or locale. Run:"
+  [ ${#missing[@]} -gt 0 ] && echo "  sudo apt-get install -y ${missing[*]}"
+  [ $need_locale -eq 1 ] && echo "  sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8"
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [ $need_locale -eq 1 ]; then
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
