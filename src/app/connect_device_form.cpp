@@ -34,6 +34,12 @@ std::string ConnectDeviceForm::Save() {
     return savedName_;
 }
 
+std::string DeviceDisplayName(const std::map<std::string, std::string>& deviceNames,
+                              const std::string& deviceId) {
+    const auto it = deviceNames.find(deviceId);
+    return it != deviceNames.end() ? it->second : deviceId;
+}
+
 std::string FirstCharacters(std::string_view utf8, std::size_t count) {
     std::size_t end = 0;
     for (std::size_t taken = 0; end < utf8.size() && taken < count; ++taken) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ private:
     std::optional<std::size_t> selected_;
     std::string savedName_;
 };
+
+// The name shown for a console: its entry in the device names when it has one, else
+// its id (the MAC text).
+std::string DeviceDisplayName(const std::map<std::string, std::string>& deviceNames,
+                              const std::string& deviceId);
 
 // The first `count` characters of a UTF-8 text; a character is never split.
 std::string FirstCharacters(std::string_view utf8, std::size_t count);

@@ -56,6 +56,12 @@ TEST(ConnectDeviceForm, LongNameIsCutToNineteenCharacters) {
     EXPECT_EQ(form.Save(), "ABCDEFGHIJKLMNOPQRS");
 }
 
+TEST(DeviceDisplayName, NameWhenKnownElseTheId) {
+    const std::map<std::string, std::string> names{{"00:0E:C6:01:02:03", "Garden"}};
+    EXPECT_EQ(DeviceDisplayName(names, "00:0E:C6:01:02:03"), "Garden");
+    EXPECT_EQ(DeviceDisplayName(names, "00:0E:C6:0A:0B:0C"), "00:0E:C6:0A:0B:0C");
+}
+
 TEST(FirstCharacters, NeverSplitsACharacter) {
     struct Case {
         const char* text;
