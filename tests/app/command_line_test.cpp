@@ -17,6 +17,8 @@ struct CommandLineCase {
     std::vector<std::string> passed;  // after argv[0]
 };
 
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
 class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, ParsesOwnOptionsAndPassesTheRestInOrder) {
