@@ -18,7 +18,10 @@ constexpr int kFrameTop = 100;
 }  // namespace
 
 CCalvessaApp::CCalvessaApp(CommandLineOptions options, QStringList arguments, LinkFactory links)
-    : options_(std::move(options)), arguments_(std::move(arguments)), links_(std::move(links)) {}
+    : options_(std::move(options)), arguments_(std::move(arguments)), links_(std::move(links)),
+      launch_([](const QString& program, const QStringList& args) {
+          QProcess::startDetached(program, args);
+      }) {}
 
 CCalvessaApp::~CCalvessaApp() {
     frame_.reset();
@@ -105,7 +108,7 @@ int CCalvessaApp::Run() {
 void CCalvessaApp::Restart() {
     // The new copy must find the lock free.
     instanceLock_.Release();
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments_);
+    launch_(QCoreApplication::applicationFilePath(), arguments_);
 }
 
 }  // namespace calvessa

@@ -56,8 +56,12 @@ public:
     const HostChoice& host() const { return host_; }
 
     // Gives up the single-instance lock and starts the program anew with the same
-    // arguments.
+    // arguments. A failed start leaves nothing running; nobody is told.
     void Restart();
+    // How Restart starts a program; the default starts it detached.
+    void SetLauncher(std::function<void(const QString& program, const QStringList& arguments)> launch) {
+        launch_ = std::move(launch);
+    }
 
 private:
     std::optional<int> ChooseLanguage();
@@ -66,6 +70,7 @@ private:
     CommandLineOptions options_;
     QStringList arguments_;
     LinkFactory links_;
+    std::function<void(const QString&, const QStringList&)> launch_;
     SingleInstanceLock instanceLock_;
     ShellTranslation translation_;
     PreparedDataFolder folder_;
