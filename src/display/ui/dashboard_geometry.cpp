@@ -39,24 +39,14 @@ double LeadingNumber(std::string_view text) {
 }
 
 std::optional<int> RainScaleMax(std::size_t chart, double value, std::uint8_t rainUnit) {
-    // Per chart: for mm the step, for inches the multiplier and the step.
-    struct Scale {
-        double mmStep;
-        double inFactor;
-        double inStep;
-    };
-    static constexpr std::array<Scale, 4> kScales{{
-        {40, 0.5, 2}, {100, 0.25, 4}, {200, 1.0 / 6, 6}, {300, 0.125, 8}}};
-    if (chart >= kScales.size()) return std::nullopt;
+    // Each chart's step in mm and in inches; the scale is trunc(v / step + 1) * step.
+    static constexpr std::array<std::array<double, 2>, 4> kSteps{{{40, 2}, {100, 4}, {200, 6}, {300, 8}}};
+    if (chart >= kSteps.size() || rainUnit > 1) return std::nullopt;
     // A negative or absurd reading must not give a zero scale (a division by zero) or
     // overflow the label; the console's totals stay far inside this.
     const double v = std::fmin(std::fmax(value, 0.0), 1e6);
-    const Scale& s = kScales[chart];
-    switch (rainUnit) {
-    case 0: return static_cast<int>(std::trunc(v / s.mmStep + 1) * s.mmStep);
-    case 1: return static_cast<int>(std::trunc(v * s.inFactor + 1) * s.inStep);
-    default: return std::nullopt;
-    }
+    const double step = kSteps[chart][rainUnit];
+    return static_cast<int>(std::trunc(v / step + 1) * step);
 }
 
 int RainBarTop(int base, int scale, double value) {
