@@ -75,9 +75,14 @@ TEST(DashboardRefreshTest, StatusSeesCyclesSinceLastConnectionAndResetStartsAgai
     std::atomic<bool> stop{false};
     DashboardRefresh refresh([](DashboardSnapshot&) {}, [&] { return stop.load(); },
                              [&] {
-                                 const int seen = self->NotConnectedCycles();
+                                 const int seen = self->Cycles().count();
                                  const std::size_t cycle = log.Seen().size() + 1;
-                                 if (cycle == 33) self->ResetNotConnectedCycles();  // a console connects
+                                 const bool connected = cycle == 33;  // a console is seen once
+                                 const DevicePaneText pane = self->Cycles().Update(connected);
+                                 if (!connected) {
+                                     EXPECT_EQ(pane, seen <= 30 ? DevicePaneText::kPleaseWait
+                                                                : DevicePaneText::kCheckWifi);
+                                 }
                                  if (cycle == 35) stop = true;
                                  log.Add(seen);
                              },

@@ -54,7 +54,7 @@ void DashboardRefresh::Run(std::stop_token stop) {
             std::unique_lock lock(stateMutex_);
             stateChanged_.wait_for(lock, stop, period_, [] { return false; });
         }
-        notConnectedCycles_.fetch_add(1);
+        notConnectedCycles_.CycleEnded();
     }
     std::lock_guard lock(stateMutex_);
     finished_ = true;

@@ -12,6 +12,7 @@
 #include <stop_token>
 #include <thread>
 
+#include "display/not_connected_cycles.h"
 #include "display/ui/dashboard_painter.h"
 
 namespace calvessa {
@@ -41,10 +42,9 @@ public:
     // A copy of everything the paint reads, taken under the lock.
     DashboardSnapshot Snapshot() const;
 
-    // Cycles since a console was last seen connected: the refresh adds one after each
-    // sleep, the status update sets it back to 0 while a console is connected.
-    int NotConnectedCycles() const { return notConnectedCycles_.load(); }
-    void ResetNotConnectedCycles() { notConnectedCycles_.store(0); }
+    // Cycles since a console was last seen connected: the refresh counts one after each
+    // sleep, the status update (GUI thread) resets it while a console is connected.
+    NotConnectedCycles& Cycles() { return notConnectedCycles_; }
 
     // True once the thread has ended; waits at most `wait` for that.
     bool WaitFinished(std::chrono::milliseconds wait) const;
@@ -59,7 +59,7 @@ private:
 
     mutable std::mutex mutex_;  // guards snapshot_, shared with the paint
     DashboardSnapshot snapshot_;
-    std::atomic<int> notConnectedCycles_{0};
+    NotConnectedCycles notConnectedCycles_;
 
     mutable std::mutex stateMutex_;  // guards finished_; also the sleep's wait
     mutable std::condition_variable_any stateChanged_;

@@ -21,9 +21,9 @@ public:
                            std::chrono::milliseconds period = DashboardRefresh::kPeriod);
     ~CCalvessaView() override;
 
-    // The status rule's counter (see DashboardRefresh).
-    int notConnectedCycles() const { return refresh_->NotConnectedCycles(); }
-    void resetNotConnectedCycles() { refresh_->ResetNotConnectedCycles(); }
+    // The status bar's counter: the refresh counts cycles, the frame's status update
+    // (on refreshCycle) calls Update with the connection state.
+    NotConnectedCycles& notConnectedCycles() { return refresh_->Cycles(); }
 
     // What the next paint will draw.
     DashboardSnapshot snapshot() const { return refresh_->Snapshot(); }
