@@ -12,7 +12,7 @@
 namespace calvessa {
 
 class ConsoleLink {
-public:
+  public:
     virtual ~ConsoleLink() = default;
 
     virtual ExchangeGate& Gate() = 0;

@@ -9,7 +9,7 @@
 namespace calvessa {
 
 class ExchangeGate {
-public:
+  public:
     ExchangeGate() = default;
     ExchangeGate(const ExchangeGate&) = delete;
     ExchangeGate& operator=(const ExchangeGate&) = delete;
@@ -21,7 +21,7 @@ public:
     void Release();
     bool IsOpen() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::condition_variable opened_;
     bool open_ = true;
@@ -30,7 +30,7 @@ private:
 // Holds the gate for one scope. An exchange that did not get the gate is abandoned:
 // two exchanges never share the connection.
 class GateHold {
-public:
+  public:
     GateHold(ExchangeGate& gate, std::chrono::milliseconds wait)
         : gate_(gate), held_(gate.Acquire(wait)) {}
     ~GateHold() {
@@ -41,7 +41,7 @@ public:
 
     explicit operator bool() const { return held_; }
 
-private:
+  private:
     ExchangeGate& gate_;
     bool held_;
 };

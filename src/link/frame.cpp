@@ -35,8 +35,7 @@ std::optional<CommandFrame> CommandFrame::Decode(Bytes bytes) {
 bool PayloadChecksumMatches(Bytes reply, std::size_t payloadLength) {
     if (reply.size() < kFrameHeaderSize || reply.size() - kFrameHeaderSize < payloadLength)
         return false;
-    return FrameChecksum(reply.subspan(kFrameHeaderSize, payloadLength)) ==
-           reply[kChecksumOffset];
+    return FrameChecksum(reply.subspan(kFrameHeaderSize, payloadLength)) == reply[kChecksumOffset];
 }
 
 namespace {
@@ -80,9 +79,9 @@ std::array<std::uint8_t, kHistoryDataRequestSize> BuildHistoryDataRequest(
     StoreU16(payload, 0, fileId);
     StoreU16(payload, 2, count);
     StoreU32(payload, 4, firstRecord);
-    const FrameHeader h = Request(kVerbRead, kHistoryDataItem,
-                                  static_cast<std::uint32_t>(kHistoryDataRequestSize),
-                                  FrameChecksum(payload));
+    const FrameHeader h =
+        Request(kVerbRead, kHistoryDataItem, static_cast<std::uint32_t>(kHistoryDataRequestSize),
+                FrameChecksum(payload));
     std::copy(h.begin(), h.end(), frame.begin());
     return frame;
 }

@@ -19,7 +19,7 @@
 namespace calvessa::testing {
 
 class UniqueFd {
-public:
+  public:
     explicit UniqueFd(int fd = -1) : fd_(fd) {}
     UniqueFd(UniqueFd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
     UniqueFd& operator=(UniqueFd&& o) noexcept {
@@ -36,7 +36,7 @@ public:
         fd_ = -1;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -88,7 +88,7 @@ inline std::vector<std::uint8_t> MakeReply(std::string_view item, Bytes payload,
 }
 
 class FakeConsole {
-public:
+  public:
     // Called for each request with the console's socket and the whole request frame.
     using Respond = std::function<void(int fd, const std::vector<std::uint8_t>& request)>;
 
@@ -105,7 +105,7 @@ public:
         return requests_;
     }
 
-private:
+  private:
     void Run() {
         for (;;) {
             std::vector<std::uint8_t> request(kFrameHeaderSize);
@@ -115,8 +115,7 @@ private:
             const std::uint32_t length = LoadU32(request, kLengthOffset);
             if (length > kFrameHeaderSize && length != kBlockReadLength) {
                 request.resize(length);
-                if (!ReadRaw(fd_.get(), MutableBytes(request).subspan(kFrameHeaderSize)))
-                    return;
+                if (!ReadRaw(fd_.get(), MutableBytes(request).subspan(kFrameHeaderSize))) return;
             }
             requests_.push_back(request);
             respond_(fd_.get(), request);

@@ -17,12 +17,12 @@ TEST(FrameChecksum, WrapsAroundAt256AndIsZeroForNoBytes) {
 }
 
 TEST(Frame, DateTimeReadRequestIsExactlyTheFortyBytesTheConsoleExpects) {
-    const std::array<std::uint8_t, 40> golden{
-        'H', 'Q', '8', '1', '0', '0', 0, 0,  //
-        'R', 'E', 'A', 'D', 0,   0,   0, 0,  //
-        'D', 'A', 'T', 'E', 'T', 'I', 'M', 'E', 0, 0, 0, 0, 0, 0, 0, 0,  //
-        0xB8, 0x01, 0x00, 0x00,  //
-        0x00, 0x00, 0x00, 0x00};
+    const std::array<std::uint8_t, 40> golden{'H',  'Q',  '8',  '1',  '0', '0', 0,   0,  //
+                                              'R',  'E',  'A',  'D',  0,   0,   0,   0,  //
+                                              'D',  'A',  'T',  'E',  'T', 'I', 'M', 'E',
+                                              0,    0,    0,    0,    0,   0,   0,   0,  //
+                                              0xB8, 0x01, 0x00, 0x00,                    //
+                                              0x00, 0x00, 0x00, 0x00};
     EXPECT_EQ(BuildReadRequest("DATETIME"), golden);
 }
 
@@ -35,8 +35,8 @@ TEST(Frame, FactoryWriteIsHeaderAndPayloadInOneFrameWithItsLength) {
     EXPECT_EQ(*header, (CommandFrame{"HQ8100", "WRITE", "FACTORY", 47, 0x41}));
     EXPECT_TRUE(std::equal(payload.begin(), payload.end(), frame.begin() + 40));
     // Reserved bytes and everything after each text's NUL stay zero.
-    for (std::size_t i : {6u, 7u, 13u, 14u, 15u, 23u, 31u, 37u, 38u, 39u}) EXPECT_EQ(frame[i], 0)
-        << i;
+    for (std::size_t i : {6u, 7u, 13u, 14u, 15u, 23u, 31u, 37u, 38u, 39u})
+        EXPECT_EQ(frame[i], 0) << i;
 }
 
 TEST(Frame, SearchAndHistoryFileRequestsCarryTheirFixedLengths) {

@@ -188,7 +188,8 @@ TEST(ReceiveExact, CollectsAReplySentInPieces) {
     SocketPair pair;
     std::vector<std::uint8_t> reply = MakeReply("HISTORY_FILE", Filled(48, 0x07));
     for (std::size_t at = 0; at < reply.size(); at += 25)
-        SendRaw(pair.theirs.get(), Bytes(reply).subspan(at, std::min<std::size_t>(25, reply.size() - at)));
+        SendRaw(pair.theirs.get(),
+                Bytes(reply).subspan(at, std::min<std::size_t>(25, reply.size() - at)));
     std::array<std::uint8_t, kHistoryFileReplySize> buffer{};
     ASSERT_TRUE(ReceiveExact(ChannelOf(pair), buffer));
     EXPECT_EQ(ToVector(buffer), ToVector(reply));
@@ -196,8 +197,8 @@ TEST(ReceiveExact, CollectsAReplySentInPieces) {
 
 struct FramedCase {
     const char* name;
-    std::uint32_t length;   // written into the header
-    std::size_t payload;    // bytes actually sent behind the header
+    std::uint32_t length;  // written into the header
+    std::size_t payload;   // bytes actually sent behind the header
     bool expected;
 };
 
@@ -212,8 +213,7 @@ TEST_P(ReceiveFramedReply, FollowsTheLengthInTheHeaderWithinTheCapacity) {
     // stays silent.
     std::jthread sender([fd = pair.theirs.get(), &reply] {
         for (std::size_t at = 0, piece = 17; at < reply.size(); at += piece, piece = 4096)
-            if (!SendRaw(fd, Bytes(reply).subspan(at, std::min(piece, reply.size() - at))))
-                return;
+            if (!SendRaw(fd, Bytes(reply).subspan(at, std::min(piece, reply.size() - at)))) return;
     });
     std::vector<std::uint8_t> buffer(kHistoryDataCapacity);
     const bool received = ReceiveFramed(ChannelOf(pair), buffer);

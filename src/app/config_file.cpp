@@ -1,0 +1,79 @@
+#include "app/config_file.h"
+
+// UTF-8 in, UTF-8 out: no wide-character build of the parser is needed. The parser's
+// templates are compiled here, in the one file that uses it.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <mutex>
+
+namespace calvessa {
+namespace {
+
+// Writers on different threads (the language dialog, a change of link) must not
+// interleave their read-modify-write of the same file.
+std::mutex& WriteMutex() {
+    static std::mutex m;
+    return m;
+}
+
+bool WriteWhole(const std::filesystem::path& path, const std::string& data) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+}  // namespace
+
+std::string ConfigFile::Read(std::string_view section, std::string_view key) const {
+    CSimpleIniA ini;
+    ini.SetUnicode(true);
+    if (ini.LoadFile(path_.c_str()) < 0) return {};
+    const std::string s(section), k(key);
+    const char* value = ini.GetValue(s.c_str(), k.c_str(), nullptr);
+    return value ? std::string(value) : std::string();
+}
+
+bool ConfigFile::Write(std::string_view section, std::string_view key,
+                       std::string_view value) const {
+    // A line break would end the value and start a line of its own: a text from the
+    // network (a console's id) could then plant keys of its choosing.
+    for (std::string_view part : {section, key, value})
+        if (part.find_first_of("\r\n") != std::string_view::npos) return false;
+    std::lock_guard lock(WriteMutex());
+    CSimpleIniA ini;
+    ini.SetUnicode(true);
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec) && ini.LoadFile(path_.c_str()) < 0)
+        return false;  // unreadable: rewriting it would lose what it holds
+    const std::string s(section), k(key), v(value);
+    if (ini.SetValue(s.c_str(), k.c_str(), v.c_str()) < 0) return false;
+
+    std::string data;
+    if (ini.Save(data) < 0) return false;
+    std::filesystem::path temp = path_;
+    temp += ".tmp";
+    if (!WriteWhole(temp, data) || std::rename(temp.c_str(), path_.c_str()) != 0) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace calvessa

@@ -1,0 +1,54 @@
+// The per-user data folder with the records database, the configuration file and the
+// time-zone table, and the program folder that holds the copies shipped with the
+// program. A shipped file is copied into the data folder only when it is missing
+// there, so that the user's data is never overwritten.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace calvessa {
+
+inline constexpr const char* kDatabaseFileName = "QW8100.db";
+inline constexpr const char* kConfigFileName = "QW8100.ini";
+inline constexpr const char* kTimeZoneFileName = "TimeZone.dat";
+
+struct DataFolder {
+    std::filesystem::path folder;
+    std::filesystem::path databasePath;
+    std::filesystem::path iniPath;
+    std::filesystem::path timeZonePath;
+
+    static DataFolder At(const std::filesystem::path& folder);
+};
+
+// $XDG_DATA_HOME/QW8100, or $HOME/.local/share/QW8100 when XDG_DATA_HOME is unset or
+// not absolute; empty when neither gives a folder. The arguments are the two variables' values (null when unset), so
+// that the rule can be tried without touching the environment.
+std::filesystem::path DefaultDataFolder(const char* xdgDataHome, const char* home);
+// The same, from the process environment.
+std::filesystem::path DefaultDataFolder();
+
+// The folder of the shipped files: the executable's own folder when it holds them (the
+// build tree), else <prefix>/share/calvessa beside an installed <prefix>/bin.
+std::filesystem::path ProgramFolderFor(const std::filesystem::path& executableFolder);
+// From /proc/self/exe; empty when the executable's path cannot be read.
+std::filesystem::path ProgramFolder();
+
+struct PreparedDataFolder {
+    DataFolder paths;        // all empty when there is no program folder
+    std::string linkedMac;   // "Link"/"Link" of the configuration file
+};
+
+// Creates `dataFolder` with its parents and copies each of the three shipped files
+// that is missing there from `programFolder`. Copy failures are ignored: whoever opens
+// a missing file reports it. Then reads the linked console from the configuration file.
+PreparedDataFolder PrepareDataFolder(const std::filesystem::path& programFolder,
+                                     const std::filesystem::path& dataFolder);
+
+// Copies `from` to `to` unless `to` exists. The copy is written beside `to` first and
+// then linked into place, so that a half-written file never appears under the real
+// name and a file that appeared meanwhile is never replaced. True when `to` was made.
+bool CopyIfMissing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace calvessa

@@ -1,0 +1,79 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace calvessa {
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<const char*> args;  // after argv[0]
+    bool ok;
+    bool headless;
+    const char* localIp;
+    const char* dataDir;
+    std::vector<std::string> passed;  // after argv[0]
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, ParsesOwnOptionsAndPassesTheRestInOrder) {
+    const CommandLineCase& c = GetParam();
+    std::vector<const char*> argv{"/usr/bin/calvessa"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const CommandLineResult r = ParseCommandLine(argv);
+    EXPECT_EQ(r.ok(), c.ok) << r.error;
+    if (!c.ok) {
+        EXPECT_FALSE(r.error.empty());
+        return;
+    }
+    EXPECT_EQ(r.options.headless, c.headless);
+    EXPECT_EQ(r.options.localIp, c.localIp);
+    EXPECT_EQ(r.options.dataDir, c.dataDir);
+    std::vector<std::string> expected{"/usr/bin/calvessa"};
+    expected.insert(expected.end(), c.passed.begin(), c.passed.end());
+    EXPECT_EQ(r.options.passThrough, expected);
+}
+
+const CommandLineCase kCases[] = {
+    {"nothing", {}, true, false, "", "", {}},
+    {"all_separate", {"--headless", "--local-ip", "127.0.0.1", "--data-dir", "/tmp/d"},
+     true, true, "127.0.0.1", "/tmp/d", {}},
+    {"inline_values", {"--local-ip=127.0.0.2", "--data-dir=/x y"}, true, false, "127.0.0.2",
+     "/x y", {}},
+    {"toolkit_options_kept_in_order", {"-platform", "offscreen", "--local-ip", "127.0.0.1",
+     "-style", "fusion"}, true, false, "127.0.0.1", "", {"-platform", "offscreen", "-style",
+     "fusion"}},
+    {"double_dash_ends_own_options", {"--", "--headless"}, true, false, "", "", {"--headless"}},
+    {"missing_ip_value", {"--local-ip"}, false, false, "", "", {}},
+    {"missing_dir_value", {"--headless", "--data-dir"}, false, false, "", "", {}},
+    {"empty_inline_value", {"--data-dir="}, false, false, "", "", {}},
+    {"ip_not_an_address", {"--local-ip", "localhost"}, false, false, "", "", {}},
+    {"ip_out_of_range", {"--local-ip", "127.0.0.256"}, false, false, "", "", {}},
+    {"ipv6_refused", {"--local-ip", "::1"}, false, false, "", "", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLine, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<CommandLineCase>& p) { return std::string(p.param.name); });
+
+TEST(CommandLineFlags, HelpAndVersionAreReported) {
+    const char* argv[] = {"calvessa", "--help", "--version"};
+    const CommandLineResult r = ParseCommandLine(argv);
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r.options.help);
+    EXPECT_TRUE(r.options.version);
+    EXPECT_NE(CommandLineUsage("calvessa").find("--local-ip"), std::string::npos);
+}
+
+TEST(CommandLineFlags, EmptyArgvStillGivesAProgramNameForTheToolkit) {
+    const CommandLineResult r = ParseCommandLine({});
+    ASSERT_EQ(r.options.passThrough.size(), 1u);
+    EXPECT_FALSE(r.options.passThrough[0].empty());
+}
+
+}  // namespace
+}  // namespace calvessa

@@ -1,0 +1,107 @@
+#include "app/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace calvessa {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+namespace fs = std::filesystem;
+
+// A program folder with the three shipped files, each holding its own name.
+struct Shipped {
+    TempDir program;
+    TempDir home;
+    Shipped() {
+        for (const char* name : {kDatabaseFileName, kConfigFileName, kTimeZoneFileName})
+            WriteFile(program / name, std::string("shipped ") + name);
+    }
+    fs::path data() const { return home / "deep" / "QW8100"; }
+};
+
+TEST(PrepareDataFolder, FirstStartCreatesTheFolderAndCopiesAllThree) {
+    Shipped s;
+    const PreparedDataFolder p = PrepareDataFolder(s.program.path(), s.data());
+    EXPECT_EQ(p.paths.databasePath, s.data() / "QW8100.db");
+    EXPECT_EQ(p.paths.iniPath, s.data() / "QW8100.ini");
+    EXPECT_EQ(p.paths.timeZonePath, s.data() / "TimeZone.dat");
+    for (const char* name : {kDatabaseFileName, kConfigFileName, kTimeZoneFileName})
+        EXPECT_EQ(ReadFile(s.data() / name), std::string("shipped ") + name);
+    // No temporary copy is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(s.data()), fs::directory_iterator()), 3);
+}
+
+TEST(PrepareDataFolder, OnlyTheMissingFileIsCopiedAndUserFilesAreNeverOverwritten) {
+    Shipped s;
+    fs::create_directories(s.data());
+    WriteFile(s.data() / kDatabaseFileName, "user records");
+    WriteFile(s.data() / kConfigFileName, "[Link]\nLink=00:11:22:33:44:55\n");
+    const PreparedDataFolder p = PrepareDataFolder(s.program.path(), s.data());
+    EXPECT_EQ(ReadFile(s.data() / kDatabaseFileName), "user records");
+    EXPECT_EQ(ReadFile(s.data() / kConfigFileName), "[Link]\nLink=00:11:22:33:44:55\n");
+    EXPECT_EQ(ReadFile(s.data() / kTimeZoneFileName), "shipped TimeZone.dat");
+    EXPECT_EQ(p.linkedMac, "00:11:22:33:44:55");
+}
+
+TEST(PrepareDataFolder, AFileTheProgramFolderLacksIsSkippedQuietly) {
+    Shipped s;
+    fs::remove(s.program / kTimeZoneFileName);
+    const PreparedDataFolder p = PrepareDataFolder(s.program.path(), s.data());
+    EXPECT_TRUE(fs::exists(s.data() / kDatabaseFileName));
+    EXPECT_FALSE(fs::exists(s.data() / kTimeZoneFileName));
+    EXPECT_EQ(p.paths.timeZonePath, s.data() / kTimeZoneFileName);  // its reader reports it
+    EXPECT_EQ(p.linkedMac, "");
+}
+
+TEST(PrepareDataFolder, NoProgramFolderLeavesThePathsEmpty) {
+    TempDir home;
+    const PreparedDataFolder p = PrepareDataFolder({}, home / "QW8100");
+    EXPECT_TRUE(p.paths.databasePath.empty());
+    EXPECT_FALSE(fs::exists(home / "QW8100"));
+}
+
+TEST(CopyIfMissing, RefusesAnExistingTarget) {
+    TempDir d;
+    WriteFile(d / "from", "new");
+    WriteFile(d / "to", "old");
+    EXPECT_FALSE(CopyIfMissing(d / "from", d / "to"));
+    EXPECT_EQ(ReadFile(d / "to"), "old");
+    EXPECT_FALSE(CopyIfMissing(d / "absent", d / "other"));
+    EXPECT_FALSE(fs::exists(d / "other"));
+}
+
+struct DefaultFolderCase {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+};
+
+TEST(DefaultDataFolder, FollowsXdgDataHomeThenHome) {
+    const DefaultFolderCase cases[] = {
+        {"/x/data", "/home/u", "/x/data/QW8100"},
+        {nullptr, "/home/u", "/home/u/.local/share/QW8100"},
+        {"", "/home/u", "/home/u/.local/share/QW8100"},
+        {"relative/data", "/home/u", "/home/u/.local/share/QW8100"},  // ignored when relative
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultDataFolder(c.xdg, c.home), fs::path(c.expected))
+            << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+}
+
+TEST(ProgramFolder, BuildTreeFolderWhenItHoldsTheFilesElseTheInstalledShareFolder) {
+    TempDir prefix;
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix.path() / "share" / "calvessa");
+    EXPECT_EQ(ProgramFolderFor(prefix / "bin"), prefix.path() / "share" / "calvessa");
+    WriteFile(prefix.path() / "bin" / kDatabaseFileName, "db");
+    EXPECT_EQ(ProgramFolderFor(prefix / "bin"), prefix / "bin");
+    EXPECT_FALSE(ProgramFolder().empty());
+}
+
+}  // namespace
+}  // namespace calvessa
