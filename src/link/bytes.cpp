@@ -87,6 +87,13 @@ void EncodeText8(MutableBytes field, std::string_view utf8) {
     }
 }
 
+void EncodeText8Filling(MutableBytes field, std::string_view utf8) {
+    std::string wider(field.size() + 1, '\0');
+    const MutableBytes room(reinterpret_cast<std::uint8_t*>(wider.data()), wider.size());
+    EncodeText8(room, utf8);
+    std::copy_n(room.begin(), field.size(), field.begin());
+}
+
 std::string DecodeText16(Bytes field) {
     std::string out;
     const std::size_t units = field.size() / 2;

@@ -59,6 +59,9 @@ std::string DecodeText8(Bytes field);
 // code page become '?'. At most field.size() - 1 characters are kept, so the NUL always
 // fits.
 void EncodeText8(MutableBytes field, std::string_view utf8);
+// As EncodeText8, but a text as wide as the field fills it without a NUL: the console
+// sends its own texts that way, and DecodeText8 reads them whole.
+void EncodeText8Filling(MutableBytes field, std::string_view utf8);
 
 // UTF-16LE texts in fixed fields of `field.size() / 2` code units, read up to the first
 // NUL unit or the end of the field.

@@ -1,0 +1,8 @@
+// Every block of the console, typed: the readings blocks, the five blocks of the
+// SETUP write, and ALARM, CALIBRATION and FACTORY, with their markers and ranges.
+#pragma once
+
+#include "link/block_values.h"
+#include "link/device_blocks.h"
+#include "link/readings_blocks.h"
+#include "link/setup_blocks.h"
