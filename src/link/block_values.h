@@ -53,19 +53,7 @@ inline constexpr std::uint16_t kDefaultServerPort = 80;
 
 // SETUP
 enum TimeFormat : std::uint8_t { kTime24h = 1, kTimeAmPmAfter = 2, kTimeAmPmBefore = 4 };
-enum DateFormat : std::uint8_t { kDateDmy = 0x10, kDateMdy = 0x20, kDateYmd = 0x40 };
-enum TemperatureUnit : std::uint8_t { kCelsius = 0, kFahrenheit = 1 };
-enum PressureUnit : std::uint8_t { kHectopascal = 0, kInchMercury = 1, kMillimetreMercury = 2 };
-enum WindUnit : std::uint8_t {
-    kMetrePerSecond = 0,
-    kKilometrePerHour = 1,
-    kKnot = 2,
-    kMilePerHour = 3,
-    kBeaufort = 4,
-    kFootPerSecond = 5
-};
-enum RainUnit : std::uint8_t { kMillimetre = 0, kInch = 1 };
-enum LightUnit : std::uint8_t { kLux = 0, kFootCandle = 1, kWattPerSquareMetre = 2 };
+// The unit and date codes themselves are named in display/units.h.
 inline constexpr std::uint8_t kTemperatureUnitCount = 2;
 inline constexpr std::uint8_t kPressureUnitCount = 3;
 inline constexpr std::uint8_t kWindUnitCount = 6;

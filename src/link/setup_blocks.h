@@ -95,12 +95,12 @@ struct SetupBlock {
     static constexpr std::size_t kSize = kSetupSize;
 
     std::uint8_t timeFormat = kTime24h;
-    std::uint8_t dateFormat = kDateDmy;
-    std::uint8_t temperatureUnit = kCelsius;
-    std::uint8_t pressureUnit = kHectopascal;
-    std::uint8_t windUnit = kMetrePerSecond;
-    std::uint8_t rainUnit = kMillimetre;
-    std::uint8_t lightUnit = kLux;
+    std::uint8_t dateFormat = 0x10;    // day/month/year
+    std::uint8_t temperatureUnit = 0;  // the first unit of each quantity
+    std::uint8_t pressureUnit = 0;
+    std::uint8_t windUnit = 0;
+    std::uint8_t rainUnit = 0;
+    std::uint8_t lightUnit = 0;
     std::uint8_t rainfallDisplay = 0;
     std::uint8_t graphTimeSpan = 0;
     std::uint8_t pressureDisplay = 0;

@@ -275,12 +275,12 @@ TEST(SetupWrite, PartsSitInSweepOrderAtTheirOffsets) {
 TEST(SetupBlockUnits, AreTheFirstSevenBytes) {
     SetupBlock s;
     s.timeFormat = kTimeAmPmBefore;
-    s.dateFormat = kDateYmd;
-    s.temperatureUnit = kFahrenheit;
-    s.pressureUnit = kMillimetreMercury;
-    s.windUnit = kFootPerSecond;
-    s.rainUnit = kInch;
-    s.lightUnit = kWattPerSquareMetre;
+    s.dateFormat = 0x40;
+    s.temperatureUnit = 1;
+    s.pressureUnit = 2;
+    s.windUnit = 5;
+    s.rainUnit = 1;
+    s.lightUnit = 2;
     s.rainfallDisplay = 4;
     EXPECT_EQ(s.Units(), (UnitSettings{4, 0x40, 1, 2, 5, 1, 2}));
 }
