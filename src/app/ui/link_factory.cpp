@@ -1,41 +1,31 @@
 #include "app/ui/link_factory.h"
 
-#include <QTimer>
-#include <QWidget>
+#include <atomic>
 
 #include "app/shell_link.h"
 #include "app/ui/main_window.h"
+#include "display/ui/dashboard_source.h"
+#include "display/ui/dashboard_view.h"
 
 namespace calvessa {
 
 namespace {
 
 // Stands in until the station session is wired in: never connected, no consoles.
-class DetachedLink final : public ShellLink {
+class DetachedStation final : public ShellLink, public DashboardSource {
 public:
     LinkStatus Status() override { return {}; }
     std::vector<DiscoveredDevice> Devices() override { return {}; }
     std::string LinkedMac() override { return {}; }
     void ConnectDevice(const std::string&) override {}
-    void RequestStop() override {}
-};
+    void RequestStop() override { stop_ = true; }
 
-// A blank 900 x 600 client area that drives the status bar every two seconds.
-class BlankDashboard final : public QWidget {
-public:
-    explicit BlankDashboard(CMainFrame& frame) {
-        setFixedSize(900, 600);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this, &frame] {
-            frame.UpdateStatusBar(cycles_);
-            cycles_.CycleEnded();
-        });
-        timer->start(2000);
-        frame.UpdateStatusBar(cycles_);
-    }
+    void StartLink() override {}
+    bool StopRequested() const override { return stop_; }
+    void Rebuild(DashboardSnapshot&) override {}
 
 private:
-    NotConnectedCycles cycles_;
+    std::atomic<bool> stop_{false};
 };
 
 }  // namespace
@@ -44,10 +34,14 @@ LinkFactory DefaultLinkFactory() {
     LinkFactory factory;
     factory.listAddresses = [] { return std::vector<std::string>{}; };
     factory.makeLink = [](const DataFolder&, const HostChoice&, const std::string&) {
-        return std::unique_ptr<ShellLink>(new DetachedLink);
+        return std::unique_ptr<ShellLink>(new DetachedStation);
     };
-    factory.makeDashboard = [](ShellLink&, CMainFrame& frame) -> QWidget* {
-        return new BlankDashboard(frame);
+    factory.makeDashboard = [](ShellLink& link, CMainFrame& frame) -> QWidget* {
+        // The factory made the link, so it knows what it is.
+        auto* view = new CCalvessaView(static_cast<DetachedStation&>(link));
+        QObject::connect(view, &CCalvessaView::refreshCycle, &frame,
+                         [view, &frame] { frame.UpdateStatusBar(view->notConnectedCycles()); });
+        return view;
     };
     return factory;
 }
