@@ -95,9 +95,15 @@ TEST(ConsoleProtocol, RequestsItCannotCarryOutAreNeverAnsweredAsDone) {
     ConsoleState state(SmallConsole(5, 10), LocalNowMs());
     const auto setupBefore = state.Setup();
     const std::vector<BadRequest> cases{
-        {"unknown item", [] { auto h = BuildReadRequest("WEATHER"); return std::vector(h.begin(), h.end()); }()},
-        {"write of a read-only block", BuildWriteRequest("NOWRECORD", std::vector<std::uint8_t>(64))},
-        {"setup write of a block's size", BuildWriteRequest("SETUP", std::vector<std::uint8_t>(15))},
+        {"unknown item",
+         [] {
+             auto h = BuildReadRequest("WEATHER");
+             return std::vector(h.begin(), h.end());
+         }()},
+        {"write of a read-only block",
+         BuildWriteRequest("NOWRECORD", std::vector<std::uint8_t>(64))},
+        {"setup write of a block's size",
+         BuildWriteRequest("SETUP", std::vector<std::uint8_t>(15))},
         {"write with a wrong checksum",
          [] {
              auto r = BuildWriteRequest("FACTORY", std::vector<std::uint8_t>{0, 0, 1, 0, 0, 0, 0});
@@ -130,7 +136,8 @@ TEST(ConsoleProtocol, HistoryPagesCarryTheStoredRecordsWithTheirChecksum) {
     ASSERT_EQ(listing->payload.size(), kHistoryFilePayloadSize);
     EXPECT_EQ(listing->header.checksum, FrameChecksum(listing->payload));
     const std::vector<std::uint16_t> ids{LoadU16(listing->payload, 0), LoadU16(listing->payload, 2),
-                                         LoadU16(listing->payload, 4), LoadU16(listing->payload, 6)};
+                                         LoadU16(listing->payload, 4),
+                                         LoadU16(listing->payload, 6)};
     EXPECT_EQ(ids, (std::vector<std::uint16_t>{1, 2, 3, 0}));
     EXPECT_EQ(LoadU32(listing->payload, 16 + 8), 5u);  // the third file holds the last five
 

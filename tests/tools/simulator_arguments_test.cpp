@@ -14,9 +14,9 @@ std::optional<SimulatorOptions> Parse(std::vector<std::string_view> args) {
 }
 
 TEST(SimulatorArguments, ConsolesCountUpFromTheFirstAddressAndMac) {
-    const auto o = Parse({"--address", "127.0.0.2", "--pc", "127.0.0.1", "--consoles", "3",
-                          "--mac", "02:00:00:00:00:09", "--history", "500", "--interval", "0.5",
-                          "--fault", "bad-checksum:2", "--fault", "split:50"});
+    const auto o = Parse({"--address", "127.0.0.2", "--pc", "127.0.0.1", "--consoles", "3", "--mac",
+                          "02:00:00:00:00:09", "--history", "500", "--interval", "0.5", "--fault",
+                          "bad-checksum:2", "--fault", "split:50"});
     ASSERT_TRUE(o);
     ASSERT_EQ(o->consoles.size(), 3u);
     EXPECT_EQ(o->consoles[2].address, "127.0.0.4");
@@ -30,10 +30,9 @@ TEST(SimulatorArguments, ConsolesCountUpFromTheFirstAddressAndMac) {
 
 TEST(SimulatorArguments, BadValuesAreRefusedNotGuessed) {
     const std::vector<std::vector<std::string_view>> cases{
-        {"--consoles", "0"},      {"--consoles", "2x"},     {"--interval", "-1"},
-        {"--interval", "nan"},    {"--fault", "drop"},      {"--fault", "melt:3"},
-        {"--history"},            {"--frobnicate", "1"},    {"--pc-port", "70000"},
-        {"--fault", "drop:0"},    {"--mac", ""},
+        {"--consoles", "0"},    {"--consoles", "2x"},  {"--interval", "-1"}, {"--interval", "nan"},
+        {"--fault", "drop"},    {"--fault", "melt:3"}, {"--history"},        {"--frobnicate", "1"},
+        {"--pc-port", "70000"}, {"--fault", "drop:0"}, {"--mac", ""},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0]);

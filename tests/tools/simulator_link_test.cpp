@@ -132,8 +132,9 @@ TEST(SimulatorLink, EveryConsoleAnswersTheLoopbackBroadcastFromItsOwnAddress) {
         EXPECT_EQ(ip, AddressText(src.sin_addr));
         answers.insert({DecodeText8(Bytes(buf).subspan(40, 24)), ip});
     }
-    EXPECT_EQ(answers, (std::set<std::pair<std::string, std::string>>{
-                           {"02:00:00:00:00:01", "127.0.0.2"}, {"02:00:00:00:00:02", "127.0.0.3"}}));
+    EXPECT_EQ(answers,
+              (std::set<std::pair<std::string, std::string>>{{"02:00:00:00:00:01", "127.0.0.2"},
+                                                             {"02:00:00:00:00:02", "127.0.0.3"}}));
 }
 
 TEST(SimulatorLink, BadChecksumFaultSpoilsExactlyTheChosenPage) {

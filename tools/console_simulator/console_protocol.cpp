@@ -55,7 +55,8 @@ std::optional<Reply> Answer(ConsoleState& state, const CommandFrame& h, Bytes pa
                 FrameChecksum(payload) != h.checksum)
                 return std::nullopt;
             const std::uint16_t id = LoadU16(payload, 0);
-            const std::size_t count = std::min<std::size_t>(LoadU16(payload, 2), kHistoryPageRecords);
+            const std::size_t count =
+                std::min<std::size_t>(LoadU16(payload, 2), kHistoryPageRecords);
             const std::uint32_t first = LoadU32(payload, 4);
             std::vector<std::uint8_t> records;
             records.reserve(count * kSampleSize);

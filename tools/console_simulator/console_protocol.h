@@ -34,7 +34,6 @@ std::optional<Reply> Answer(ConsoleState& state, const CommandFrame& header, Byt
 
 // A reply header with `payload` behind it: tag "QW8100", `length` = 40 + payload size,
 // checksum of the payload.
-std::vector<std::uint8_t> BuildReply(std::string_view status, std::string_view item,
-                                     Bytes payload);
+std::vector<std::uint8_t> BuildReply(std::string_view status, std::string_view item, Bytes payload);
 
 }  // namespace calvessa::sim

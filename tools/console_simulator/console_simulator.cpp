@@ -1,8 +1,8 @@
 #include "console_simulator/console_simulator.h"
 
+#include <arpa/inet.h>
 #include <algorithm>
 #include <charconv>
-#include <arpa/inet.h>
 
 namespace calvessa::sim {
 namespace {
@@ -13,8 +13,14 @@ std::string NextMac(const std::string& mac) {
     for (std::size_t i = out.size(); i-- > 0;) {
         char& c = out[i];
         if (c == ':' || c == '-') continue;
-        if (c == '9') { c = 'A'; return out; }
-        if (c == 'F' || c == 'f') { c = '0'; continue; }
+        if (c == '9') {
+            c = 'A';
+            return out;
+        }
+        if (c == 'F' || c == 'f') {
+            c = '0';
+            continue;
+        }
         if ((c >= '0' && c < '9') || (c >= 'A' && c < 'F') || (c >= 'a' && c < 'f')) {
             ++c;
             return out;

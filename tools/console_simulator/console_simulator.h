@@ -16,7 +16,7 @@
 namespace calvessa::sim {
 
 class ConsoleSimulator {
-public:
+  public:
     explicit ConsoleSimulator(SimulatorOptions options);
     ~ConsoleSimulator();
     ConsoleSimulator(const ConsoleSimulator&) = delete;
@@ -34,7 +34,7 @@ public:
     std::size_t ConsoleCount() const { return consoles_.size(); }
     SimulatedConsole& Console(std::size_t i) { return *consoles_.at(i); }
 
-private:
+  private:
     void Tick(std::stop_token stop);
 
     SimulatorOptions options_;

@@ -93,9 +93,9 @@ std::int64_t LocalNowMs() {
 
 ConsoleState::ConsoleState(const ConsoleOptions& options, std::int64_t nowMs)
     : options_(options),
-      model_(options.seed,
-             (nowMs - static_cast<std::int64_t>(options.historyRecords) * IntervalMs(options)) /
-                 1000),
+      model_(
+          options.seed,
+          (nowMs - static_cast<std::int64_t>(options.historyRecords) * IntervalMs(options)) / 1000),
       history_(options.recordsPerFile),
       nowMs_(nowMs),
       nextRecordMs_(nowMs + IntervalMs(options)) {
@@ -158,7 +158,9 @@ double ConsoleState::LuxPerWm2() const {
 std::optional<std::vector<std::uint8_t>> ConsoleState::ReadBlock(std::string_view item) {
     std::scoped_lock lock(mutex_);
     const UnitSettings units = setup_.Units();
-    auto bytes = [](const auto& array) { return std::vector<std::uint8_t>(array.begin(), array.end()); };
+    auto bytes = [](const auto& array) {
+        return std::vector<std::uint8_t>(array.begin(), array.end());
+    };
     if (item == "DATETIME") {
         DateTimeBlock d = dateTime_;
         const std::tm tm = LocalFields(nowMs_ / 1000);
@@ -199,7 +201,8 @@ std::optional<std::vector<std::uint8_t>> ConsoleState::ReadBlock(std::string_vie
         return bytes(f.Encode());
     }
     if (item == "MAXMIN") return bytes(extremes_.Encode(units, LuxPerWm2()).Encode());
-    if (item == "NOWRECORD") return bytes(MakeLiveRecord(model_.Current(), units, LuxPerWm2()).Encode());
+    if (item == "NOWRECORD")
+        return bytes(MakeLiveRecord(model_.Current(), units, LuxPerWm2()).Encode());
     if (item == "ABOUT") {
         StationInfo info = info_;
         const std::size_t used = history_.TotalRecords() * kSampleSize;
@@ -252,7 +255,8 @@ bool ConsoleState::ApplyWrite(std::string_view item, Bytes payload) {
         calibration_ = *c;
         const std::uint8_t unit = setup_.rainUnit;
         const ValueRange<float> span = unit == 1 ? kRainTotalRangeIn : kRainTotalRangeMm;
-        const std::array<float, 4> totals{c->dailyRain, c->weeklyRain, c->monthlyRain, c->yearlyRain};
+        const std::array<float, 4> totals{c->dailyRain, c->weeklyRain, c->monthlyRain,
+                                          c->yearlyRain};
         const bool all = std::all_of(totals.begin(), totals.end(), [&](float v) {
             return !IsEmptyMarker(v) && span.Contains(v);
         });

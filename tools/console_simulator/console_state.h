@@ -22,7 +22,7 @@ namespace calvessa::sim {
 std::int64_t LocalNowMs();
 
 class ConsoleState {
-public:
+  public:
     // Preloads the history so that its last record is `nowMs`.
     ConsoleState(const ConsoleOptions& options, std::int64_t nowMs);
 
@@ -44,7 +44,7 @@ public:
     SetupBlock Setup();
     LiveRecord Live();
 
-private:
+  private:
     double LuxPerWm2() const;
     void AddRecord(std::int64_t atMs);
     void RestoreFactorySettings();

@@ -11,12 +11,12 @@
 namespace calvessa::sim {
 
 class ExtremesTracker {
-public:
+  public:
     void Update(const Weather& w, std::int64_t localMs);
     void Clear();
     ExtremesRecord Encode(const UnitSettings& units, double luxPerWm2) const;
 
-private:
+  private:
     struct Entry {
         bool set = false;
         double value = 0.0;

@@ -28,7 +28,7 @@ struct HistoryFile {
 };
 
 class HistoryStore {
-public:
+  public:
     explicit HistoryStore(std::size_t recordsPerFile);
 
     void Append(const SampleBytes& sample);
@@ -46,7 +46,7 @@ public:
     std::vector<HistoryFile> Files() const;
     std::size_t TotalRecords() const;
 
-private:
+  private:
     std::size_t recordsPerFile_;
     std::uint16_t nextId_ = 1;
     std::deque<HistoryFile> files_;

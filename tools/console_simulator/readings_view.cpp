@@ -53,7 +53,8 @@ double ToWindUnit(double ms, std::uint8_t unit) {
         case 4: {
             const int tenths = static_cast<int>(std::lround(ms * 10.0));
             int b = 0;
-            while (b < static_cast<int>(kBeaufortBounds.size()) && tenths >= kBeaufortBounds[b]) ++b;
+            while (b < static_cast<int>(kBeaufortBounds.size()) && tenths >= kBeaufortBounds[b])
+                ++b;
             return b;
         }
         case 5:
@@ -78,7 +79,9 @@ double ToLightUnit(double lux, std::uint8_t unit, double luxPerWm2) {
 }
 
 LiveRecord MakeLiveRecord(const Weather& w, const UnitSettings& u, double luxPerWm2) {
-    auto temp = [&](double c) { return static_cast<float>(ToTemperatureUnit(c, u.temperatureUnit)); };
+    auto temp = [&](double c) {
+        return static_cast<float>(ToTemperatureUnit(c, u.temperatureUnit));
+    };
     auto press = [&](double h) { return static_cast<float>(ToPressureUnit(h, u.pressureUnit)); };
     auto wind = [&](double m) { return static_cast<float>(ToWindUnit(m, u.windUnit)); };
     auto rain = [&](double mm) { return static_cast<float>(ToRainUnit(mm, u.rainUnit)); };
@@ -112,10 +115,10 @@ std::uint64_t FileTimeOf(std::int64_t localMs) {
 
 ReadingTime ReadingTimeOf(std::int64_t localMs) {
     const std::tm tm = LocalFields(localMs / 1000);
-    return ReadingTime{{static_cast<std::uint8_t>(tm.tm_year - 100),
-                        static_cast<std::uint8_t>(tm.tm_mon + 1),
-                        static_cast<std::uint8_t>(tm.tm_mday), static_cast<std::uint8_t>(tm.tm_hour),
-                        static_cast<std::uint8_t>(tm.tm_min)}};
+    return ReadingTime{
+        {static_cast<std::uint8_t>(tm.tm_year - 100), static_cast<std::uint8_t>(tm.tm_mon + 1),
+         static_cast<std::uint8_t>(tm.tm_mday), static_cast<std::uint8_t>(tm.tm_hour),
+         static_cast<std::uint8_t>(tm.tm_min)}};
 }
 
 SampleBytes EncodeSample(const Weather& w, std::int64_t localMs) {

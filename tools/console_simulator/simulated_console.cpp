@@ -217,8 +217,8 @@ void SimulatedConsole::DiscoveryLoop(std::stop_token stop) {
         // Only a PC on this machine's loopback is ever answered.
         if (!IsLoopback(from.sin_addr)) continue;
         if (::sendto(discoveryAnswer_.Get(), answer.data(), answer.size(), 0,
-                     reinterpret_cast<const sockaddr*>(&from), sizeof from) ==
-            static_cast<ssize_t>(answer.size()))
+                     reinterpret_cast<const sockaddr*>(&from),
+                     sizeof from) == static_cast<ssize_t>(answer.size()))
             discoveryAnswers_.fetch_add(1);
     }
 }

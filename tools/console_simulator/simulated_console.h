@@ -34,7 +34,7 @@ struct LinkEndpoints {
 };
 
 class SimulatedConsole {
-public:
+  public:
     SimulatedConsole(const ConsoleOptions& options, const LinkEndpoints& link);
     ~SimulatedConsole();
     SimulatedConsole(const SimulatedConsole&) = delete;
@@ -49,11 +49,11 @@ public:
     ConsoleState& State() { return *state_; }
     ConsoleStats Stats() const;
 
-private:
+  private:
     void LinkLoop(std::stop_token stop);
     void Serve(int fd, std::stop_token stop);
-    void SendReply(int fd, std::vector<std::uint8_t>& bytes, bool historyPage,
-                   std::stop_token stop, bool& keepOpen);
+    void SendReply(int fd, std::vector<std::uint8_t>& bytes, bool historyPage, std::stop_token stop,
+                   bool& keepOpen);
     void DiscoveryLoop(std::stop_token stop);
     UniqueFd Connect(std::stop_token stop);
 

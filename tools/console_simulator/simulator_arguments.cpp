@@ -35,10 +35,14 @@ bool ParseFault(std::string_view text, FaultOptions& f) {
     }
     const auto n = Number<std::uint32_t>(value);
     if (!n) return false;
-    if (name == "bad-checksum" && *n > 0) f.badChecksumPage = *n;
-    else if (name == "drop" && *n > 0) f.dropMidPage = *n;
-    else if (name == "silence") f.silenceAfter = *n;
-    else return false;
+    if (name == "bad-checksum" && *n > 0)
+        f.badChecksumPage = *n;
+    else if (name == "drop" && *n > 0)
+        f.dropMidPage = *n;
+    else if (name == "silence")
+        f.silenceAfter = *n;
+    else
+        return false;
     return true;
 }
 
@@ -62,10 +66,14 @@ std::optional<SimulatorOptions> ParseSimulatorArguments(std::span<const std::str
         }
         const std::string_view v = args[++i];
         bool ok = true;
-        if (a == "--address") first.address = v;
-        else if (a == "--pc") o.pcAddress = v;
-        else if (a == "--listen") o.discoveryAddress = v;
-        else if (a == "--mac") ok = !v.empty() && v.size() <= 23 && (first.mac = v, true);
+        if (a == "--address")
+            first.address = v;
+        else if (a == "--pc")
+            o.pcAddress = v;
+        else if (a == "--listen")
+            o.discoveryAddress = v;
+        else if (a == "--mac")
+            ok = !v.empty() && v.size() <= 23 && (first.mac = v, true);
         else if (a == "--consoles") {
             const auto n = Number<std::size_t>(v);
             ok = n && *n >= 1 && *n <= 250;

@@ -17,7 +17,7 @@
 namespace calvessa::sim {
 
 class UniqueFd {
-public:
+  public:
     UniqueFd() = default;
     explicit UniqueFd(int fd) : fd_(fd) {}
     UniqueFd(UniqueFd&& o) noexcept : fd_(o.Release()) {}
@@ -31,7 +31,7 @@ public:
     int Release();
     void Reset(int fd = -1);
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -133,27 +133,26 @@ void WeatherModel::Evaluate() {
 
     const double daily = std::sin(2.0 * kPi * (hour - 9.0) / 24.0);  // warmest at 15:00
     w_.rainRate = RainRateAt(t, seed_);
-    const double cloud = std::clamp(0.5 + 0.5 * Noise(t, 4.0 * 3600.0, seed_, 1) +
-                                        (w_.rainRate > 0.0 ? 0.4 : 0.0),
-                                    0.0, 1.0);
+    const double cloud = std::clamp(
+        0.5 + 0.5 * Noise(t, 4.0 * 3600.0, seed_, 1) + (w_.rainRate > 0.0 ? 0.4 : 0.0), 0.0, 1.0);
 
     w_.outdoorTemperature = 10.0 + 8.0 * season + 5.0 * daily * (1.0 - 0.5 * cloud) +
                             2.0 * Noise(t, 6.0 * 3600.0, seed_, 2);
-    w_.outdoorHumidity = std::clamp(70.0 - 15.0 * daily + 20.0 * cloud - 10.0 +
-                                        5.0 * Noise(t, 2.0 * 3600.0, seed_, 3),
-                                    15.0, 99.0);
+    w_.outdoorHumidity = std::clamp(
+        70.0 - 15.0 * daily + 20.0 * cloud - 10.0 + 5.0 * Noise(t, 2.0 * 3600.0, seed_, 3), 15.0,
+        99.0);
     w_.indoorTemperature = 21.0 + 0.8 * daily + 0.3 * Noise(t, 3600.0, seed_, 4);
     w_.indoorHumidity = std::clamp(45.0 + 4.0 * Noise(t, 3.0 * 3600.0, seed_, 5), 20.0, 80.0);
 
-    w_.relativePressure = 1013.0 + 12.0 * Noise(t, 2.5 * kDay, seed_, 6) -
-                          (w_.rainRate > 0.0 ? 4.0 : 0.0);
+    w_.relativePressure =
+        1013.0 + 12.0 * Noise(t, 2.5 * kDay, seed_, 6) - (w_.rainRate > 0.0 ? 4.0 : 0.0);
     w_.absolutePressure = w_.relativePressure - 5.5;  // the console stands about 45 m up
 
     const double base = 2.5 + 2.0 * Noise(t, 5.0 * 3600.0, seed_, 9) + 1.5 * cloud;
     w_.windSpeed = std::max(0.0, base + 0.8 * Noise(t, 300.0, seed_, 10));
     w_.gustSpeed = w_.windSpeed * (1.3 + 0.3 * (Noise(t, 120.0, seed_, 11) + 1.0));
-    const double dir = 220.0 + 90.0 * Noise(t, 8.0 * 3600.0, seed_, 12) +
-                       25.0 * Noise(t, 600.0, seed_, 13);
+    const double dir =
+        220.0 + 90.0 * Noise(t, 8.0 * 3600.0, seed_, 12) + 25.0 * Noise(t, 600.0, seed_, 13);
     w_.windDirection = std::fmod(dir + 360.0, 360.0);
 
     const double sun = std::max(0.0, std::sin(kPi * (hour - 6.0) / 12.0)) * (0.75 + 0.25 * season);

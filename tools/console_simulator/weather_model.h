@@ -32,7 +32,7 @@ struct Weather {
 };
 
 class WeatherModel {
-public:
+  public:
     // `start` is local wall-clock time in seconds (the console keeps local time).
     WeatherModel(std::uint32_t seed, std::int64_t start);
 
@@ -45,7 +45,7 @@ public:
     // Sets the rain totals, as a calibration of the console does.
     void SetRainTotals(double daily, double weekly, double monthly, double yearly);
 
-private:
+  private:
     void Evaluate();
     void Accumulate(std::int64_t from, std::int64_t to);
 
