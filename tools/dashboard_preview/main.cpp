@@ -7,57 +7,66 @@
 
 #include "display/ui/dashboard_captions.h"
 #include "display/ui/dashboard_painter.h"
+#include "display/ui/dashboard_snapshot.h"
 
 namespace {
 
 using namespace calvessa;
-using namespace calvessa::layout;
 
-void SetRow(DashboardSnapshot& s, std::size_t row, const char* current, const char* max, const char* min = "") {
-    s.values[row] = {QString::fromUtf8(current), QString::fromUtf8(max), QString::fromUtf8(min)};
-}
-
+// A mild autumn afternoon, with a day's rain behind it.
 DashboardSnapshot SampleReadings() {
+    LiveRecord live;
+    live.windDirection = 225;
+    live.indoorHumidity = 45;
+    live.outdoorHumidity = 78;
+    live.indoorTemperature = 21.4f;
+    live.absolutePressure = 1008.7f;
+    live.relativePressure = 1013.2f;
+    live.outdoorTemperature = 12.6f;
+    live.dewPoint = 8.8f;
+    live.windChill = 11.9f;
+    live.windSpeed = 3.4f;
+    live.gustSpeed = 5.8f;
+    live.dailyRain = 12.3f;
+    live.weeklyRain = 38.4f;
+    live.monthlyRain = 87.2f;
+    live.yearlyRain = 642.5f;
+    live.light = 42500.0f;
+    live.uvIndex = 3;
+    live.heatIndex = 12;  // below the heat index's range: shown dashed
+    ExtremesRecord x;
+    x.relativePressureMax.value = 1021.6f;
+    x.relativePressureMin.value = 998.4f;
+    x.absolutePressureMax.value = 1016.9f;
+    x.absolutePressureMin.value = 993.1f;
+    x.indoorTemperatureMax.value = 23.8f;
+    x.indoorTemperatureMin.value = 18.2f;
+    x.indoorHumidityMax.value = 58;
+    x.indoorHumidityMin.value = 39;
+    x.outdoorTemperatureMax.value = 17.9f;
+    x.outdoorTemperatureMin.value = 4.3f;
+    x.outdoorHumidityMax.value = 96;
+    x.outdoorHumidityMin.value = 52;
+    x.dewPointMax.value = 11.2f;
+    x.dewPointMin.value = 1.4f;
+    x.windChillMax.value = 16.0f;
+    x.windSpeedMax.value = 9.8f;
+    x.gustSpeedMax.value = 14.2f;
+    x.dailyRainMax.value = 24.6f;
+    x.weeklyRainMax.value = 61.0f;
+    x.monthlyRainMax.value = 142.8f;
+    x.yearlyRainMax.value = 642.5f;
+    x.uvIndexMax.value = 7;
+    x.lightMax.value = 96300.0f;
+    x.heatIndexMax.value = 29;
     DashboardSnapshot s;
-    SetRow(s, kRelativePressureRow, "1013.2 hpa", "1021.6 hpa", "998.4 hpa");
-    SetRow(s, kAbsolutePressureRow, "1008.7 hpa", "1016.9 hpa", "993.1 hpa");
-    SetRow(s, kIndoorTemperatureRow, "21.4 \u00B0C", "23.8 \u00B0C", "18.2 \u00B0C");
-    SetRow(s, kIndoorHumidityRow, "45 %", "58 %", "39 %");
-    SetRow(s, kOutdoorTemperatureRow, "12.6 \u00B0C", "17.9 \u00B0C", "4.3 \u00B0C");
-    SetRow(s, kOutdoorHumidityRow, "78 %", "96 %", "52 %");
-    SetRow(s, kDewPointRow, "8.8 \u00B0C", "11.2 \u00B0C", "1.4 \u00B0C");
-    SetRow(s, kWindChillRow, "11.9 \u00B0C", "16.0 \u00B0C");
-    SetRow(s, kAverageWindRow, "3.4 m/s", "9.8 m/s");
-    SetRow(s, kGustRow, "5.8 m/s", "14.2 m/s");
-    SetRow(s, kDailyRainRow, "12.3 mm", "24.6 mm");
-    SetRow(s, kWeeklyRainRow, "38.4 mm", "61.0 mm");
-    SetRow(s, kMonthlyRainRow, "87.2 mm", "142.8 mm");
-    SetRow(s, kYearlyRainRow, "642.5 mm", "642.5 mm");
-    SetRow(s, kUvIndexRow, "3", "7");
-    SetRow(s, kSolarLightRow, "42.5 klux", "96.3 klux");
-    SetRow(s, kHeatIndexRow, "--.- \u00B0C", "29.0 \u00B0C");
-    s.windDirection = 225;
-    s.indoorTemperature = 21.4f;
-    s.outdoorTemperature = 12.6f;
+    FillDashboardSnapshot(s, live, x, UnitSettings{}, NoReading);
     return s;
 }
 
 DashboardSnapshot NoConsole() {
     DashboardSnapshot s;
-    SetRow(s, kRelativePressureRow, "--.- hpa", "--.- hpa", "--.- hpa");
-    SetRow(s, kAbsolutePressureRow, "--.- hpa", "--.- hpa", "--.- hpa");
-    SetRow(s, kIndoorTemperatureRow, "--.- \u00B0C", "--.- \u00B0C", "--.- \u00B0C");
-    SetRow(s, kIndoorHumidityRow, "-- %", "-- %", "-- %");
-    SetRow(s, kOutdoorTemperatureRow, "--.- \u00B0C", "--.- \u00B0C", "--.- \u00B0C");
-    SetRow(s, kOutdoorHumidityRow, "-- %", "-- %", "-- %");
-    SetRow(s, kDewPointRow, "--.- \u00B0C", "--.- \u00B0C", "--.- \u00B0C");
-    SetRow(s, kWindChillRow, "--.- \u00B0C", "--.- \u00B0C");
-    SetRow(s, kAverageWindRow, "--.- m/s", "--.- m/s");
-    SetRow(s, kGustRow, "--.- m/s", "--.- m/s");
-    for (std::size_t row = kDailyRainRow; row <= kYearlyRainRow; ++row) SetRow(s, row, "--.- mm", "--.- mm");
-    SetRow(s, kUvIndexRow, "--", "--");
-    SetRow(s, kSolarLightRow, "--.- lux", "--.- lux");
-    SetRow(s, kHeatIndexRow, "--.- \u00B0C", "--.- \u00B0C");
+    FillDashboardSnapshot(s, LiveRecord{}, ExtremesRecord{}, UnitSettings{}, NoReading);
     return s;
 }
 
