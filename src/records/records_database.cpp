@@ -132,6 +132,7 @@ void RecordsDatabase::MoveNext() {
 void RecordsDatabase::CloseResult() {
     result_.reset();
     onRow_ = false;
+    recordColumns_.reset();
 }
 
 std::optional<int> RecordsDatabase::ColumnIndex(std::string_view column) const {
@@ -196,6 +197,70 @@ template FieldValue<std::int32_t> RecordsDatabase::Field<std::int32_t>(int);
 
 bool RecordsDatabase::IsNull(std::string_view column) {
     return Field<std::string>(column).status == FieldStatus::Null;
+}
+
+namespace {
+
+// Reads "YYYY-MM-DD hh:mm" into the record's time fields.
+bool ParseRecordTime(std::string_view t, HistoryRecord& r) {
+    if (t.size() != kRecordTimeSize || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':')
+        return false;
+    auto number = [t](std::size_t at, std::size_t len, auto& out) {
+        unsigned v = 0;
+        const char* first = t.data() + at;
+        const auto [end, ec] = std::from_chars(first, first + len, v);
+        if (ec != std::errc() || end != first + len) return false;
+        out = static_cast<std::remove_reference_t<decltype(out)>>(v);
+        return true;
+    };
+    return number(0, 4, r.year) && number(5, 2, r.month) && number(8, 2, r.day) &&
+           number(11, 2, r.hour) && number(14, 2, r.minute);
+}
+
+}  // namespace
+
+std::optional<HistoryRecord> RecordsDatabase::CurrentRecord() {
+    if (AtEnd()) return std::nullopt;
+    if (!recordColumns_) {
+        std::array<int, kRecordsColumns.size()> columns{};
+        for (std::size_t i = 0; i < kRecordsColumns.size(); ++i) {
+            const std::optional<int> index = ColumnIndex(kRecordsColumns[i]);
+            if (!index) return std::nullopt;
+            columns[i] = *index;
+        }
+        recordColumns_ = columns;
+    }
+    const auto& c = *recordColumns_;
+    HistoryRecord r;
+    bool ok = true;
+    auto get = [&](std::size_t column, auto& out) {
+        const auto v = Field<std::remove_reference_t<decltype(out)>>(c[column]);
+        ok = ok && v.ok();
+        out = v.value;
+    };
+    const FieldValue<std::string> time = Field<std::string>(c[1]);
+    if (!time.ok() || !ParseRecordTime(time.value, r)) return std::nullopt;
+    get(2, r.inTemp);
+    get(3, r.inHumi);
+    get(4, r.outTemp);
+    get(5, r.outHumi);
+    get(6, r.windSpeed);
+    get(7, r.gustSpeed);
+    get(8, r.dewPoint);
+    get(9, r.windChill);
+    get(10, r.windDir);
+    get(11, r.absBaro);
+    get(12, r.relBaro);
+    get(13, r.rainRate);
+    get(14, r.dayRain);
+    get(15, r.weekRain);
+    get(16, r.monthRain);
+    get(17, r.yearRain);
+    get(18, r.solar);
+    get(19, r.heatIndex);
+    get(20, r.uvi);
+    if (!ok) return std::nullopt;
+    return r;
 }
 
 bool RecordsDatabase::BeginTransaction() {

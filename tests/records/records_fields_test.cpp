@@ -128,6 +128,31 @@ TEST_F(RecordsDatabaseTest, StoredWidthsRoundTripThroughTheReadersTypes) {
     EXPECT_EQ(db.Field<std::uint32_t>("SOLAR").value, 3000000u);
     EXPECT_EQ(db.Field<std::uint8_t>("HEAT_INDEX").value, 255);
     EXPECT_EQ(db.Field<std::uint16_t>("UVI").value, 0x7FFF);
+    EXPECT_EQ(db.CurrentRecord(), r) << "the whole row reads back as it was stored";
+}
+
+TEST_F(RecordsDatabaseTest, CurrentRecordRefusesARowItCannotReadWhole) {
+    const char* faults[] = {
+        "IN_TEMP = 70000",          // beyond 16 bits
+        "HEAT_INDEX = -1",          // below an unsigned byte
+        "TIME = '2020-01-01 0:00'",  // not the stored form
+        "TIME = '2020-01-01 00:0x'",
+        "UVI = NULL",
+    };
+    for (const char* fault : faults) {
+        Raw("DELETE FROM Records");
+        const HistoryRecord good[] = {At(2020, 1, 1, 0, 0)};
+        ASSERT_EQ(db.InsertRecords("id", good), 1);
+        ASSERT_EQ(db.SelectRecords("2020", "2021", "id"), 0);
+        ASSERT_EQ(db.CurrentRecord(), good[0]);
+        db.CloseResult();
+        Raw(std::string("UPDATE Records SET ") + fault);
+        ASSERT_EQ(db.SelectRecords("2020", "2021", "id"), 0);
+        ASSERT_FALSE(db.AtEnd());
+        EXPECT_EQ(db.CurrentRecord(), std::nullopt) << fault;
+    }
+    ASSERT_EQ(db.CountDevices(), 0);  // a result without the Records columns
+    EXPECT_EQ(db.CurrentRecord(), std::nullopt);
 }
 
 TEST_F(RecordsDatabaseTest, ColumnNamesMatchWithoutRegardToCase) {
