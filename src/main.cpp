@@ -9,8 +9,8 @@
 #include "app/ui/link_factory.h"
 
 int main(int argc, char** argv) {
-    const calvessa::CommandLineResult parsed =
-        calvessa::ParseCommandLine({const_cast<const char* const*>(argv), static_cast<std::size_t>(argc)});
+    const calvessa::CommandLineResult parsed = calvessa::ParseCommandLine(
+        {const_cast<const char* const*>(argv), static_cast<std::size_t>(argc)});
     const std::string program = argc > 0 && argv[0] ? argv[0] : "calvessa";
     if (!parsed.ok()) {
         std::fprintf(stderr, "calvessa: %s\n%s", parsed.error.c_str(),

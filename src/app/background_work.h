@@ -12,7 +12,7 @@
 namespace calvessa {
 
 class BackgroundWork {
-public:
+  public:
     BackgroundWork() = default;
     ~BackgroundWork() { JoinAll(); }
     BackgroundWork(const BackgroundWork&) = delete;
@@ -24,7 +24,7 @@ public:
     // Waits for every worker started so far.
     void JoinAll();
 
-private:
+  private:
     struct Worker {
         std::shared_ptr<std::atomic<bool>> done;
         std::jthread thread;

@@ -24,7 +24,7 @@ struct DeviceRow {
 };
 
 class ConnectDeviceForm {
-public:
+  public:
     // The link keeps device names in a 20-character field.
     static constexpr std::size_t kMaxNameCharacters = 19;
 
@@ -44,7 +44,7 @@ public:
     std::string Save();
     const std::string& savedName() const { return savedName_; }
 
-private:
+  private:
     std::vector<DeviceRow> rows_;
     std::optional<std::size_t> selected_;
     std::string savedName_;

@@ -16,7 +16,7 @@ struct HostChoice {
 };
 
 class HostForm {
-public:
+  public:
     explicit HostForm(std::vector<std::string> addresses) : addresses_(std::move(addresses)) {}
 
     const std::vector<std::string>& addresses() const { return addresses_; }
@@ -32,7 +32,7 @@ public:
     // such address.
     std::optional<HostChoice> ChoiceFor(std::string_view address) const;
 
-private:
+  private:
     std::vector<std::string> addresses_;
 };
 

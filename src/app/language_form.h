@@ -9,7 +9,7 @@
 namespace calvessa {
 
 class LanguageForm {
-public:
+  public:
     // The list entry to select for the saved name: 0 when nothing is saved yet, the
     // name's own entry when it is one of the eight, else none (-1).
     static int SelectionFor(std::string_view savedName);
@@ -20,7 +20,7 @@ public:
 
     bool confirmed() const { return confirmed_; }
 
-private:
+  private:
     bool confirmed_ = false;
 };
 

@@ -15,7 +15,7 @@ struct LinkStatus {
 };
 
 class ShellLink {
-public:
+  public:
     virtual ~ShellLink() = default;
 
     // Read under the link's field lock; quick, callable on the GUI thread.

@@ -8,7 +8,7 @@
 namespace calvessa {
 
 class SingleInstanceLock {
-public:
+  public:
     SingleInstanceLock() = default;
     ~SingleInstanceLock() { Release(); }
     SingleInstanceLock(const SingleInstanceLock&) = delete;
@@ -27,7 +27,7 @@ public:
     void Release();
     bool held() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

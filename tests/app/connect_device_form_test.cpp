@@ -9,7 +9,8 @@ TEST(ConnectDeviceForm, RowsInMacOrderWithTheLinkedOneTickedAndSelected) {
     ConnectDeviceForm form;
     form.Open({{"BB:00", ""}, {"AA:00", "Roof"}, {"CC:00", "Shed"}}, "BB:00");
     ASSERT_EQ(form.rows().size(), 3u);
-    const char* expected[][3] = {{"1", "AA:00", "Roof"}, {"2", "BB:00", "BB:00"}, {"3", "CC:00", "Shed"}};
+    const char* expected[][3] = {
+        {"1", "AA:00", "Roof"}, {"2", "BB:00", "BB:00"}, {"3", "CC:00", "Shed"}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(form.rows()[i].number, expected[i][0]);
         EXPECT_EQ(form.rows()[i].mac, expected[i][1]);
@@ -72,7 +73,8 @@ TEST(FirstCharacters, NeverSplitsACharacter) {
         {"", 19, ""},
         {"short", 19, "short"},
         {"Wetterstation Gärten Süd", 19, "Wetterstation Gärte"},
-        {"气象站气象站气象站气象站气象站气象站气象站", 19, "气象站气象站气象站气象站气象站气象站气"},
+        {"气象站气象站气象站气象站气象站气象站气象站", 19,
+         "气象站气象站气象站气象站气象站气象站气"},
         {"ab🌧cd", 3, "ab🌧"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstCharacters(c.text, c.count), c.expected) << c.text;

@@ -10,9 +10,9 @@ namespace calvessa::testing {
 
 class UrlCatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> opened;
-public slots:
+  public slots:
     void Open(const QUrl& url) { opened << url; }
 };
 

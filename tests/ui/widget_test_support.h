@@ -14,7 +14,7 @@ namespace calvessa::testing {
 
 // A link that records what the window asks of it.
 class FakeLink final : public ShellLink {
-public:
+  public:
     LinkStatus Status() override {
         std::lock_guard lock(mutex);
         return status;

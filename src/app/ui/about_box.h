@@ -15,16 +15,16 @@ namespace calvessa {
 
 class CAboutDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `web` is "About"/"Web", `copyright` "Copyright"/"Copyright"; an empty value hides
     // its lines.
     CAboutDlg(const std::string& web, const std::string& copyright, QWidget* parent = nullptr);
     ~CAboutDlg() override;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     std::unique_ptr<Ui::CAboutDlg> ui_;
     QUrl url_;  // empty unless "Web" holds a web address
 };

@@ -18,7 +18,9 @@ constexpr int kFrameTop = 100;
 }  // namespace
 
 CCalvessaApp::CCalvessaApp(CommandLineOptions options, QStringList arguments, LinkFactory links)
-    : options_(std::move(options)), arguments_(std::move(arguments)), links_(std::move(links)),
+    : options_(std::move(options)),
+      arguments_(std::move(arguments)),
+      links_(std::move(links)),
       launch_([](const QString& program, const QStringList& args) {
           QProcess::startDetached(program, args);
       }) {}

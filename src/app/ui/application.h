@@ -38,7 +38,7 @@ struct LinkFactory {
 };
 
 class CCalvessaApp {
-public:
+  public:
     // `arguments` are the program's own (without argv[0]); a restart passes them on.
     CCalvessaApp(CommandLineOptions options, QStringList arguments, LinkFactory links);
     ~CCalvessaApp();
@@ -59,11 +59,12 @@ public:
     // arguments. A failed start leaves nothing running; nobody is told.
     void Restart();
     // How Restart starts a program; the default starts it detached.
-    void SetLauncher(std::function<void(const QString& program, const QStringList& arguments)> launch) {
+    void SetLauncher(
+        std::function<void(const QString& program, const QStringList& arguments)> launch) {
         launch_ = std::move(launch);
     }
 
-private:
+  private:
     std::optional<int> ChooseLanguage();
     std::optional<int> ChooseLocalAddress();
 

@@ -20,16 +20,16 @@ namespace calvessa {
 
 class CConnectDevice : public QDialog {
     Q_OBJECT
-public:
+  public:
     CConnectDevice(ShellLink& link, BackgroundWork& work, QWidget* parent = nullptr);
     ~CConnectDevice() override;
 
     const ConnectDeviceForm& form() const { return form_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void OnItemChanged(QTableWidgetItem* item);
     void OnSave();
     void ShowChecks();

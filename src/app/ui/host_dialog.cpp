@@ -14,7 +14,8 @@ QString WithoutColons(QString text) {
 }
 
 CHost::CHost(std::function<std::vector<std::string>()> listAddresses, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::CHost>()),
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::CHost>()),
       listAddresses_(std::move(listAddresses)) {
     ui_->setupUi(this);
     setWindowIcon(AppIcon());

@@ -18,7 +18,7 @@ namespace calvessa {
 
 class CHost : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `listAddresses` rebuilds the machine's address list, in adapter order, each time
     // the dialog opens.
     explicit CHost(std::function<std::vector<std::string>()> listAddresses,
@@ -28,10 +28,10 @@ public:
     // The choice made with OK.
     const HostChoice& choice() const { return choice_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void OnOk();
 
     std::unique_ptr<Ui::CHost> ui_;

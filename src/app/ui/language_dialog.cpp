@@ -7,7 +7,9 @@
 namespace calvessa {
 
 CLanguage::CLanguage(const ConfigFile& config, std::string& languageName, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::CLanguage>()), config_(config),
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::CLanguage>()),
+      config_(config),
       languageName_(languageName) {
     ui_->setupUi(this);
     setWindowIcon(AppIcon());

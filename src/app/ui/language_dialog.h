@@ -17,7 +17,7 @@ namespace calvessa {
 
 class CLanguage : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `languageName` is the application's current language name; the dialog reads it
     // from the file on opening and rewrites it on OK.
     CLanguage(const ConfigFile& config, std::string& languageName, QWidget* parent = nullptr);
@@ -26,10 +26,10 @@ public:
     // Set once the user confirmed with OK, even without a usable choice.
     bool confirmed() const { return form_.confirmed(); }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void OnOk();
 
     std::unique_ptr<Ui::CLanguage> ui_;

@@ -13,7 +13,7 @@ namespace {
 
 // Stands in until the station session is wired in: never connected, no consoles.
 class DetachedStation final : public ShellLink, public DashboardSource {
-public:
+  public:
     LinkStatus Status() override { return {}; }
     std::vector<DiscoveredDevice> Devices() override { return {}; }
     std::string LinkedMac() override { return {}; }
@@ -24,7 +24,7 @@ public:
     bool StopRequested() const override { return stop_; }
     void Rebuild(DashboardSnapshot&) override {}
 
-private:
+  private:
     std::atomic<bool> stop_{false};
 };
 

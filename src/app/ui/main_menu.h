@@ -24,7 +24,7 @@ enum class MenuCommand : int {
 };
 
 class MainMenu {
-public:
+  public:
     // Fills `bar` with the menus of `languageName`: English opens the data menu with a
     // separator, Chinese lists neither it nor the chart command, the other six end the
     // data menu with the chart command.
@@ -32,7 +32,7 @@ public:
 
     QAction* action(MenuCommand command) const;
 
-private:
+  private:
     QAction* Add(QMenu& menu, MenuCommand command, const QString& text);
 
     std::map<MenuCommand, QAction*> actions_;

@@ -62,7 +62,6 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
     BindCommand(MenuCommand::Language, [this] { OnLanguage(); });
     BindCommand(MenuCommand::About, [this] { OnAbout(); });
-
 }
 
 void CMainFrame::SetDashboard(QWidget* dashboard) {

@@ -34,7 +34,7 @@ struct FrameContext {
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit CMainFrame(FrameContext context, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
@@ -56,10 +56,10 @@ public:
     CConnectDevice& connectDeviceDialog() { return *connectDevice_; }
     CLanguage& languageDialog() { return *language_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void OnLanguage();
     void OnAbout();
 

@@ -9,12 +9,12 @@
 namespace calvessa {
 
 class MessageBoxNotifier final : public Notifier {
-public:
+  public:
     // Boxes are parented to `context`, and dropped once it is gone.
     explicit MessageBoxNotifier(QObject* context) : context_(context) {}
     void Notify(NoticeKind kind, const std::string& text) override;
 
-private:
+  private:
     QObject* context_;
 };
 

@@ -12,8 +12,8 @@ QString TranslationFor(const std::string& languageName, const QLocale& system) {
                                  static_cast<qsizetype>(entry->translation.size()));
     }
     for (const LanguageEntry& entry : kLanguages) {
-        const QLocale locale(QString::fromUtf8(entry.locale.data(),
-                                               static_cast<qsizetype>(entry.locale.size())));
+        const QLocale locale(
+            QString::fromUtf8(entry.locale.data(), static_cast<qsizetype>(entry.locale.size())));
         if (locale.language() == system.language()) {
             return QString::fromUtf8(entry.translation.data(),
                                      static_cast<qsizetype>(entry.translation.size()));
@@ -37,8 +37,8 @@ bool ShellTranslation::Install(const std::string& languageName, const QLocale& s
     active_ = true;
     installed_ = suffix;
     if (const LanguageEntry* entry = FindLanguage(languageName)) {
-        QLocale::setDefault(QLocale(QString::fromUtf8(
-            entry->locale.data(), static_cast<qsizetype>(entry->locale.size()))));
+        QLocale::setDefault(QLocale(
+            QString::fromUtf8(entry->locale.data(), static_cast<qsizetype>(entry->locale.size()))));
     }
     return true;
 }

@@ -15,7 +15,7 @@ namespace calvessa {
 QString TranslationFor(const std::string& languageName, const QLocale& system);
 
 class ShellTranslation {
-public:
+  public:
     ShellTranslation() = default;
     ~ShellTranslation();
     ShellTranslation(const ShellTranslation&) = delete;
@@ -27,7 +27,7 @@ public:
 
     const QString& installed() const { return installed_; }
 
-private:
+  private:
     QTranslator translator_;
     bool active_ = false;
     QString installed_;

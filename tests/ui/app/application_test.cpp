@@ -20,7 +20,7 @@ using calvessa::testing::OnNextModal;
 
 // Each start gets its own runtime folder (for the single-instance lock) and data folder.
 class StartUpTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(runtime.isValid());
         ASSERT_TRUE(data.isValid());
@@ -70,7 +70,7 @@ TEST_F(StartUpTest, SavedLanguageStartsTheWindowWithoutAsking) {
     EXPECT_EQ(qtTrId("IDS_1"), "Sprache");
     EXPECT_EQ(app->host().adapterIndex, 0);
     EXPECT_EQ(madeFor, (std::vector<std::string>{Config().path().string(), "127.0.0.1",
-                                                  "00:0E:C6:01:02:03"}));
+                                                 "00:0E:C6:01:02:03"}));
 }
 
 TEST_F(StartUpTest, FirstStartLeftWithoutChoosingEndsAndLeavesEnglishForNextTime) {

@@ -13,8 +13,8 @@
 #include "app/ui/host_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/translation.h"
-#include "widget_test_support.h"
 #include "url_catcher.h"
+#include "widget_test_support.h"
 
 namespace calvessa {
 namespace {
@@ -23,7 +23,7 @@ using calvessa::testing::FakeLink;
 using calvessa::testing::UrlCatcher;
 
 class DialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(translation.Install("English"));
@@ -59,8 +59,8 @@ TEST_F(DialogTest, HostWithoutAnyAddressConfirmsByItself) {
 TEST_F(DialogTest, LanguageOpensOnTheSavedNameAndOkStoresTheChoice) {
     struct Case {
         const char* saved;
-        int selected;      // entry selected on opening
-        int choose;        // entry chosen before OK, -1: leave as is
+        int selected;  // entry selected on opening
+        int choose;    // entry chosen before OK, -1: leave as is
         const char* written;
     };
     const Case cases[] = {
@@ -88,8 +88,10 @@ TEST_F(DialogTest, LanguageOpensOnTheSavedNameAndOkStoresTheChoice) {
 }
 
 class ConnectDeviceTest : public DialogTest {
-protected:
-    QTableWidget* List(CConnectDevice& dialog) { return dialog.findChild<QTableWidget*>("deviceList"); }
+  protected:
+    QTableWidget* List(CConnectDevice& dialog) {
+        return dialog.findChild<QTableWidget*>("deviceList");
+    }
     void Save(CConnectDevice& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
         work.JoinAll();  // the change of link runs on a worker

@@ -21,7 +21,7 @@ using calvessa::testing::FakeLink;
 using calvessa::testing::OnNextModal;
 
 class MainFrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(translation.Install(languageName));
@@ -128,8 +128,10 @@ TEST_F(MainFrameTest, DataMenuShapeFollowsTheLanguage) {
         bool leadingSeparator;
         bool chart;
     };
-    const Case cases[] = {{"English", true, false}, {"Chinese", false, false},
-                          {"German", false, true},  {"Danish", false, true}};
+    const Case cases[] = {{"English", true, false},
+                          {"Chinese", false, false},
+                          {"German", false, true},
+                          {"Danish", false, true}};
     for (const Case& c : cases) {
         auto frame = MakeFrame(c.language);
         QMenu* data = frame->menuBar()->actions().at(1)->menu();

@@ -14,9 +14,9 @@ TEST(TranslationFor, SavedNameElseTheSystemsLanguageElseEnglish) {
         const char* expected;
     };
     const Case cases[] = {
-        {"German", "en_US", "de"},  {"Chinese", "de_DE", "zh"}, {"Spanish", "en_US", "es"},
-        {"german", "fr_FR", "fr"},  {"", "nl_BE", "nl"},         {"Klingon", "ja_JP", "en"},
-        {"Danish", "ja_JP", "da"},  {"Italian", "C", "it"},      {"", "C", "en"},
+        {"German", "en_US", "de"}, {"Chinese", "de_DE", "zh"}, {"Spanish", "en_US", "es"},
+        {"german", "fr_FR", "fr"}, {"", "nl_BE", "nl"},        {"Klingon", "ja_JP", "en"},
+        {"Danish", "ja_JP", "da"}, {"Italian", "C", "it"},     {"", "C", "en"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TranslationFor(c.saved, QLocale(c.system)), c.expected)
