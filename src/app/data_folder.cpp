@@ -64,6 +64,9 @@ bool CopyIfMissing(const fs::path& from, const fs::path& to) {
         fs::remove(temp, ec);
         return false;
     }
+    // A read-only installed file must still give the user a database they can write.
+    fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                    ec);
     // link() refuses an existing target, so a file made by another start in the
     // meantime is kept.
     const bool linked = ::link(temp.c_str(), to.c_str()) == 0;

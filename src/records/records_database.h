@@ -11,6 +11,7 @@
 // parameters. Failures that the user must see go to the Notifier as the engine's text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -60,7 +61,7 @@ struct ProgressLookupResult {
 };
 
 class RecordsDatabase {
-public:
+  public:
     static constexpr int kFailed = -1;
 
     explicit RecordsDatabase(Notifier* notifier = nullptr);
@@ -90,12 +91,16 @@ public:
     FieldValue<T> Field(int columnIndex);
     std::optional<int> ColumnIndex(std::string_view column) const;
     bool IsNull(std::string_view column);
+    // The current row of a SelectRecords result as the record that was stored, with
+    // every reading in its stored type. Empty when there is no row, a column is
+    // missing, a value does not fit its type or TIME is not "YYYY-MM-DD hh:mm".
+    std::optional<HistoryRecord> CurrentRecord();
 
     bool BeginTransaction();
     bool CommitTransaction();
     bool RollbackTransaction();
 
-    int CountDevices();                      // column Countw
+    int CountDevices();                           // column Countw
     int CountDevicesWithIp(std::string_view ip);  // column Countw
     int SelectAllDevices();
     int SelectDevice(std::string_view ip);
@@ -125,7 +130,7 @@ public:
     bool StoreDownloadedSlot(std::string_view ip, std::span<const HistoryRecord> records,
                              std::uint16_t fileId, std::uint32_t recordCount);
 
-private:
+  private:
     void Notify(const std::string& text);
     void NotifyLastError();
     void DropState();
@@ -145,6 +150,8 @@ private:
     sql::Connection connection_;
     std::optional<sql::Statement> result_;
     bool onRow_ = false;
+    // Column of each kRecordsColumns name in the current result, found once per result.
+    std::optional<std::array<int, kRecordsColumns.size()>> recordColumns_;
     std::optional<sql::Statement> insertRecord_;
     std::optional<sql::Statement> updateProgress_;
     std::optional<sql::Statement> insertDevice_;

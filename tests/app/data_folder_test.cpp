@@ -74,6 +74,14 @@ TEST(CopyIfMissing, RefusesAnExistingTarget) {
     EXPECT_FALSE(fs::exists(d / "other"));
 }
 
+TEST(CopyIfMissing, CopyOfAReadOnlyInstalledFileIsWritableByTheUser) {
+    TempDir d;
+    WriteFile(d / "from", "db");
+    fs::permissions(d / "from", fs::perms::owner_read | fs::perms::group_read);
+    ASSERT_TRUE(CopyIfMissing(d / "from", d / "to"));
+    EXPECT_NE(fs::status(d / "to").permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
 struct DefaultFolderCase {
     const char* xdg;
     const char* home;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "records_fixture.h"
 
 namespace calvessa {
@@ -80,7 +83,8 @@ TEST_P(SlotStoreFailure, StoresNothingWhenAnyStepFails) {
     // Nothing is left half-open: once the fault is gone the same slot stores whole.
     Raw("DROP TRIGGER refuse");
     notes.clear();
-    ASSERT_TRUE(db.StoreDownloadedSlot("id", Slot(50, 9), 4, 50)) << ::testing::PrintToString(notes.texts());
+    ASSERT_TRUE(db.StoreDownloadedSlot("id", Slot(50, 9), 4, 50))
+        << ::testing::PrintToString(notes.texts());
     EXPECT_EQ(StoredCount("id"), c.rowExists ? 52 : 50);
 }
 
@@ -136,6 +140,40 @@ TEST_F(RecordsDatabaseTest, ProgressThatTheDownloadNeverWritesIsAFailedLookUp) {
         EXPECT_EQ(db.LookUpDownloadProgress("id").status, c.status)
             << c.fileName << " " << c.recordCount;
     }
+}
+
+// A dialog counting on its own thread while the download stores a large slot sees the
+// slot either not at all or whole, and is never refused.
+TEST_F(RecordsDatabaseTest, ConcurrentReaderSeesASlotNoneOrWhole) {
+    constexpr int kRows = 20000;
+    const std::vector<HistoryRecord> rows = Slot(kRows);
+    std::atomic<bool> stored{false};
+    std::vector<std::int64_t> counts;
+    bool readFailed = false;
+    {
+        std::jthread reader([&] {
+            RecordsDatabase dialog;
+            if (dialog.Open(path) < 0) {
+                readFailed = true;
+                return;
+            }
+            // One more count after the store is known to be done.
+            for (bool last = false; !last;) {
+                last = stored.load();
+                if (dialog.CountRecords("0000", "9999", "id") < 0) {
+                    readFailed = true;
+                    return;
+                }
+                counts.push_back(dialog.Field<std::uint32_t>("Count").value_or(0xFFFFFFFF));
+            }
+        });
+        EXPECT_TRUE(db.StoreDownloadedSlot("id", rows, 1, kRows));
+        stored = true;
+    }
+    EXPECT_FALSE(readFailed);
+    ASSERT_FALSE(counts.empty());
+    for (std::int64_t c : counts) EXPECT_TRUE(c == 0 || c == kRows) << c;
+    EXPECT_EQ(counts.back(), kRows);
 }
 
 }  // namespace
