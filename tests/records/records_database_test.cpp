@@ -64,12 +64,13 @@ TEST_F(RecordsDatabaseTest, ShippedDatabaseHasBothTablesEmptyInWalMode) {
     ASSERT_EQ(db.SelectAllDevices(), 0);
     EXPECT_TRUE(db.AtEnd());
     EXPECT_EQ(StoredCount("any"), 0);
-    sql::Connection c;
-    ASSERT_TRUE(c.Open(testing::kShippedDatabase, sql::OpenMode::ReadOnly));
-    auto s = c.Prepare("PRAGMA journal_mode");
-    ASSERT_TRUE(s);
-    ASSERT_EQ(s->Step(), sql::StepResult::Row);
-    EXPECT_EQ(s->ColumnText(0), "wal");
+    // Bytes 18 and 19 of the header are 2 in WAL mode. Read them without opening the
+    // shipped file: a connection would leave its log files in the program folder.
+    const std::string header = testing::ReadFile(testing::kShippedDatabase).substr(0, 20);
+    ASSERT_EQ(header.size(), 20u);
+    EXPECT_EQ(header.substr(0, 15), "SQLite format 3");
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
 }
 
 TEST_F(RecordsDatabaseTest, StoredTimeDropsSecondsAndRangeIncludesBothEnds) {
