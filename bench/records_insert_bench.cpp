@@ -62,9 +62,10 @@ std::vector<HistoryRecord> Rows() {
 }
 
 class Folder {
-public:
+  public:
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "calvessa-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "calvessa-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ~Folder() {
@@ -74,12 +75,13 @@ public:
     std::filesystem::path FreshDatabase(const std::string& schema) {
         const auto db = path_ / "QW8100.db";
         std::error_code ec;
-        for (const char* extra : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + extra, ec);
+        for (const char* extra : {"", "-wal", "-shm"})
+            std::filesystem::remove(db.string() + extra, ec);
         MakeEmptyDatabase(db, schema);
         return db;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

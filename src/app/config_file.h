@@ -11,7 +11,7 @@
 namespace calvessa {
 
 class ConfigFile {
-public:
+  public:
     explicit ConfigFile(std::filesystem::path path) : path_(std::move(path)) {}
 
     const std::filesystem::path& path() const { return path_; }
@@ -32,7 +32,7 @@ public:
     std::string AboutWeb() const { return Read("About", "Web"); }
     std::string Copyright() const { return Read("Copyright", "Copyright"); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

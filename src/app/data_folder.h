@@ -23,8 +23,8 @@ struct DataFolder {
 };
 
 // $XDG_DATA_HOME/QW8100, or $HOME/.local/share/QW8100 when XDG_DATA_HOME is unset or
-// not absolute; empty when neither gives a folder. The arguments are the two variables' values (null when unset), so
-// that the rule can be tried without touching the environment.
+// not absolute; empty when neither gives a folder. The arguments are the two variables' values
+// (null when unset), so that the rule can be tried without touching the environment.
 std::filesystem::path DefaultDataFolder(const char* xdgDataHome, const char* home);
 // The same, from the process environment.
 std::filesystem::path DefaultDataFolder();
@@ -36,8 +36,8 @@ std::filesystem::path ProgramFolderFor(const std::filesystem::path& executableFo
 std::filesystem::path ProgramFolder();
 
 struct PreparedDataFolder {
-    DataFolder paths;        // all empty when there is no program folder
-    std::string linkedMac;   // "Link"/"Link" of the configuration file
+    DataFolder paths;       // all empty when there is no program folder
+    std::string linkedMac;  // "Link"/"Link" of the configuration file
 };
 
 // Creates `dataFolder` with its parents and copies each of the three shipped files

@@ -15,8 +15,8 @@ std::string MakeEmptyDatabase(const std::filesystem::path& target, const std::st
     std::string error;
     {
         sql::Connection db;
-        if (!db.Open(temp, sql::OpenMode::CreateFile) ||
-            !db.Execute("PRAGMA journal_mode = WAL") || !db.Execute(schemaSql.c_str()))
+        if (!db.Open(temp, sql::OpenMode::CreateFile) || !db.Execute("PRAGMA journal_mode = WAL") ||
+            !db.Execute(schemaSql.c_str()))
             error = db.LastError().empty() ? "cannot make the database" : db.LastError();
     }  // closing checkpoints the log into the file and removes it
     if (error.empty()) {

@@ -26,8 +26,8 @@ constexpr std::string_view kInsertDeviceSql =
 
 // The reading columns of Records: the only names SelectMaxMin puts into its statement.
 constexpr std::array<std::string_view, 19> kReadingColumns{
-    "IN_TEMP",   "IN_HUMI",   "OUT_TEMP",  "OUT_HUMI",   "WIND_SPEED", "GUST_SPEED", "DEW_POINT",
-    "WIND_CHILL", "WIND_DIR", "ABS_BARO",  "REL_BARO",   "RAIN_RATE",  "DAY_RAIN",   "WEEK_RAIN",
+    "IN_TEMP",    "IN_HUMI",   "OUT_TEMP", "OUT_HUMI",   "WIND_SPEED", "GUST_SPEED", "DEW_POINT",
+    "WIND_CHILL", "WIND_DIR",  "ABS_BARO", "REL_BARO",   "RAIN_RATE",  "DAY_RAIN",   "WEEK_RAIN",
     "MONTH_RAIN", "YEAR_RAIN", "SOLAR",    "HEAT_INDEX", "UVI"};
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
@@ -154,7 +154,8 @@ FieldValue<T> RecordsDatabase::Field(int index) {
         return {FieldStatus::Ok, std::string(result_->ColumnText(index))};
     } else {
         switch (type) {
-            case sql::ColumnType::Integer: return Fit<T>(result_->ColumnInt(index));
+            case sql::ColumnType::Integer:
+                return Fit<T>(result_->ColumnInt(index));
             case sql::ColumnType::Real: {
                 const double d = result_->ColumnReal(index);
                 if (!(d >= -9.2e18 && d <= 9.2e18) || std::trunc(d) != d)
@@ -169,7 +170,8 @@ FieldValue<T> RecordsDatabase::Field(int index) {
                     return {FieldStatus::DoesNotFit, T{}};
                 return Fit<T>(v);
             }
-            default: return {FieldStatus::DoesNotFit, T{}};
+            default:
+                return {FieldStatus::DoesNotFit, T{}};
         }
     }
 }
@@ -345,8 +347,9 @@ int RecordsDatabase::SelectMaxMin(std::string_view column, std::string_view star
                                   std::string_view end, std::int64_t lower, std::int64_t upper,
                                   std::string_view ip) {
     constexpr int kMaxMinFailed = 1;
-    const auto known = std::find_if(kReadingColumns.begin(), kReadingColumns.end(),
-                                    [column](std::string_view c) { return EqualNoCase(c, column); });
+    const auto known =
+        std::find_if(kReadingColumns.begin(), kReadingColumns.end(),
+                     [column](std::string_view c) { return EqualNoCase(c, column); });
     if (known == kReadingColumns.end()) {
         CloseResult();
         Notify("no such column: " + std::string(column));
@@ -386,9 +389,8 @@ bool RecordsDatabase::InsertRows(std::string_view ip, std::span<const HistoryRec
             s.BindInt(7, r.windSpeed) && s.BindInt(8, r.gustSpeed) && s.BindInt(9, r.dewPoint) &&
             s.BindInt(10, r.windChill) && s.BindInt(11, r.windDir) && s.BindInt(12, r.absBaro) &&
             s.BindInt(13, r.relBaro) && s.BindInt(14, r.rainRate) && s.BindInt(15, r.dayRain) &&
-            s.BindInt(16, r.weekRain) && s.BindInt(17, r.monthRain) &&
-            s.BindInt(18, r.yearRain) && s.BindInt(19, r.solar) && s.BindInt(20, r.heatIndex) &&
-            s.BindInt(21, r.uvi);
+            s.BindInt(16, r.weekRain) && s.BindInt(17, r.monthRain) && s.BindInt(18, r.yearRain) &&
+            s.BindInt(19, r.solar) && s.BindInt(20, r.heatIndex) && s.BindInt(21, r.uvi);
         if (!bound || s.Step() != sql::StepResult::Done) return false;
         s.Reset();
     }
@@ -399,8 +401,9 @@ bool RecordsDatabase::StoreProgress(std::string_view ip, std::uint16_t fileNumbe
                                     std::uint32_t recordCount, std::string_view name) {
     sql::Statement& update = *updateProgress_;
     update.Reset();
-    const bool updated = update.BindAll({std::int64_t{fileNumber}, std::int64_t{recordCount}, ip}) &&
-                         update.Step() == sql::StepResult::Done;
+    const bool updated =
+        update.BindAll({std::int64_t{fileNumber}, std::int64_t{recordCount}, ip}) &&
+        update.Step() == sql::StepResult::Done;
     update.Reset();
     update.ClearBindings();
     if (!updated) return false;
@@ -438,8 +441,8 @@ int RecordsDatabase::SaveDownloadProgress(std::string_view ip, std::uint16_t fil
 int RecordsDatabase::RenameDevice(std::string_view ip, std::string_view name) {
     CloseResult();  // see BeginTransaction
     sql::Transaction tx(connection_);
-    if (!tx.active() || RunChange("UPDATE Devices SET DEVNAME = ?1 WHERE IP = ?2", {name, ip}) < 0 ||
-        !tx.Commit())
+    if (!tx.active() ||
+        RunChange("UPDATE Devices SET DEVNAME = ?1 WHERE IP = ?2", {name, ip}) < 0 || !tx.Commit())
         return 0;
     return 1;
 }
@@ -458,9 +461,13 @@ ProgressLookupResult RecordsDatabase::LookUpDownloadProgress(std::string_view ip
         connection_.Prepare("SELECT FILE_NAME, RECORD_COUNT FROM Devices WHERE IP = ?1");
     if (!s || !s->BindText(1, ip)) return result;
     switch (s->Step()) {
-        case sql::StepResult::Done: result.status = ProgressLookup::NoRow; return result;
-        case sql::StepResult::Error: return result;
-        case sql::StepResult::Row: break;
+        case sql::StepResult::Done:
+            result.status = ProgressLookup::NoRow;
+            return result;
+        case sql::StepResult::Error:
+            return result;
+        case sql::StepResult::Row:
+            break;
     }
     const auto fits = [&s](int column, std::int64_t max) {
         return s->TypeOf(column) == sql::ColumnType::Integer && s->ColumnInt(column) >= 0 &&

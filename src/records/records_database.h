@@ -61,7 +61,7 @@ struct ProgressLookupResult {
 };
 
 class RecordsDatabase {
-public:
+  public:
     static constexpr int kFailed = -1;
 
     explicit RecordsDatabase(Notifier* notifier = nullptr);
@@ -100,7 +100,7 @@ public:
     bool CommitTransaction();
     bool RollbackTransaction();
 
-    int CountDevices();                      // column Countw
+    int CountDevices();                           // column Countw
     int CountDevicesWithIp(std::string_view ip);  // column Countw
     int SelectAllDevices();
     int SelectDevice(std::string_view ip);
@@ -130,7 +130,7 @@ public:
     bool StoreDownloadedSlot(std::string_view ip, std::span<const HistoryRecord> records,
                              std::uint16_t fileId, std::uint32_t recordCount);
 
-private:
+  private:
     void Notify(const std::string& text);
     void NotifyLastError();
     void DropState();

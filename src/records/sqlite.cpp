@@ -21,9 +21,15 @@ bool Connection::Open(const std::filesystem::path& path, OpenMode mode) {
     Close();
     int flags = SQLITE_OPEN_NOMUTEX;  // each connection is used by one thread at a time
     switch (mode) {
-        case OpenMode::ExistingFile: flags |= SQLITE_OPEN_READWRITE; break;
-        case OpenMode::CreateFile: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
-        case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+        case OpenMode::ExistingFile:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+        case OpenMode::CreateFile:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        case OpenMode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
@@ -118,13 +124,13 @@ bool Statement::Check(int code) {
 }
 
 bool Statement::BindText(int index, std::string_view text) {
-    return Check(sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8));
+    return Check(
+        sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 bool Statement::BindTextNoCopy(int index, std::string_view text) {
-    return Check(sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_STATIC,
-                                     SQLITE_UTF8));
+    return Check(
+        sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
 bool Statement::BindInt(int index, std::int64_t value) {
@@ -163,11 +169,16 @@ std::string_view Statement::ColumnName(int column) const {
 
 ColumnType Statement::TypeOf(int column) const {
     switch (sqlite3_column_type(stmt_, column)) {
-        case SQLITE_INTEGER: return ColumnType::Integer;
-        case SQLITE_FLOAT: return ColumnType::Real;
-        case SQLITE_TEXT: return ColumnType::Text;
-        case SQLITE_BLOB: return ColumnType::Blob;
-        default: return ColumnType::Null;
+        case SQLITE_INTEGER:
+            return ColumnType::Integer;
+        case SQLITE_FLOAT:
+            return ColumnType::Real;
+        case SQLITE_TEXT:
+            return ColumnType::Text;
+        case SQLITE_BLOB:
+            return ColumnType::Blob;
+        default:
+            return ColumnType::Null;
     }
 }
 

@@ -24,7 +24,7 @@ enum class OpenMode {
 };
 
 class Connection {
-public:
+  public:
     Connection() = default;
     ~Connection();
     // Statements point back at their connection, so it stays where it was made.
@@ -50,7 +50,7 @@ public:
     const std::string& LastError() const { return lastError_; }
     int LastErrorCode() const { return lastErrorCode_; }
 
-private:
+  private:
     friend class Statement;
     void NoteError(int code);
     void NoteError(int code, std::string message);
@@ -75,7 +75,7 @@ struct Param {
 enum class ColumnType { Integer, Real, Text, Blob, Null };
 
 class Statement {
-public:
+  public:
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -105,7 +105,7 @@ public:
     // The value as text; an integer gives its decimal digits.
     std::string_view ColumnText(int column);
 
-private:
+  private:
     friend class Connection;
     Statement(Connection* owner, sqlite3_stmt* stmt) : owner_(owner), stmt_(stmt) {}
     bool Check(int code);
@@ -119,7 +119,7 @@ private:
 // lock at once, so that it waits out another writer (busy timeout) rather than failing
 // half-way when a reader's snapshot is stale.
 class Transaction {
-public:
+  public:
     enum class Kind { Write, Read };
     explicit Transaction(Connection& connection, Kind kind = Kind::Write);
     ~Transaction();
@@ -130,7 +130,7 @@ public:
     bool Commit();
     void Rollback();
 
-private:
+  private:
     Connection& connection_;
     bool active_ = false;
     bool nested_ = false;

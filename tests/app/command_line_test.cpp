@@ -41,13 +41,27 @@ TEST_P(CommandLine, ParsesOwnOptionsAndPassesTheRestInOrder) {
 
 const CommandLineCase kCases[] = {
     {"nothing", {}, true, false, "", "", {}},
-    {"all_separate", {"--headless", "--local-ip", "127.0.0.1", "--data-dir", "/tmp/d"},
-     true, true, "127.0.0.1", "/tmp/d", {}},
-    {"inline_values", {"--local-ip=127.0.0.2", "--data-dir=/x y"}, true, false, "127.0.0.2",
-     "/x y", {}},
-    {"toolkit_options_kept_in_order", {"-platform", "offscreen", "--local-ip", "127.0.0.1",
-     "-style", "fusion"}, true, false, "127.0.0.1", "", {"-platform", "offscreen", "-style",
-     "fusion"}},
+    {"all_separate",
+     {"--headless", "--local-ip", "127.0.0.1", "--data-dir", "/tmp/d"},
+     true,
+     true,
+     "127.0.0.1",
+     "/tmp/d",
+     {}},
+    {"inline_values",
+     {"--local-ip=127.0.0.2", "--data-dir=/x y"},
+     true,
+     false,
+     "127.0.0.2",
+     "/x y",
+     {}},
+    {"toolkit_options_kept_in_order",
+     {"-platform", "offscreen", "--local-ip", "127.0.0.1", "-style", "fusion"},
+     true,
+     false,
+     "127.0.0.1",
+     "",
+     {"-platform", "offscreen", "-style", "fusion"}},
     {"double_dash_ends_own_options", {"--", "--headless"}, true, false, "", "", {"--headless"}},
     {"missing_ip_value", {"--local-ip"}, false, false, "", "", {}},
     {"missing_dir_value", {"--headless", "--data-dir"}, false, false, "", "", {}},
@@ -58,7 +72,9 @@ const CommandLineCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLine, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<CommandLineCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<CommandLineCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST(CommandLineFlags, HelpAndVersionAreReported) {
     const char* argv[] = {"calvessa", "--help", "--version"};

@@ -82,5 +82,14 @@ TEST(ConfigFile, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(ini.Language(), "Dutch");
 }
 
+TEST(ShippedConfigFile, AsksForALanguageAndLinksNoConsoleButFillsTheAboutBox) {
+    const ConfigFile shipped(std::filesystem::path(CALVESSA_PROGRAM_DIR) / "QW8100.ini");
+    ASSERT_TRUE(std::filesystem::exists(shipped.path()));
+    EXPECT_EQ(shipped.Language(), "");  // the first start shows the language dialog
+    EXPECT_EQ(shipped.Link(), "");
+    EXPECT_EQ(shipped.AboutWeb().rfind("https://", 0), 0u) << shipped.AboutWeb();
+    EXPECT_NE(shipped.Copyright(), "");
+}
+
 }  // namespace
 }  // namespace calvessa

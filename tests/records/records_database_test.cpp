@@ -64,12 +64,13 @@ TEST_F(RecordsDatabaseTest, ShippedDatabaseHasBothTablesEmptyInWalMode) {
     ASSERT_EQ(db.SelectAllDevices(), 0);
     EXPECT_TRUE(db.AtEnd());
     EXPECT_EQ(StoredCount("any"), 0);
-    sql::Connection c;
-    ASSERT_TRUE(c.Open(testing::kShippedDatabase, sql::OpenMode::ReadOnly));
-    auto s = c.Prepare("PRAGMA journal_mode");
-    ASSERT_TRUE(s);
-    ASSERT_EQ(s->Step(), sql::StepResult::Row);
-    EXPECT_EQ(s->ColumnText(0), "wal");
+    // Bytes 18 and 19 of the header are 2 in WAL mode. Read them without opening the
+    // shipped file: a connection would leave its log files in the program folder.
+    const std::string header = testing::ReadFile(testing::kShippedDatabase).substr(0, 20);
+    ASSERT_EQ(header.size(), 20u);
+    EXPECT_EQ(header.substr(0, 15), "SQLite format 3");
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
 }
 
 TEST_F(RecordsDatabaseTest, StoredTimeDropsSecondsAndRangeIncludesBothEnds) {
@@ -77,8 +78,9 @@ TEST_F(RecordsDatabaseTest, StoredTimeDropsSecondsAndRangeIncludesBothEnds) {
                                   At(2015, 10, 14, 1, 48), At(2015, 10, 14, 0, 0),
                                   At(2015, 10, 13, 23, 59)};
     ASSERT_EQ(db.InsertRecords("id", rows), 1);
-    EXPECT_EQ(Times("2015-10-14 00:00", "2015-10-14 23:59", "id"),
-              (std::vector<std::string>{"2015-10-14 00:00", "2015-10-14 01:48", "2015-10-14 23:59"}));
+    EXPECT_EQ(
+        Times("2015-10-14 00:00", "2015-10-14 23:59", "id"),
+        (std::vector<std::string>{"2015-10-14 00:00", "2015-10-14 01:48", "2015-10-14 23:59"}));
     ASSERT_EQ(db.CountRecords("2015-10-14 00:00", "2015-10-14 23:59", "id"), 0);
     EXPECT_EQ(db.Field<std::uint32_t>("Count").value, 3u);
 }
@@ -121,7 +123,8 @@ TEST_F(RecordsDatabaseTest, DeviceListGivesIdAndName) {
     ASSERT_EQ(db.SelectAllDevices(), 0);
     std::vector<std::pair<std::string, std::string>> seen;
     for (; !db.AtEnd(); db.MoveNext())
-        seen.emplace_back(db.Field<std::string>("IP").value, db.Field<std::string>("DEVNAME").value);
+        seen.emplace_back(db.Field<std::string>("IP").value,
+                          db.Field<std::string>("DEVNAME").value);
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"A", "A"}, {"B", "Roof"}}));
 }
 
@@ -135,13 +138,13 @@ TEST_F(RecordsDatabaseTest, MaxMinExcludesStartTimeAndBoundsAndIsNullOverNoRow) 
     const HistoryRecord rows[] = {baro(0, 9000), baro(1, 0), baro(2, -1), baro(3, 10130),
                                   baro(4, 9990)};
     ASSERT_EQ(db.InsertRecords("id", rows), 1);
-    ASSERT_EQ(db.SelectMaxMin("ABS_BARO", "2020-05-01 12:00", "2020-05-01 12:59", 3000, 11000, "id"),
-              0);
+    ASSERT_EQ(
+        db.SelectMaxMin("ABS_BARO", "2020-05-01 12:00", "2020-05-01 12:59", 3000, 11000, "id"), 0);
     EXPECT_EQ(db.Field<std::string>("MAX1").value, "10130");
     EXPECT_EQ(db.Field<std::string>("min1").value, "9990");
 
-    ASSERT_EQ(db.SelectMaxMin("ABS_BARO", "2020-05-01 12:00", "2020-05-01 12:02", 3000, 11000, "id"),
-              0);
+    ASSERT_EQ(
+        db.SelectMaxMin("ABS_BARO", "2020-05-01 12:00", "2020-05-01 12:02", 3000, 11000, "id"), 0);
     EXPECT_TRUE(db.IsNull("Max1"));
     EXPECT_TRUE(db.Field<std::string>("Min1").isNull());
     EXPECT_TRUE(db.Field<std::int32_t>("Max1").isNull());

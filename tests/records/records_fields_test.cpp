@@ -19,11 +19,16 @@ struct Read {
 Read ReadAs(RecordsDatabase& db, std::string_view column, As as) {
     auto conv = [](auto f) { return Read{f.status, static_cast<std::int64_t>(f.value)}; };
     switch (as) {
-        case As::U8: return conv(db.Field<std::uint8_t>(column));
-        case As::U16: return conv(db.Field<std::uint16_t>(column));
-        case As::S16: return conv(db.Field<std::int16_t>(column));
-        case As::U32: return conv(db.Field<std::uint32_t>(column));
-        case As::S32: return conv(db.Field<std::int32_t>(column));
+        case As::U8:
+            return conv(db.Field<std::uint8_t>(column));
+        case As::U16:
+            return conv(db.Field<std::uint16_t>(column));
+        case As::S16:
+            return conv(db.Field<std::int16_t>(column));
+        case As::U32:
+            return conv(db.Field<std::uint32_t>(column));
+        case As::S32:
+            return conv(db.Field<std::int32_t>(column));
     }
     return {FieldStatus::NoRow, 0};
 }
@@ -70,7 +75,7 @@ const FitCase kFits[] = {
     {"2147483648", As::S32, FieldStatus::DoesNotFit, 0},
     {"9223372036854775807", As::S32, FieldStatus::DoesNotFit, 0},
     {"NULL", As::U16, FieldStatus::Null, 0},
-    {"'42'", As::U16, FieldStatus::Ok, 42},         // a text of digits converts
+    {"'42'", As::U16, FieldStatus::Ok, 42},  // a text of digits converts
     {"'-7'", As::S16, FieldStatus::Ok, -7},
     {"'42 mm'", As::U16, FieldStatus::DoesNotFit, 0},
     {"''", As::U16, FieldStatus::DoesNotFit, 0},
@@ -133,11 +138,10 @@ TEST_F(RecordsDatabaseTest, StoredWidthsRoundTripThroughTheReadersTypes) {
 
 TEST_F(RecordsDatabaseTest, CurrentRecordRefusesARowItCannotReadWhole) {
     const char* faults[] = {
-        "IN_TEMP = 70000",          // beyond 16 bits
-        "HEAT_INDEX = -1",          // below an unsigned byte
+        "IN_TEMP = 70000",           // beyond 16 bits
+        "HEAT_INDEX = -1",           // below an unsigned byte
         "TIME = '2020-01-01 0:00'",  // not the stored form
-        "TIME = '2020-01-01 00:0x'",
-        "UVI = NULL",
+        "TIME = '2020-01-01 00:0x'", "UVI = NULL",
     };
     for (const char* fault : faults) {
         Raw("DELETE FROM Records");

@@ -18,7 +18,7 @@ inline const std::filesystem::path kShippedDatabase =
     std::filesystem::path(CALVESSA_PROGRAM_DIR) / "QW8100.db";
 
 class RecordsDatabaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::copy_file(kShippedDatabase, path));
         ASSERT_EQ(db.Open(path), 0);

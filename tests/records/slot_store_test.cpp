@@ -83,7 +83,8 @@ TEST_P(SlotStoreFailure, StoresNothingWhenAnyStepFails) {
     // Nothing is left half-open: once the fault is gone the same slot stores whole.
     Raw("DROP TRIGGER refuse");
     notes.clear();
-    ASSERT_TRUE(db.StoreDownloadedSlot("id", Slot(50, 9), 4, 50)) << ::testing::PrintToString(notes.texts());
+    ASSERT_TRUE(db.StoreDownloadedSlot("id", Slot(50, 9), 4, 50))
+        << ::testing::PrintToString(notes.texts());
     EXPECT_EQ(StoredCount("id"), c.rowExists ? 52 : 50);
 }
 

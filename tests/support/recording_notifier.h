@@ -10,7 +10,7 @@
 namespace calvessa::testing {
 
 class RecordingNotifier final : public Notifier {
-public:
+  public:
     void Notify(NoticeKind, const std::string& text) override {
         std::lock_guard lock(mutex_);
         texts_.push_back(text);
@@ -24,7 +24,7 @@ public:
         texts_.clear();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::string> texts_;
 };

@@ -1,6 +1,7 @@
-// calvessa-preview-dashboard OUTPUT.png [--no-console]
+// calvessa-preview-dashboard OUTPUT.png [--no-console | --hidpi]
 // Paints the dashboard as a connected console would fill it (or, with --no-console, as
-// it looks before any console is connected) and writes the picture.
+// it looks before any console is connected) and writes the picture; --hidpi draws it as
+// a screen with twice the pixel density shows it.
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
@@ -76,12 +77,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [--no-console]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png [--no-console | --hidpi]\n", argv[0]);
         return 2;
     }
     const bool noConsole = argc > 2 && std::strcmp(argv[2], "--no-console") == 0;
     DashboardSnapshot s = noConsole ? NoConsole() : SampleReadings();
     s.captions = LoadDashboardCaptions();
-    const QImage image = RenderDashboard(DashboardBackground(), s);
+    const bool hidpi = argc > 2 && std::strcmp(argv[2], "--hidpi") == 0;
+    const QImage image = RenderDashboard(DashboardBackground(), s, hidpi ? 2 : 1);
     return image.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }

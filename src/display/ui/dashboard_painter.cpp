@@ -171,8 +171,15 @@ void PaintDashboard(QPainter& p, const DashboardSnapshot& s) {
     }
 }
 
-QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapshot) {
-    QImage image = background.convertToFormat(QImage::Format_RGB32);
+QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapshot, qreal devicePixelRatio) {
+    QImage image;
+    if (devicePixelRatio > 1) {
+        image = background.scaled(background.size() * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(devicePixelRatio);
+    } else {
+        image = background.convertToFormat(QImage::Format_RGB32);
+    }
     QPainter painter(&image);
     PaintDashboard(painter, snapshot);
     painter.end();

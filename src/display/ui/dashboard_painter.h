@@ -37,6 +37,8 @@ QImage DashboardBackground();
 void PaintDashboard(QPainter& painter, const DashboardSnapshot& snapshot);
 
 // The whole dashboard as one picture: a copy of `background` with the snapshot painted on.
-QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapshot);
+// With a device pixel ratio above 1 the texts and shapes are drawn at the screen's own
+// resolution over the scaled background, so they stay sharp.
+QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapshot, qreal devicePixelRatio = 1);
 
 }  // namespace calvessa

@@ -49,7 +49,7 @@ QImage CCalvessaView::renderDashboard() const { return RenderDashboard(backgroun
 void CCalvessaView::paintEvent(QPaintEvent*) {
     // Painted off screen first and copied in one go, so the two-second repaints never
     // show a half-drawn dashboard.
-    const QImage image = renderDashboard();
+    const QImage image = RenderDashboard(background_, refresh_->Snapshot(), devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, image);
 }
