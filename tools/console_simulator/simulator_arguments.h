@@ -1,0 +1,25 @@
+// The command line of calvessa-simulator.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console_simulator/simulator_options.h"
+
+namespace calvessa::sim {
+
+inline constexpr std::string_view kSimulatorUsage =
+    "usage: calvessa-simulator [--address 127.0.0.2] [--pc 127.0.0.1] [--consoles N]\n"
+    "         [--history N] [--interval SECONDS] [--mac TEXT] [--records-per-file N]\n"
+    "         [--listen 127.255.255.255] [--discovery-port 6000] [--pc-port 6500]\n"
+    "         [--reconnect SECONDS] [--fault FAULT]...\n"
+    "faults: split[:MILLISECONDS] bad-checksum:PAGE drop:PAGE silence:REQUESTS\n"
+    "Every address must be a loopback address (127.x.x.x).\n";
+
+// nullopt with `error` set for a bad argument; `help` set when --help was given.
+std::optional<SimulatorOptions> ParseSimulatorArguments(std::span<const std::string_view> args,
+                                                        std::string& error, bool& help);
+
+}  // namespace calvessa::sim
