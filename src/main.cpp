@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/headless.h"
 #include "app/ui/application.h"
 #include "app/ui/link_factory.h"
 
@@ -27,10 +28,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (options.headless) {
-        std::fputs("calvessa: --headless is not available in this build\n", stderr);
-        return 2;
-    }
+    if (options.headless) return calvessa::RunHeadless(options);
 
     // The toolkit sees only the options the program does not use itself.
     std::vector<std::string> toolkitArgs = options.passThrough;

@@ -1,0 +1,122 @@
+#include "app/headless.h"
+
+#include <signal.h>
+
+#include <charconv>
+#include <ctime>
+
+#include "app/data_folder.h"
+#include "link/station_data.h"
+#include "link/station_session.h"
+
+namespace calvessa {
+
+std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> addresses) {
+    if (ip.empty()) return "--headless needs --local-ip ADDR, one of this machine's addresses";
+    if (IndexOfAddress(addresses, ip) < 0) {
+        std::string known;
+        for (const LocalAddress& a : addresses) known += (known.empty() ? "" : ", ") + a.text;
+        return "--local-ip " + ip + " is not an address of this machine (it has: " +
+               (known.empty() ? std::string("none") : known) + ")";
+    }
+    return {};
+}
+
+namespace {
+
+std::string Count(std::size_t n) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+    return std::string(digits, end);
+}
+
+}  // namespace
+
+void HeadlessReporter::Line(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    std::fprintf(out_, "%s\n", text.c_str());
+    std::fflush(out_);
+}
+
+void HeadlessReporter::ConsoleFound(const std::string& mac, const std::string& ip) {
+    Line("console found: " + mac + " at " + ip);
+}
+void HeadlessReporter::Linked(const std::string& mac) { Line("linked: " + mac); }
+void HeadlessReporter::Connected(const std::string& mac, const std::string& ip) {
+    Line("connected: " + mac + " from " + ip);
+}
+void HeadlessReporter::Refused(const std::string& ip) {
+    Line("refused: connection from " + ip);
+}
+void HeadlessReporter::SweepDone(bool ok) { Line(ok ? "sweep: ok" : "sweep: failed"); }
+void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
+    Line(std::string(ok ? "download: " : "download failed: ") + Count(report.recordsStored) +
+         " records stored");
+}
+void HeadlessReporter::Dropped() { Line("dropped: no data from the console"); }
+void HeadlessReporter::AddressLost() { Line("stopped: the local address is gone"); }
+
+void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
+    std::lock_guard lock(mutex_);
+    std::fprintf(err_, "calvessa: %s\n", text.c_str());
+    std::fflush(err_);
+}
+
+int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& environment) {
+    const std::string problem = CheckLocalIp(options.localIp, RefreshLocalAddresses());
+    if (!problem.empty()) {
+        std::fprintf(stderr, "calvessa: %s\n", problem.c_str());
+        return kHeadlessUsageError;
+    }
+    const std::filesystem::path dataFolder =
+        options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    const PreparedDataFolder prepared = PrepareDataFolder(ProgramFolder(), dataFolder);
+    if (prepared.paths.folder.empty()) {
+        std::fprintf(stderr, "calvessa: no data folder (set --data-dir or HOME)\n");
+        return kHeadlessUsageError;
+    }
+
+    // The link's threads inherit this mask, so the signals reach only the wait below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    HeadlessReporter reporter(stdout, stderr);
+    StationData data;
+    SessionSettings settings;
+    settings.localIp = options.localIp;
+    settings.iniPath = prepared.paths.iniPath;
+    settings.databasePath = prepared.paths.databasePath;
+    settings.timeZonePath = prepared.paths.timeZonePath;
+    settings.linkedMac = prepared.linkedMac;
+    settings.timing = environment.timing;
+    settings.ports = environment.ports;
+    settings.notifier = &reporter;
+    settings.observer = &reporter;
+
+    int code = 0;
+    {
+        StationSession session(data, settings);
+        reporter.Line("data folder: " + prepared.paths.folder.string());
+        reporter.Line(prepared.linkedMac.empty() ? "link: none configured"
+                                                 : "link: " + prepared.linkedMac);
+        session.LinkStartThread();
+        const timespec wait{0, 200'000'000};
+        for (;;) {
+            const int signal = sigtimedwait(&stopSignals, nullptr, &wait);
+            if (signal == SIGINT || signal == SIGTERM) break;
+            if (session.StopRequested()) {
+                code = kHeadlessAddressLost;
+                break;
+            }
+        }
+        session.RequestStop();
+    }
+    reporter.Line("stopped");
+    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    return code;
+}
+
+}  // namespace calvessa

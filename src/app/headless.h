@@ -1,0 +1,57 @@
+// The program without a window: the link and the history download on a home server.
+// One line per change of the link's state goes to standard output, the link's messages
+// to standard error; SIGINT or SIGTERM ends it cleanly.
+#pragma once
+
+#include <cstdio>
+#include <mutex>
+#include <span>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/notifier.h"
+#include "link/link_timing.h"
+#include "link/local_addresses.h"
+#include "link/session_observer.h"
+
+namespace calvessa {
+
+inline constexpr int kHeadlessUsageError = 2;
+inline constexpr int kHeadlessAddressLost = 1;
+
+// Empty when `ip` may be used; otherwise the text to show.
+std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> addresses);
+
+// Prints the link's state changes, one line each, and its messages.
+class HeadlessReporter final : public SessionObserver, public Notifier {
+public:
+    HeadlessReporter(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+
+    void ConsoleFound(const std::string& mac, const std::string& ip) override;
+    void Linked(const std::string& mac) override;
+    void Connected(const std::string& mac, const std::string& ip) override;
+    void Refused(const std::string& ip) override;
+    void SweepDone(bool ok) override;
+    void DownloadDone(bool ok, const DownloadReport& report) override;
+    void Dropped() override;
+    void AddressLost() override;
+    void Notify(NoticeKind kind, const std::string& text) override;
+
+    void Line(const std::string& text);
+
+private:
+    std::mutex mutex_;
+    std::FILE* out_;
+    std::FILE* err_;
+};
+
+struct HeadlessEnvironment {
+    LinkTiming timing;
+    LinkPorts ports;
+};
+
+// Runs until SIGINT or SIGTERM (exit code 0), or until the chosen address is lost (1).
+// A missing or foreign --local-ip gives 2 before anything starts.
+int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& environment = {});
+
+}  // namespace calvessa

@@ -1,0 +1,31 @@
+// What the link tells whoever watches it: each change of its state, as it happens.
+// Called on the link's own threads, never under one of its locks; an observer must be
+// quick and must not call back into the session.
+#pragma once
+
+#include <string>
+
+#include "link/history_download.h"
+
+namespace calvessa {
+
+class SessionObserver {
+public:
+    virtual ~SessionObserver() = default;
+    // A console answered discovery for the first time since the last drop.
+    virtual void ConsoleFound(const std::string& /*mac*/, const std::string& /*ip*/) {}
+    // The link now belongs to this console (adopted after a drop or chosen by the user).
+    virtual void Linked(const std::string& /*mac*/) {}
+    // The linked console's connection was accepted.
+    virtual void Connected(const std::string& /*mac*/, const std::string& /*ip*/) {}
+    // A connection was closed at once: unknown address or not the linked console.
+    virtual void Refused(const std::string& /*ip*/) {}
+    virtual void SweepDone(bool /*ok*/) {}
+    virtual void DownloadDone(bool /*ok*/, const DownloadReport& /*report*/) {}
+    // The watchdog dropped the link after its limit without data.
+    virtual void Dropped() {}
+    // The chosen local address is gone; the link has stopped.
+    virtual void AddressLost() {}
+};
+
+}  // namespace calvessa

@@ -1,0 +1,126 @@
+// The accept, watchdog and poll threads of the station session.
+#include <sys/socket.h>
+
+#include "link/block_exchange.h"
+#include "link/bound_socket.h"
+#include "link/station_session.h"
+
+namespace calvessa {
+
+namespace {
+
+// How often a thread blocked on a socket looks at its stop request.
+constexpr std::chrono::milliseconds kStopCheck{100};
+
+constexpr int kListenBacklog = 5;
+
+}  // namespace
+
+bool StationSession::OpenListenSocket() {
+    bool created = false;
+    listenSocket_ = MakeBoundSocket(SOCK_STREAM, settings_.localIp, settings_.ports.listen, created);
+    // A failed bind or listen shows only as no console ever connecting.
+    if (!listenSocket_.Valid() || ::listen(listenSocket_.Get(), kListenBacklog) != 0) {
+        listenSocket_.Reset();
+        return false;
+    }
+    listenPort_ = BoundPort(listenSocket_.Get());
+    return true;
+}
+
+void StationSession::AcceptThread(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+        if (!WaitReadable(listenSocket_.Get(), kStopCheck)) continue;
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        UniqueFd connection(::accept4(listenSocket_.Get(), reinterpret_cast<sockaddr*>(&peer),
+                                      &size, SOCK_CLOEXEC));
+        if (!connection.Valid()) continue;
+        AcceptConnection(std::move(connection), AddressText(peer));
+    }
+}
+
+void StationSession::AcceptConnection(UniqueFd connection, const std::string& peer) {
+    std::string mac;
+    {
+        std::lock_guard lock(fields_);
+        const auto known = ipToMac_.find(peer);
+        if (known != ipToMac_.end() && known->second == linkedMac_) {
+            mac = known->second;
+            idleSeconds_ = 0;
+            // The same console connecting again: its old connection goes first.
+            RetireConsoleSocketLocked();
+            consoleSocket_ = std::move(connection);
+        }
+    }
+    if (connection.Valid()) {
+        observer_.Refused(peer);
+        return;  // closed here, nothing else changes
+    }
+    observer_.Connected(mac, peer);
+}
+
+void StationSession::WatchdogThread(std::stop_token stop) {
+    do {
+        if (idleSeconds_ >= settings_.timing.watchdogLimitTicks) WatchdogDrop();
+        ++idleSeconds_;
+    } while (Sleep(stop, settings_.timing.tick));
+}
+
+void StationSession::WatchdogDrop() {
+    {
+        std::lock_guard lock(fields_);
+        macToIp_.clear();
+        RetireConsoleSocketLocked();
+        currentDeviceId_.clear();
+        linkedMac_.clear();
+        adoptNextResponder_ = true;
+    }
+    data_.ResetStationData();
+    pollCounter_ = 12;
+    idleSeconds_ = 0;
+    observer_.Dropped();
+}
+
+void StationSession::PollThread(std::stop_token stop) {
+    pollCounter_ = 12;
+    while (!stopRequested_ && !stop.stop_requested()) {
+        if (Connected()) {
+            const int counter = pollCounter_;
+            if (counter == 0 || (counter >= 16 && counter % 16 == 0)) RunSweep();
+            if (pollCounter_ > 60) {
+                RunDownload();
+                pollCounter_ = 0;
+            }
+            ++pollCounter_;
+        } else {
+            data_.ResetStationData();
+            // Close dropped connections while nothing is exchanged.
+            GateHold hold(gate_, std::chrono::milliseconds(0));
+            if (hold) CloseRetired();
+        }
+        if (!Sleep(stop, settings_.timing.tick)) break;
+    }
+}
+
+void StationSession::RunSweep() {
+    {
+        GateHold hold(gate_, std::chrono::milliseconds(0));
+        if (hold) CloseRetired();
+    }
+    // The sweep takes the gate itself, and gives up when it does not open in time.
+    observer_.SweepDone(ReadSweep(*this, data_));
+}
+
+void StationSession::RunDownload() {
+    GateHold hold(gate_, settings_.timing.gateWait);
+    if (!hold) return;
+    CloseRetired();
+    const std::string deviceId = CurrentDeviceId();
+    DownloadReport report;
+    bool ok = downloadDatabase_.Open(settings_.databasePath) >= 0;
+    ok = ok && DownloadHistory(Channel(), downloadDatabase_, deviceId, historyBuffer_, &report);
+    observer_.DownloadDone(ok, report);
+}
+
+}  // namespace calvessa

@@ -1,0 +1,208 @@
+#include "link/history_download.h"
+
+#include <gtest/gtest.h>
+
+#include "link/fake_console.h"
+#include "records/records_fixture.h"
+#include "support/history_samples.h"
+
+namespace calvessa {
+namespace {
+
+using testing::ExpectedRows;
+using testing::MakeSample;
+using testing::RowRange;
+using testing::SampleFile;
+
+struct PageRequest {
+    std::uint16_t fileId, count;
+    std::uint32_t first;
+    friend bool operator==(const PageRequest&, const PageRequest&) = default;
+};
+
+// A console that lists `files` and serves their pages. The HISTORY_DATA request with
+// index `faultyPage` (from 0) is answered with a wrong checksum, or cut off halfway.
+struct HistoryConsole {
+    std::vector<SampleFile> files;
+    int faultyPage = -1;
+    bool cutInstead = false;
+    int pages = 0;
+
+    void Respond(int fd, const std::vector<std::uint8_t>& request) {
+        const std::string item = DecodeText8(Bytes(request).subspan(kItemOffset, kItemWidth));
+        if (item == kHistoryFileItem) {
+            std::vector<std::uint8_t> payload(kHistoryFilePayloadSize, 0);
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                StoreU16(payload, 2 * i, files[i].id);
+                StoreU32(payload, 16 + 4 * i, files[i].count);
+            }
+            testing::SendRaw(fd, testing::MakeReply(item, payload));
+            return;
+        }
+        const std::uint16_t id = LoadU16(request, 40), count = LoadU16(request, 42);
+        const std::uint32_t first = LoadU32(request, 44);
+        std::vector<std::uint8_t> payload;
+        for (std::uint32_t i = first; i < first + count; ++i) {
+            const auto s = MakeSample(id, i);
+            payload.insert(payload.end(), s.begin(), s.end());
+        }
+        auto reply = testing::MakeReply(item, payload);
+        if (pages++ == faultyPage) {
+            if (cutInstead) {
+                reply.resize(reply.size() / 2);
+                testing::SendRaw(fd, reply);
+                ::shutdown(fd, SHUT_RDWR);
+                return;
+            }
+            reply[kChecksumOffset] ^= 0x01;
+        }
+        testing::SendRaw(fd, reply);
+    }
+};
+
+class HistoryDownloadTest : public testing::RecordsDatabaseTest {
+protected:
+    // One download over a fresh connection; the pages asked for land in `requests`.
+    bool Download(HistoryConsole& console, HistoryBuffer& into,
+                  std::vector<PageRequest>* requests = nullptr, DownloadReport* report = nullptr) {
+        testing::SocketPair pair;
+        std::atomic<int> idle{5};
+        bool ok = false;
+        std::vector<std::vector<std::uint8_t>> seen;
+        {
+            testing::FakeConsole fake(std::move(pair.theirs), [&](int fd, const auto& request) {
+                console.Respond(fd, request);
+            });
+            ok = DownloadHistory(testing::ChannelOf(pair, &idle), db, kId, into, report);
+            seen = fake.Finish();
+        }
+        if (requests)
+            for (const auto& r : seen)
+                if (r.size() == kHistoryDataRequestSize)
+                    requests->push_back({LoadU16(r, 40), LoadU16(r, 42), LoadU32(r, 44)});
+        return ok;
+    }
+
+    DownloadProgress Progress() { return db.LookUpDownloadProgress(kId).progress; }
+    std::vector<HistoryRecord> Rows() { return testing::StoredRows(db, kId); }
+
+    static constexpr const char* kId = "00:0E:C6:01:02:03";
+    HistoryBuffer buffer{};
+};
+
+struct PlanCase {
+    const char* name;
+    std::optional<DownloadProgress> stored;
+    std::vector<SampleFile> files;
+    std::vector<PageRequest> pages;
+    DownloadProgress after;
+    std::vector<RowRange> rows;
+};
+
+class DownloadPlan : public HistoryDownloadTest, public ::testing::WithParamInterface<PlanCase> {};
+
+TEST_P(DownloadPlan, FetchesExactlyWhatIsNotStoredYet) {
+    const PlanCase& c = GetParam();
+    if (c.stored) {
+        ASSERT_TRUE(db.StoreDownloadedSlot(kId, {}, c.stored->fileId, c.stored->recordCount));
+    }
+    HistoryConsole console{c.files};
+    std::vector<PageRequest> pages;
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, &pages, &report));
+    EXPECT_EQ(pages, c.pages);
+    EXPECT_EQ(Progress(), c.after);
+    const auto expected = ExpectedRows(c.rows);
+    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(report.recordsStored, expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloadPlan,
+    ::testing::Values(
+        PlanCase{"GrownFileThenNewFile", DownloadProgress{7, 100}, {{7, 120}, {8, 30}},
+                 {{7, 20, 100}, {8, 30, 0}}, {8, 30}, {{7, 100, 120}, {8, 0, 30}}},
+        PlanCase{"NothingNew", DownloadProgress{7, 100}, {{7, 100}}, {}, {7, 100}, {}},
+        PlanCase{"OlderSlotsNeverFetchedAgain", DownloadProgress{9, 10}, {{8, 50}, {9, 10}}, {},
+                 {9, 10}, {}},
+        PlanCase{"PagesOfAThousand", std::nullopt, {{5, 2500}},
+                 {{5, 1000, 0}, {5, 1000, 1000}, {5, 500, 2000}}, {5, 2500}, {{5, 0, 2500}}},
+        PlanCase{"NewEmptyFileStillMovesTheProgress", std::nullopt, {{0, 0}, {3, 0}}, {}, {3, 0},
+                 {}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct FaultCase {
+    const char* name;
+    bool cut;  // else a wrong checksum
+};
+
+class DownloadFault : public HistoryDownloadTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(DownloadFault, BadSecondPageOfASlotStoresNothingOfItAndTheNextDownloadFetchesItOnce) {
+    HistoryConsole console{{{1, 40}, {2, 10}, {3, 2500}}};
+    console.faultyPage = 3;  // slot 1 and 2 take one page each; slot 3's second page
+    console.cutInstead = GetParam().cut;
+    EXPECT_FALSE(Download(console, buffer));
+    EXPECT_EQ(Progress(), (DownloadProgress{2, 10}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 40}, {2, 0, 10}}));
+
+    console.faultyPage = -1;
+    std::vector<PageRequest> pages;
+    EXPECT_TRUE(Download(console, buffer, &pages));
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{3, 1000, 0}, {3, 1000, 1000}, {3, 500, 2000}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{3, 2500}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 40}, {2, 0, 10}, {3, 0, 2500}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DownloadFault,
+                         ::testing::Values(FaultCase{"WrongChecksum", false},
+                                           FaultCase{"CutMidPage", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(HistoryDownloadTest, ASlotLargerThanTheBufferIsStoredInPartsWithoutLossOrDoubles) {
+    HistoryBuffer small(1500);
+    HistoryConsole console{{{4, 4000}}};
+    const std::vector<DownloadProgress> progress{{4, 1500}, {4, 3000}, {4, 4000}, {4, 4000}};
+    for (const DownloadProgress& p : progress) {
+        ASSERT_TRUE(Download(console, small));
+        EXPECT_EQ(Progress(), p);
+    }
+    EXPECT_EQ(Rows(), ExpectedRows({{4, 0, 4000}}));
+}
+
+TEST_F(HistoryDownloadTest, AFailedStoreKeepsTheOldProgressSoTheSlotComesAgain) {
+    HistoryConsole console{{{2, 30}, {3, 20}}};
+    Raw("CREATE TRIGGER refuse BEFORE INSERT ON Records WHEN NEW.IN_HUMI = 3 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    EXPECT_FALSE(Download(console, buffer));
+    // Slot 3 failed: the download stops there, rather than moving past it.
+    EXPECT_EQ(Progress(), (DownloadProgress{2, 30}));
+    EXPECT_EQ(Rows(), ExpectedRows({{2, 0, 30}}));
+
+    Raw("DROP TRIGGER refuse;");
+    EXPECT_TRUE(Download(console, buffer));
+    EXPECT_EQ(Progress(), (DownloadProgress{3, 20}));
+    EXPECT_EQ(Rows(), ExpectedRows({{2, 0, 30}, {3, 0, 20}}));
+}
+
+TEST_F(HistoryDownloadTest, AListingWithAWrongChecksumFetchesNothing) {
+    testing::SocketPair pair;
+    testing::FakeConsole fake(std::move(pair.theirs), [](int fd, const auto&) {
+        std::vector<std::uint8_t> payload(kHistoryFilePayloadSize, 0);
+        StoreU16(payload, 0, 1);
+        StoreU32(payload, 16, 5);
+        auto reply = testing::MakeReply(kHistoryFileItem, payload);
+        reply[kChecksumOffset] ^= 0xFF;
+        testing::SendRaw(fd, reply);
+    });
+    EXPECT_FALSE(DownloadHistory(testing::ChannelOf(pair), db, kId, buffer));
+    EXPECT_EQ(fake.Finish().size(), 1u);
+    EXPECT_EQ(db.LookUpDownloadProgress(kId).status, ProgressLookup::NoRow);
+}
+
+TEST_F(HistoryDownloadTest, NoConnectionIsNoFailure) {
+    EXPECT_TRUE(DownloadHistory(ConsoleChannel{}, db, kId, buffer));
+}
+
+}  // namespace
+}  // namespace calvessa

@@ -1,0 +1,270 @@
+#include "link/station_session.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/config_file.h"
+#include "link/fake_console.h"
+#include "link/frame.h"
+#include "records/records_fixture.h"
+#include "support/history_samples.h"
+#include "support/loopback_peer.h"
+#include "support/recording_notifier.h"
+#include "support/temp_dir.h"
+#include "support/wait_for.h"
+
+namespace calvessa {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::WaitFor;
+
+constexpr const char* kPc = "127.0.0.1";
+constexpr const char* kMacA = "02:00:00:00:00:0A";
+constexpr const char* kMacB = "02:00:00:00:00:0B";
+
+class StationSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::copy_file(testing::kShippedDatabase, dir / "QW8100.db"));
+        testing::WriteFile(dir / "QW8100.ini", "[Link]\nLink=\n");
+        settings.localIp = kPc;
+        settings.iniPath = dir / "QW8100.ini";
+        settings.databasePath = dir / "QW8100.db";
+        settings.timing.tick = 10ms;
+        settings.timing.searchPeriod = 50ms;
+        settings.timing.watchdogLimitTicks = 100'000;  // no drop unless a test asks for one
+        settings.timing.receiveWait = 10ms;
+        settings.timing.gateWait = 2s;
+        settings.ports = {0, 0, 9};  // SEARCH goes to the discard port: nobody answers
+        settings.notifier = &notes;
+    }
+
+    StationSession& Start() {
+        session.emplace(data, settings);
+        session->LinkStartThread();
+        EXPECT_TRUE(WaitFor([&] { return session->ListenPort() && session->DiscoveryPort(); }));
+        return *session;
+    }
+
+    void Announce(const std::string& from, const std::string& mac, const std::string& statedIp) {
+        ASSERT_TRUE(testing::SendDatagram(from, kPc, session->DiscoveryPort(),
+                                          testing::AnswerDatagram(mac, statedIp)));
+    }
+    // Announces and waits until the answer has been taken.
+    void AnnounceAndWait(const std::string& from, const std::string& mac) {
+        Announce(from, mac, from);
+        ASSERT_TRUE(WaitFor([&] { return session->MacToIp().contains(mac); }));
+    }
+
+    std::string LinkKey() const { return ConfigFile(settings.iniPath).Link(); }
+
+    testing::TempDir dir;
+    testing::RecordingNotifier notes;
+    StationData data;
+    SessionSettings settings;
+    std::optional<StationSession> session;
+};
+
+TEST_F(StationSessionTest, AnswersAreTakenOnlyFromTheAddressTheyNameAndNeverUpdated) {
+    Start();
+    Announce("127.0.0.3", kMacB, "127.0.0.2");  // vouches for another host: ignored
+    AnnounceAndWait("127.0.0.2", kMacA);
+    Announce("127.0.0.4", kMacA, "127.0.0.4");  // a known MAC at a new address
+    AnnounceAndWait("127.0.0.5", "sentinel");
+    EXPECT_EQ(session->MacToIp(), (std::map<std::string, std::string>{
+                                      {kMacA, "127.0.0.2"}, {"sentinel", "127.0.0.5"}}));
+    EXPECT_EQ(session->IpToMac(), (std::map<std::string, std::string>{
+                                      {"127.0.0.2", kMacA}, {"127.0.0.5", "sentinel"}}));
+}
+
+TEST_F(StationSessionTest, AfterAWatchdogDropTheFirstResponderIsAdoptedAndSaved) {
+    settings.linkedMac = "configured";
+    settings.timing.watchdogLimitTicks = 100;
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return session->AdoptNextResponder(); }));
+    EXPECT_EQ(session->LinkedMac(), "");
+    Announce("127.0.0.2", kMacA, "127.0.0.2");
+    Announce("127.0.0.3", kMacB, "127.0.0.3");
+    ASSERT_TRUE(WaitFor([&] { return session->MacToIp().size() == 2; }));
+    EXPECT_EQ(LinkKey(), kMacA);
+    EXPECT_EQ(session->CurrentDeviceId(), kMacA);
+}
+
+TEST_F(StationSessionTest, OnlyTheLinkedConsolesConnectionIsKept) {
+    settings.linkedMac = kMacA;
+    Start();
+    AnnounceAndWait("127.0.0.2", kMacA);
+    AnnounceAndWait("127.0.0.3", kMacB);
+    const std::uint16_t port = session->ListenPort();
+
+    UniqueFd stranger = testing::ConnectFrom("127.0.0.4", kPc, port);
+    ASSERT_TRUE(stranger.Valid());
+    EXPECT_TRUE(testing::ClosedByPeer(stranger.Get()));
+
+    UniqueFd linked = testing::ConnectFrom("127.0.0.2", kPc, port);
+    ASSERT_TRUE(WaitFor([&] { return session->Connected(); }));
+    UniqueFd other = testing::ConnectFrom("127.0.0.3", kPc, port);
+    EXPECT_TRUE(testing::ClosedByPeer(other.Get()));
+    EXPECT_TRUE(session->Connected());
+    EXPECT_FALSE(testing::ClosedByPeer(linked.Get(), 0ms));
+}
+
+// Reads each 40-byte request from the console's end and notes the poll counter seen at
+// that moment; answers nothing.
+struct RequestLog {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, int>> seen;
+
+    void Run(std::stop_token stop, int fd, const StationSession& s) {
+        std::uint8_t header[kFrameHeaderSize];
+        std::size_t got = 0;
+        while (!stop.stop_requested()) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            const ssize_t n = ::recv(fd, header + got, sizeof header - got, 0);
+            if (n <= 0) return;
+            got += static_cast<std::size_t>(n);
+            if (got < sizeof header) continue;
+            got = 0;
+            std::lock_guard lock(mutex);
+            seen.emplace_back(DecodeText8(Bytes(header).subspan(kItemOffset, kItemWidth)),
+                              s.PollCounter());
+        }
+    }
+    std::vector<std::pair<std::string, int>> Starts() {
+        std::lock_guard lock(mutex);
+        std::vector<std::pair<std::string, int>> out;
+        for (const auto& s : seen)
+            if (s.first == "DATETIME" || s.first == kHistoryFileItem) out.push_back(s);
+        return out;
+    }
+};
+
+TEST_F(StationSessionTest, SweepsOnTheFifthConnectedTickAndDownloadsOnTheFiftieth) {
+    settings.linkedMac = kMacA;
+    Start();
+    AnnounceAndWait("127.0.0.2", kMacA);
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    RequestLog log;
+    std::jthread reader([&](std::stop_token st) { log.Run(st, console.Get(), *session); });
+    ASSERT_TRUE(WaitFor([&] { return log.Starts().size() >= 6; }, 60s));
+    const auto starts = log.Starts();
+    const std::vector<std::pair<std::string, int>> expected{
+        {"DATETIME", 16}, {"DATETIME", 32}, {"DATETIME", 48}, {std::string(kHistoryFileItem), 61},
+        {"DATETIME", 16}, {"DATETIME", 32}};
+    EXPECT_EQ(std::vector(starts.begin(), starts.begin() + 6), expected);
+}
+
+TEST_F(StationSessionTest, ConnectDeviceTakesTheIdOfANameAndAnEmptyNameUnlinksKeepingTheKey) {
+    {
+        RecordsDatabase db;
+        ASSERT_EQ(db.Open(settings.databasePath), 0);
+        ASSERT_TRUE(db.StoreDownloadedSlot(kMacA, {}, 1, 0));
+        ASSERT_EQ(db.RenameDevice(kMacA, "Garden"), 1);
+    }
+    Start();
+    ASSERT_TRUE(session->ConnectDevice("Garden"));
+    EXPECT_EQ(session->LinkedMac(), kMacA);
+    EXPECT_EQ(session->CurrentDeviceId(), kMacA);
+    EXPECT_EQ(LinkKey(), kMacA);
+
+    ASSERT_TRUE(session->ConnectDevice("no such name"));
+    EXPECT_EQ(session->LinkedMac(), "no such name");
+
+    const std::vector<std::uint8_t> live(kLiveSize, 0x5A);
+    data.ApplyBlock(kLiveIndex, live);
+    ASSERT_TRUE(session->ConnectDevice(""));
+    EXPECT_EQ(session->LinkedMac(), "");
+    EXPECT_FALSE(session->Connected());
+    EXPECT_EQ(LinkKey(), "no such name");
+    StationData reset;
+    reset.ApplyBlock(kLiveIndex, live);
+    reset.ResetStationData();
+    EXPECT_EQ(data.Snapshot(), reset.Snapshot());
+    EXPECT_NE(data.Block(kLiveIndex), live);
+}
+
+TEST_F(StationSessionTest, ConnectDeviceGivesUpWhenTheGateStaysClosed) {
+    settings.timing.gateWait = 50ms;
+    settings.linkedMac = kMacA;
+    Start();
+    ASSERT_TRUE(session->Gate().Acquire(1s));
+    EXPECT_FALSE(session->ConnectDevice(kMacB));
+    EXPECT_EQ(session->LinkedMac(), kMacA);
+    session->Gate().Release();
+}
+
+TEST_F(StationSessionTest, ALostLocalAddressStopsTheLinkWithItsMessage) {
+    settings.listAddresses = [] { return std::vector<LocalAddress>{{"127.0.0.9", 0}}; };
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return session->StopRequested(); }));
+    ASSERT_TRUE(WaitFor([&] { return !notes.texts().empty(); }));
+    EXPECT_EQ(notes.texts(), std::vector<std::string>{kAddressLostMessage});
+}
+
+TEST_F(StationSessionTest, AFailedDiscoveryBindIsShownAndTheLinkGoesOn) {
+    UniqueFd holder(::socket(AF_INET, SOCK_DGRAM, 0));  // no SO_REUSEADDR: the port is taken
+    const auto at = MakeSocketAddress(kPc, 0);
+    ASSERT_EQ(::bind(holder.Get(), reinterpret_cast<const sockaddr*>(&*at), sizeof *at), 0);
+    settings.ports.discovery = BoundPort(holder.Get());
+    session.emplace(data, settings);
+    session->LinkStartThread();
+    ASSERT_TRUE(WaitFor([&] { return !notes.texts().empty(); }));
+    EXPECT_EQ(notes.texts(), std::vector<std::string>{kBindFailedMessage});
+    EXPECT_TRUE(WaitFor([&] { return session->ListenPort() != 0; }));
+}
+
+TEST_F(StationSessionTest, RandomDatagramsNeverCrashDiscoveryNorChangeTheLink) {
+    settings.linkedMac = kMacA;
+    Start();
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        std::vector<std::uint8_t> d(random() % 1200);
+        for (auto& b : d) b = static_cast<std::uint8_t>(random());
+        testing::SendDatagram("127.0.0.6", kPc, session->DiscoveryPort(), d);
+    }
+    AnnounceAndWait("127.0.0.2", kMacA);
+    EXPECT_EQ(session->MacToIp().size(), 1u);
+    EXPECT_EQ(session->LinkedMac(), kMacA);
+    EXPECT_EQ(LinkKey(), "");
+}
+
+TEST_F(StationSessionTest, RandomBytesFromTheConsoleNeverReachTheDatabase) {
+    settings.linkedMac = kMacA;
+    Start();
+    AnnounceAndWait("127.0.0.2", kMacA);
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    ASSERT_TRUE(WaitFor([&] { return session->Connected(); }));
+    // Noise for every request; each listing is a valid one that names a file, so that
+    // the pages are asked for and answered with noise too.
+    std::mt19937 random(11);
+    int listings = 0, pages = 0;
+    while (listings < 2 || pages < 3) {
+        std::vector<std::uint8_t> request(kFrameHeaderSize);
+        ASSERT_TRUE(testing::ReadRaw(console.Get(), request));
+        if (LoadU32(request, kLengthOffset) == kHistoryDataRequestSize) {
+            request.resize(kHistoryDataRequestSize);
+            ASSERT_TRUE(testing::ReadRaw(console.Get(), MutableBytes(request).subspan(40)));
+            ++pages;
+        }
+        std::vector<std::uint8_t> reply(random() % 3000);
+        for (auto& b : reply) b = static_cast<std::uint8_t>(random());
+        if (DecodeText8(Bytes(request).subspan(kItemOffset, kItemWidth)) == kHistoryFileItem) {
+            ++listings;
+            std::vector<std::uint8_t> listing(kHistoryFilePayloadSize, 0);
+            StoreU16(listing, 0, 3);
+            StoreU32(listing, 16, 5);
+            reply = testing::MakeReply(kHistoryFileItem, listing);
+        }
+        testing::SendRaw(console.Get(), reply);
+    }
+    session.reset();
+    RecordsDatabase db;
+    ASSERT_EQ(db.Open(settings.databasePath), 0);
+    EXPECT_TRUE(testing::StoredRows(db, kMacA).empty());
+}
+
+}  // namespace
+}  // namespace calvessa

@@ -1,0 +1,62 @@
+// History records as a console would hold them: each one distinct and in time order,
+// so that a stored row tells which file and index it came from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "link/bytes.h"
+#include "link/history_sample.h"
+#include "records/records_database.h"
+
+namespace calvessa::testing {
+
+using Sample = std::array<std::uint8_t, kHistorySampleBytes>;
+
+inline Sample MakeSample(std::uint16_t fileId, std::uint32_t index) {
+    Sample s{};
+    // One minute apart from 2020-01-01 00:00; each file starts a month later.
+    constexpr std::uint64_t kBase = 132223104000000000ull;
+    const std::uint64_t minutes = std::uint64_t{fileId} * 43'200 + index;
+    const std::uint64_t ft = kBase + minutes * 600'000'000ull + 123;
+    StoreU32(s, 0, static_cast<std::uint32_t>(ft));
+    StoreU32(s, 4, static_cast<std::uint32_t>(ft >> 32));
+    StoreS16(s, 8, static_cast<std::int16_t>(index % 30'000));
+    StoreU8(s, 10, static_cast<std::uint8_t>(fileId));
+    StoreS16(s, 16, static_cast<std::int16_t>(-static_cast<int>(index % 400)));
+    StoreS32(s, 36, static_cast<std::int32_t>(index));
+    StoreS32(s, 56, static_cast<std::int32_t>(fileId) * 1000);
+    return s;
+}
+
+struct SampleFile {
+    std::uint16_t id = 0;
+    std::uint32_t count = 0;
+};
+
+// The rows a database should hold for these [first, end) ranges of files, in order.
+struct RowRange {
+    std::uint16_t fileId;
+    std::uint32_t first, end;
+};
+
+inline std::vector<HistoryRecord> ExpectedRows(const std::vector<RowRange>& ranges) {
+    std::vector<HistoryRecord> rows;
+    for (const RowRange& r : ranges)
+        for (std::uint32_t i = r.first; i < r.end; ++i)
+            rows.push_back(DecodeHistorySample(MakeSample(r.fileId, i)));
+    return rows;
+}
+
+// Every stored row of one console, in time order.
+inline std::vector<HistoryRecord> StoredRows(RecordsDatabase& db, std::string_view ip) {
+    std::vector<HistoryRecord> rows;
+    if (db.SelectRecords("0000", "9999", ip) < 0) return rows;
+    for (; !db.AtEnd(); db.MoveNext())
+        if (auto r = db.CurrentRecord()) rows.push_back(*r);
+    db.CloseResult();
+    return rows;
+}
+
+}  // namespace calvessa::testing
