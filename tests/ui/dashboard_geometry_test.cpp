@@ -22,15 +22,16 @@ class ThermometerTopTest : public testing::TestWithParam<ThermometerCase> {};
 TEST_P(ThermometerTopTest, ColumnTopFollowsTheScaleAndItsEnds) {
     EXPECT_EQ(ThermometerTop(GetParam().t, GetParam().unit), GetParam().top);
 }
-INSTANTIATE_TEST_SUITE_P(Scales, ThermometerTopTest,
-                         testing::Values(ThermometerCase{20.0f, 0, 390}, ThermometerCase{60.0f, 0, 270},
-                                         ThermometerCase{-40.0f, 0, 570}, ThermometerCase{60.1f, 0, std::nullopt},
-                                         ThermometerCase{-40.1f, 0, std::nullopt},
-                                         ThermometerCase{NoReading, 0, std::nullopt},
-                                         ThermometerCase{68.0f, 1, 390}, ThermometerCase{140.0f, 1, 270},
-                                         ThermometerCase{-40.0f, 1, 570}, ThermometerCase{140.1f, 1, std::nullopt},
-                                         ThermometerCase{NoReading, 1, std::nullopt},
-                                         ThermometerCase{20.0f, 2, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Scales, ThermometerTopTest,
+    testing::Values(ThermometerCase{20.0f, 0, 390}, ThermometerCase{60.0f, 0, 270},
+                    ThermometerCase{-40.0f, 0, 570}, ThermometerCase{60.1f, 0, std::nullopt},
+                    ThermometerCase{-40.1f, 0, std::nullopt},
+                    ThermometerCase{NoReading, 0, std::nullopt}, ThermometerCase{68.0f, 1, 390},
+                    ThermometerCase{140.0f, 1, 270}, ThermometerCase{-40.0f, 1, 570},
+                    ThermometerCase{140.1f, 1, std::nullopt},
+                    ThermometerCase{NoReading, 1, std::nullopt},
+                    ThermometerCase{20.0f, 2, std::nullopt}));
 
 TEST(ThermometerLabelTest, LabelsRunFromTheTopOfEachScaleDownToMinusForty) {
     EXPECT_EQ(ThermometerLabel(0, 0), 60);
@@ -43,7 +44,9 @@ TEST(ThermometerLabelTest, LabelsRunFromTheTopOfEachScaleDownToMinusForty) {
 struct LeadingNumberCase {
     const char* text;
     double value;
-    friend std::ostream& operator<<(std::ostream& os, const LeadingNumberCase& c) { return os << '"' << c.text << '"'; }
+    friend std::ostream& operator<<(std::ostream& os, const LeadingNumberCase& c) {
+        return os << '"' << c.text << '"';
+    }
 };
 class LeadingNumberTest : public testing::TestWithParam<LeadingNumberCase> {};
 
@@ -51,9 +54,11 @@ TEST_P(LeadingNumberTest, DashedOrEmptyTextsReadAsZero) {
     EXPECT_DOUBLE_EQ(LeadingNumber(GetParam().text), GetParam().value);
 }
 INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,
-                         testing::Values(LeadingNumberCase{"12.3 mm", 12.3}, LeadingNumberCase{"0.25 in", 0.25},
-                                         LeadingNumberCase{"9999.9 mm", 9999.9}, LeadingNumberCase{"--.- mm", 0},
-                                         LeadingNumberCase{"", 0}, LeadingNumberCase{"mm", 0}));
+                         testing::Values(LeadingNumberCase{"12.3 mm", 12.3},
+                                         LeadingNumberCase{"0.25 in", 0.25},
+                                         LeadingNumberCase{"9999.9 mm", 9999.9},
+                                         LeadingNumberCase{"--.- mm", 0}, LeadingNumberCase{"", 0},
+                                         LeadingNumberCase{"mm", 0}));
 
 struct ScaleCase {
     std::size_t chart;
@@ -69,18 +74,20 @@ class RainScaleTest : public testing::TestWithParam<ScaleCase> {};
 TEST_P(RainScaleTest, ScaleIsTheNextStepStrictlyAboveTheValue) {
     EXPECT_EQ(RainScaleMax(GetParam().chart, GetParam().v, GetParam().unit), GetParam().scale);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Charts, RainScaleTest,
-    testing::Values(
-        // Nothing yet: one step per chart, in mm and in inches.
-        ScaleCase{0, 0, 0, 40}, ScaleCase{1, 0, 0, 100}, ScaleCase{2, 0, 0, 200}, ScaleCase{3, 0, 0, 300},
-        ScaleCase{0, 0, 1, 2}, ScaleCase{1, 0, 1, 4}, ScaleCase{2, 0, 1, 6}, ScaleCase{3, 0, 1, 8},
-        ScaleCase{0, 12.3, 0, 40}, ScaleCase{0, 39.9, 0, 40}, ScaleCase{0, 40, 0, 80},
-        ScaleCase{3, 642.5, 0, 900}, ScaleCase{0, 1.99, 1, 2}, ScaleCase{0, 2.0, 1, 4},
-        ScaleCase{2, 6.0, 1, 12}, ScaleCase{3, 8.0, 1, 16},
-        // A negative reading never yields a zero scale to divide by.
-        ScaleCase{0, -100, 0, 40},
-        ScaleCase{0, 12.3, 2, std::nullopt}, ScaleCase{4, 1, 0, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Charts, RainScaleTest,
+                         testing::Values(
+                             // Nothing yet: one step per chart, in mm and in inches.
+                             ScaleCase{0, 0, 0, 40}, ScaleCase{1, 0, 0, 100},
+                             ScaleCase{2, 0, 0, 200}, ScaleCase{3, 0, 0, 300},
+                             ScaleCase{0, 0, 1, 2}, ScaleCase{1, 0, 1, 4}, ScaleCase{2, 0, 1, 6},
+                             ScaleCase{3, 0, 1, 8}, ScaleCase{0, 12.3, 0, 40},
+                             ScaleCase{0, 39.9, 0, 40}, ScaleCase{0, 40, 0, 80},
+                             ScaleCase{3, 642.5, 0, 900}, ScaleCase{0, 1.99, 1, 2},
+                             ScaleCase{0, 2.0, 1, 4}, ScaleCase{2, 6.0, 1, 12},
+                             ScaleCase{3, 8.0, 1, 16},
+                             // A negative reading never yields a zero scale to divide by.
+                             ScaleCase{0, -100, 0, 40}, ScaleCase{0, 12.3, 2, std::nullopt},
+                             ScaleCase{4, 1, 0, std::nullopt}));
 
 TEST(RainBarTopTest, BarTopIsTruncatedTowardZero) {
     EXPECT_EQ(RainBarTop(195, 40, 12.3), 182);
@@ -92,7 +99,9 @@ TEST(RainBarTopTest, BarTopIsTruncatedTowardZero) {
 struct ArrowCase {
     std::uint16_t d;
     std::optional<Point> tip;
-    friend std::ostream& operator<<(std::ostream& os, const ArrowCase& c) { return os << c.d << " degrees"; }
+    friend std::ostream& operator<<(std::ostream& os, const ArrowCase& c) {
+        return os << c.d << " degrees";
+    }
 };
 class WindArrowTest : public testing::TestWithParam<ArrowCase> {};
 
@@ -103,10 +112,11 @@ TEST_P(WindArrowTest, TipLiesSeventyPixelsTowardTheBearing) {
     EXPECT_EQ((*arrow)[0], (Point{795, 105}));
     EXPECT_EQ((*arrow)[2], *GetParam().tip);
 }
-INSTANTIATE_TEST_SUITE_P(Bearings, WindArrowTest,
-                         testing::Values(ArrowCase{0, Point{795, 35}}, ArrowCase{90, Point{865, 105}},
-                                         ArrowCase{180, Point{795, 174}}, ArrowCase{270, Point{725, 105}},
-                                         ArrowCase{360, Point{794, 35}}, ArrowCase{0xFFFF, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Bearings, WindArrowTest,
+    testing::Values(ArrowCase{0, Point{795, 35}}, ArrowCase{90, Point{865, 105}},
+                    ArrowCase{180, Point{795, 174}}, ArrowCase{270, Point{725, 105}},
+                    ArrowCase{360, Point{794, 35}}, ArrowCase{0xFFFF, std::nullopt}));
 
 TEST(WindArrowTest, SideCornersSitTwentyPixelsOutTwentyDegreesOff) {
     const auto arrow = WindArrow(90);
@@ -118,7 +128,9 @@ TEST(WindArrowTest, SideCornersSitTwentyPixelsOutTwentyDegreesOff) {
 struct DegreesCase {
     std::uint16_t d;
     std::optional<int> boxTop;
-    friend std::ostream& operator<<(std::ostream& os, const DegreesCase& c) { return os << c.d << " degrees"; }
+    friend std::ostream& operator<<(std::ostream& os, const DegreesCase& c) {
+        return os << c.d << " degrees";
+    }
 };
 class DegreesBoxTest : public testing::TestWithParam<DegreesCase> {};
 
@@ -130,9 +142,11 @@ TEST_P(DegreesBoxTest, TextSitsOppositeTheArrowAndOnlyForRealBearings) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Bearings, DegreesBoxTest,
-                         testing::Values(DegreesCase{0, 115}, DegreesCase{89, 115}, DegreesCase{90, 75},
-                                         DegreesCase{270, 75}, DegreesCase{271, 115}, DegreesCase{359, 115},
-                                         DegreesCase{360, std::nullopt}, DegreesCase{0xFFFF, std::nullopt}));
+                         testing::Values(DegreesCase{0, 115}, DegreesCase{89, 115},
+                                         DegreesCase{90, 75}, DegreesCase{270, 75},
+                                         DegreesCase{271, 115}, DegreesCase{359, 115},
+                                         DegreesCase{360, std::nullopt},
+                                         DegreesCase{0xFFFF, std::nullopt}));
 
 }  // namespace
 }  // namespace calvessa

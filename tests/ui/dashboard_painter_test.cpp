@@ -61,15 +61,19 @@ TEST_P(ThermometerColumnTest, ColumnStartsAtItsComputedTopAndReachesTheBase) {
     for (int y = kScaleTop; y < kScaleBottom; ++y) ASSERT_FALSE(IsFill(image, other, y)) << y;
 }
 INSTANTIATE_TEST_SUITE_P(Columns, ThermometerColumnTest,
-                         testing::Values(ColumnCase{true, 0, 20.0f, 390}, ColumnCase{false, 0, 20.0f, 390},
-                                         ColumnCase{true, 0, 60.0f, 270}, ColumnCase{false, 1, 68.0f, 390}));
+                         testing::Values(ColumnCase{true, 0, 20.0f, 390},
+                                         ColumnCase{false, 0, 20.0f, 390},
+                                         ColumnCase{true, 0, 60.0f, 270},
+                                         ColumnCase{false, 1, 68.0f, 390}));
 
 struct BarCase {
     std::size_t row;
     const char* text;
     std::uint8_t unit;
     int top;
-    friend std::ostream& operator<<(std::ostream& os, const BarCase& c) { return os << "row " << c.row << ' ' << c.text; }
+    friend std::ostream& operator<<(std::ostream& os, const BarCase& c) {
+        return os << "row " << c.row << ' ' << c.text;
+    }
 };
 class RainBarTest : public testing::TestWithParam<BarCase> {};
 
@@ -96,7 +100,8 @@ TEST(DashboardPainterTest, ResetValuesDrawNoColumnsNoBarsAndNoArrow) {
     const DashboardSnapshot reset;  // NoReading, 0xFFFF, empty texts
     const QImage image = RenderDashboard(White(), reset);
     for (int y = kScaleTop; y < kScaleBottom; ++y) {
-        for (int x : {751, 754, 757, 851, 854, 857}) ASSERT_FALSE(IsFill(image, x, y)) << x << "," << y;
+        for (int x : {751, 754, 757, 851, 854, 857})
+            ASSERT_FALSE(IsFill(image, x, y)) << x << "," << y;
     }
     for (const RainChart& chart : kRainCharts)
         for (int y = chart.base - kRainChartHeight; y < chart.base; ++y)
@@ -117,7 +122,7 @@ TEST(DashboardPainterTest, ArrowForNinetyDegreesCoversTheLineTowardTheEast) {
     s.windDirection = 90;
     const QImage image = RenderDashboard(White(), s);
     for (int x = 801; x <= 864; ++x) EXPECT_TRUE(IsShape(image, x, 105)) << x;
-    EXPECT_FALSE(IsShape(image, kCompassX, 60));   // nothing toward the north
+    EXPECT_FALSE(IsShape(image, kCompassX, 60));              // nothing toward the north
     EXPECT_FALSE(IsShape(image, kCompassX - 40, kCompassY));  // nor the west
 }
 
@@ -125,7 +130,9 @@ struct DegreesCase {
     std::uint16_t d;
     bool below;
     bool above;
-    friend std::ostream& operator<<(std::ostream& os, const DegreesCase& c) { return os << c.d << " degrees"; }
+    friend std::ostream& operator<<(std::ostream& os, const DegreesCase& c) {
+        return os << c.d << " degrees";
+    }
 };
 class DegreesTextTest : public testing::TestWithParam<DegreesCase> {};
 
@@ -138,7 +145,8 @@ TEST_P(DegreesTextTest, DegreesTextSitsOppositeTheArrow) {
 }
 INSTANTIATE_TEST_SUITE_P(Bearings, DegreesTextTest,
                          testing::Values(DegreesCase{0, true, false}, DegreesCase{180, false, true},
-                                         DegreesCase{360, false, false}, DegreesCase{0xFFFF, false, false}));
+                                         DegreesCase{360, false, false},
+                                         DegreesCase{0xFFFF, false, false}));
 
 TEST(DashboardPainterTest, UnknownUnitsDrawNoScaleLabels) {
     DashboardSnapshot s;
@@ -157,7 +165,8 @@ TEST(DashboardPainterTest, UnknownUnitsDrawNoScaleLabels) {
 TEST(DashboardPainterTest, EmbeddedBackgroundIsTheFullPicture) {
     const QImage background = DashboardBackground();
     EXPECT_EQ(background.size(), QSize(kWidth, kHeight));
-    EXPECT_NE(background.pixel(5, 5), background.pixel(kCompassX, kCompassY));  // not a blank stand-in
+    EXPECT_NE(background.pixel(5, 5),
+              background.pixel(kCompassX, kCompassY));  // not a blank stand-in
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr auto kGenerous = 10s;  // an upper bound for a wait that should end at
 
 // Waits for the refresh thread's cycles from the test thread.
 class CycleLog {
-public:
+  public:
     void Add(int seen) {
         std::lock_guard lock(mutex_);
         seen_.push_back(seen);
@@ -30,7 +30,7 @@ public:
         return seen_;
     }
 
-private:
+  private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<int> seen_;
@@ -53,7 +53,8 @@ TEST(DashboardRefreshTest, StopsWithinOneCycleOfTheLinksStopFlag) {
 
 TEST(DashboardRefreshTest, StopFlagSetBeforeStartRunsNoCycle) {
     std::atomic<int> rebuilds{0};
-    DashboardRefresh refresh([&](DashboardSnapshot&) { ++rebuilds; }, [] { return true; }, [] {}, 1ms);
+    DashboardRefresh refresh([&](DashboardSnapshot&) { ++rebuilds; }, [] { return true; }, [] {},
+                             1ms);
     refresh.Start();
     ASSERT_TRUE(refresh.WaitFinished(kGenerous));
     EXPECT_EQ(rebuilds.load(), 0);
@@ -62,7 +63,8 @@ TEST(DashboardRefreshTest, StopFlagSetBeforeStartRunsNoCycle) {
 TEST(DashboardRefreshTest, DestroyingTheOwnerWakesTheSleepAtOnce) {
     CycleLog log;
     {
-        DashboardRefresh refresh([](DashboardSnapshot&) {}, [] { return false; }, [&] { log.Add(0); }, 24h);
+        DashboardRefresh refresh([](DashboardSnapshot&) {}, [] { return false; },
+                                 [&] { log.Add(0); }, 24h);
         refresh.Start();
         ASSERT_TRUE(log.WaitFor(1));
     }  // a sleep that ignored the stop would hang here for a day

@@ -15,7 +15,9 @@ QImage White() {
     image.fill(Qt::white);
     return image;
 }
-bool IsFill(const QImage& image, int x, int y) { return (image.pixel(x, y) | 0xFF000000u) == kDashboardFill; }
+bool IsFill(const QImage& image, int x, int y) {
+    return (image.pixel(x, y) | 0xFF000000u) == kDashboardFill;
+}
 
 TEST(DashboardSnapshotTest, ResetRecordsFillEveryBoxWithItsMissingFormAndNoShapes) {
     DashboardSnapshot s;
@@ -24,7 +26,8 @@ TEST(DashboardSnapshotTest, ResetRecordsFillEveryBoxWithItsMissingFormAndNoShape
         for (std::size_t col = 0; col < kValueColumnCount; ++col) {
             const QString& text = s.values[row][col];
             if (kValueBoxes[row][col])
-                EXPECT_TRUE(text.startsWith(QStringLiteral("--"))) << row << "," << col << ": " << text.toStdString();
+                EXPECT_TRUE(text.startsWith(QStringLiteral("--")))
+                    << row << "," << col << ": " << text.toStdString();
             else
                 EXPECT_TRUE(text.isEmpty()) << row << "," << col;
         }
@@ -48,7 +51,8 @@ TEST(DashboardSnapshotTest, ReadingsReachTheirBoxesAndShapes) {
 
     EXPECT_EQ(s.values[kDailyRainRow][kCurrent], QStringLiteral("12.3 mm"));
     EXPECT_EQ(s.values[kIndoorTemperatureRow][kCurrent], QString::fromUtf8("20.0 \u00B0C"));
-    EXPECT_EQ(s.values[kWindChillRow][kMax], QString::fromUtf8("3.5 \u00B0C"));  // its maximum, not its minimum
+    EXPECT_EQ(s.values[kWindChillRow][kMax],
+              QString::fromUtf8("3.5 \u00B0C"));  // its maximum, not its minimum
     EXPECT_EQ(s.values[kOutdoorHumidityRow][kCurrent], QStringLiteral("0 %"));
     EXPECT_EQ(s.values[kIndoorHumidityRow][kCurrent], QStringLiteral("-- %"));
 
@@ -71,8 +75,8 @@ TEST(DashboardSnapshotTest, UnitCodesOfTheSetupBlockReachThePainter) {
     FillDashboardSnapshot(s, live, ExtremesRecord{}, units, NoReading);
     EXPECT_EQ(s.values[kDailyRainRow][kCurrent], QStringLiteral("0.50 in"));
     const QImage image = RenderDashboard(White(), s);
-    EXPECT_TRUE(IsFill(image, 754, 390));   // (140 - 68) x 1.67 + 270
-    EXPECT_TRUE(IsFill(image, 640, 185));   // scale 2 in: 195 - 20 x 0.5
+    EXPECT_TRUE(IsFill(image, 754, 390));  // (140 - 68) x 1.67 + 270
+    EXPECT_TRUE(IsFill(image, 640, 185));  // scale 2 in: 195 - 20 x 0.5
     EXPECT_FALSE(IsFill(image, 640, 184));
 }
 

@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class FakeSource : public DashboardSource {
-public:
+  public:
     void StartLink() override { ++startCalls; }
     bool StopRequested() const override { return stop.load(); }
     void Rebuild(DashboardSnapshot& s) override {

@@ -21,8 +21,8 @@ constexpr qreal kPanelRadius = 9;
 
 struct Panel {
     QRectF rect;
-    std::vector<std::pair<int, int>> bands;     // heading bands, top and bottom y
-    std::vector<int> separators;           // thin rules between row groups
+    std::vector<std::pair<int, int>> bands;  // heading bands, top and bottom y
+    std::vector<int> separators;             // thin rules between row groups
     qreal rainRulesEnd = 0;  // rules between rain rows stop short of the chart cards
 };
 
@@ -77,8 +77,8 @@ void DrawPanel(QPainter& p, const Panel& panel) {
     p.restore();
 
     for (int y : panel.separators) {
-        const bool rainRow = panel.rainRulesEnd > 0 && y > kRainCharts.front().base &&
-                             y < kRainCharts.back().base;
+        const bool rainRow =
+            panel.rainRulesEnd > 0 && y > kRainCharts.front().base && y < kRainCharts.back().base;
         const qreal left = r.left() + 8;
         const qreal right = rainRow ? panel.rainRulesEnd : r.right() - 8;
         QLinearGradient g(left, 0, right, 0);
@@ -137,7 +137,9 @@ void DrawRainChartFrames(QPainter& p) {
         QLinearGradient well(0, t, 0, b);
         well.setColorAt(0, Qt::white);
         well.setColorAt(1, QColor(0xe2, 0xea, 0xf5));
-        p.fillRect(QRectF(kRainAxisLeft + 1, t, kRainAxisRight - kRainAxisLeft - 1, kRainChartHeight), well);
+        p.fillRect(
+            QRectF(kRainAxisLeft + 1, t, kRainAxisRight - kRainAxisLeft - 1, kRainChartHeight),
+            well);
         p.setPen(QPen(QColor(0xd3, 0xdc, 0xe8), 1, Qt::DotLine));
         for (int y : {t + 10, t + 20, t + 30})
             p.drawLine(QPointF(kRainAxisLeft + 1, y + 0.5), QPointF(kRainAxisRight - 1, y + 0.5));
@@ -146,7 +148,8 @@ void DrawRainChartFrames(QPainter& p) {
 
 void DrawThermometerGlass(QPainter& p, const Thermometer& th) {
     const qreal cx = (th.columnLeft + th.columnRight) / 2.0;
-    const QRectF glass(th.columnLeft - 3.5, kScaleTop - 8.5, th.columnRight - th.columnLeft + 7, 316);
+    const QRectF glass(th.columnLeft - 3.5, kScaleTop - 8.5, th.columnRight - th.columnLeft + 7,
+                       316);
     QLinearGradient g(glass.topLeft(), glass.topRight());
     g.setColorAt(0, QColor(0xdc, 0xe4, 0xee));
     g.setColorAt(0.3, Qt::white);
@@ -228,7 +231,8 @@ void DrawCompass(QPainter& p) {
                           Mark{"S", 180, Qt::white}, Mark{"W", 270, Qt::white}}) {
         const QPointF at = Polar(83.5, m.bearing);
         p.setPen(m.colour);
-        p.drawText(QRectF(at.x() - 10, at.y() - 9, 20, 18), Qt::AlignCenter, QString::fromLatin1(m.text));
+        p.drawText(QRectF(at.x() - 10, at.y() - 9, 20, 18), Qt::AlignCenter,
+                   QString::fromLatin1(m.text));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 150));
@@ -257,7 +261,8 @@ void DrawHouse(QPainter& p, QPointF c) {
 void DrawDrop(QPainter& p, QPointF c, qreal s = 1) {
     QPainterPath drop;
     drop.moveTo(c + QPointF(0, -7 * s));
-    drop.cubicTo(c + QPointF(2 * s, -3 * s), c + QPointF(5.5 * s, 0), c + QPointF(5.5 * s, 2.5 * s));
+    drop.cubicTo(c + QPointF(2 * s, -3 * s), c + QPointF(5.5 * s, 0),
+                 c + QPointF(5.5 * s, 2.5 * s));
     drop.arcTo(QRectF(c + QPointF(-5.5 * s, -3 * s), QSizeF(11 * s, 11 * s)), 0, -180);
     drop.cubicTo(c + QPointF(-5.5 * s, 0), c + QPointF(-2 * s, -3 * s), c + QPointF(0, -7 * s));
     QLinearGradient g(c + QPointF(0, -7 * s), c + QPointF(0, 8 * s));
@@ -284,7 +289,8 @@ void DrawSun(QPainter& p, QPointF c) {
     p.setPen(QPen(QColor(0xe0, 0x8a, 0x12), 1.4, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 8; ++i) {
         const qreal a = i * std::numbers::pi / 4;
-        p.drawLine(c + QPointF(6 * std::cos(a), 6 * std::sin(a)), c + QPointF(8.5 * std::cos(a), 8.5 * std::sin(a)));
+        p.drawLine(c + QPointF(6 * std::cos(a), 6 * std::sin(a)),
+                   c + QPointF(8.5 * std::cos(a), 8.5 * std::sin(a)));
     }
     QRadialGradient g(c + QPointF(-1, -1), 5);
     g.setColorAt(0, QColor(0xff, 0xe2, 0x7a));
@@ -313,8 +319,13 @@ QImage DrawDashboardBackground() {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     DrawCanvas(p);
 
-    DrawPanel(p, {QRectF(3, 3, 326, 594), {{3, 23}, {149, 172}, {446, 469}}, {85, 241, 314, 379, 531}, 0});
-    DrawPanel(p, {QRectF(333, 3, 353, 594), {{3, 23}, {116, 137}, {419, 437}}, {68, 204, 277, 347, 480, 533}, 586});
+    DrawPanel(
+        p,
+        {QRectF(3, 3, 326, 594), {{3, 23}, {149, 172}, {446, 469}}, {85, 241, 314, 379, 531}, 0});
+    DrawPanel(p, {QRectF(333, 3, 353, 594),
+                  {{3, 23}, {116, 137}, {419, 437}},
+                  {68, 204, 277, 347, 480, 533},
+                  586});
     DrawPanel(p, {QRectF(690, 3, 207, 207), {}, {}, 0});
     DrawPanel(p, {QRectF(690, 215, 207, 382), {{215, 244}}, {}, 0});
 

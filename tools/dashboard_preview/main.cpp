@@ -1,10 +1,11 @@
-// calvessa-preview-dashboard OUTPUT.png [--no-console | --hidpi]
+// calvessa-preview-dashboard OUTPUT.png [--no-console] [--hidpi] [--qm FILE.qm]
 // Paints the dashboard as a connected console would fill it (or, with --no-console, as
 // it looks before any console is connected) and writes the picture; --hidpi draws it as
-// a screen with twice the pixel density shows it.
+// a screen with twice the pixel density shows it; --qm loads a compiled translation.
 #include <QGuiApplication>
+#include <QStringList>
+#include <QTranslator>
 #include <cstdio>
-#include <cstring>
 
 #include "display/ui/dashboard_captions.h"
 #include "display/ui/dashboard_painter.h"
@@ -76,14 +77,24 @@ DashboardSnapshot NoConsole() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [--no-console | --hidpi]\n", argv[0]);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [--no-console] [--hidpi] [--qm FILE.qm]\n",
+                     argv[0]);
         return 2;
     }
-    const bool noConsole = argc > 2 && std::strcmp(argv[2], "--no-console") == 0;
-    DashboardSnapshot s = noConsole ? NoConsole() : SampleReadings();
+    QTranslator translator;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--qm")); at > 0 && at + 1 < args.size()) {
+        if (!translator.load(args[at + 1])) {
+            std::fprintf(stderr, "cannot load %s\n", qPrintable(args[at + 1]));
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translator);
+    }
+    DashboardSnapshot s =
+        args.contains(QStringLiteral("--no-console")) ? NoConsole() : SampleReadings();
     s.captions = LoadDashboardCaptions();
-    const bool hidpi = argc > 2 && std::strcmp(argv[2], "--hidpi") == 0;
-    const QImage image = RenderDashboard(DashboardBackground(), s, hidpi ? 2 : 1);
-    return image.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    const qreal ratio = args.contains(QStringLiteral("--hidpi")) ? 2 : 1;
+    const QImage image = RenderDashboard(DashboardBackground(), s, ratio);
+    return image.save(args[1], "PNG") ? 0 : 1;
 }

@@ -8,25 +8,28 @@ namespace calvessa {
 std::optional<int> ThermometerTop(float t, std::uint8_t temperatureUnit) {
     float top = 0;
     switch (temperatureUnit) {
-    case 1:
-        if (!(t >= -40 && t <= 140)) return std::nullopt;
-        top = static_cast<float>((140 - t) * 1.67 + layout::kScaleTop);
-        break;
-    case 0:
-        if (!(t >= -40 && t <= 60)) return std::nullopt;
-        top = (60 - t) * 3 + layout::kScaleTop;
-        break;
-    default:
-        return std::nullopt;
+        case 1:
+            if (!(t >= -40 && t <= 140)) return std::nullopt;
+            top = static_cast<float>((140 - t) * 1.67 + layout::kScaleTop);
+            break;
+        case 0:
+            if (!(t >= -40 && t <= 60)) return std::nullopt;
+            top = (60 - t) * 3 + layout::kScaleTop;
+            break;
+        default:
+            return std::nullopt;
     }
     return static_cast<int>(top);  // truncation toward zero
 }
 
 std::optional<int> ThermometerLabel(int step, std::uint8_t temperatureUnit) {
     switch (temperatureUnit) {
-    case 1: return 140 - 9 * step;
-    case 0: return 60 - 5 * step;
-    default: return std::nullopt;
+        case 1:
+            return 140 - 9 * step;
+        case 0:
+            return 60 - 5 * step;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -40,7 +43,8 @@ double LeadingNumber(std::string_view text) {
 
 std::optional<int> RainScaleMax(std::size_t chart, double value, std::uint8_t rainUnit) {
     // Each chart's step in mm and in inches; the scale is trunc(v / step + 1) * step.
-    static constexpr std::array<std::array<double, 2>, 4> kSteps{{{40, 2}, {100, 4}, {200, 6}, {300, 8}}};
+    static constexpr std::array<std::array<double, 2>, 4> kSteps{
+        {{40, 2}, {100, 4}, {200, 6}, {300, 8}}};
     if (chart >= kSteps.size() || rainUnit > 1) return std::nullopt;
     // A negative or absurd reading must not give a zero scale (a division by zero) or
     // overflow the label; the console's totals stay far inside this.

@@ -87,13 +87,13 @@ struct Caption {
     Box box;
 };
 inline constexpr std::array<Caption, 23> kCaptions{{
-    {10, {12, 27, 140, 45}},   {11, {12, 88, 140, 105}},  {12, {12, 178, 140, 200}},
-    {13, {12, 245, 140, 265}}, {14, {12, 318, 140, 335}}, {15, {12, 383, 120, 400}},
-    {16, {12, 472, 120, 595}}, {17, {12, 535, 140, 550}}, {19, {340, 25, 475, 40}},
-    {20, {340, 70, 460, 90}},  {21, {340, 140, 500, 158}}, {22, {340, 207, 500, 221}},
-    {23, {340, 280, 500, 295}}, {24, {340, 350, 500, 375}}, {4, {12, 5, 130, 20}},
-    {5, {12, 153, 130, 170}},  {6, {12, 450, 290, 470}},  {7, {340, 5, 440, 20}},
-    {8, {340, 119, 440, 134}}, {295, {340, 421, 440, 436}}, {25, {340, 438, 440, 453}},
+    {10, {12, 27, 140, 45}},    {11, {12, 88, 140, 105}},    {12, {12, 178, 140, 200}},
+    {13, {12, 245, 140, 265}},  {14, {12, 318, 140, 335}},   {15, {12, 383, 120, 400}},
+    {16, {12, 472, 120, 595}},  {17, {12, 535, 140, 550}},   {19, {340, 25, 475, 40}},
+    {20, {340, 70, 460, 90}},   {21, {340, 140, 500, 158}},  {22, {340, 207, 500, 221}},
+    {23, {340, 280, 500, 295}}, {24, {340, 350, 500, 375}},  {4, {12, 5, 130, 20}},
+    {5, {12, 153, 130, 170}},   {6, {12, 450, 290, 470}},    {7, {340, 5, 440, 20}},
+    {8, {340, 119, 440, 134}},  {295, {340, 421, 440, 436}}, {25, {340, 438, 440, 453}},
     {18, {340, 483, 440, 498}}, {9, {340, 537, 440, 552}},
 }};
 // The section headings among the captions; the artwork gives each a heading band.
@@ -127,7 +127,8 @@ inline constexpr auto kLabels = [] {
         all[n++] = R(kCurrentLabelId, 335, y, 393, b);
         all[n++] = R(kMaxLabelId, 500, y, 570, b);
     }
-    for (auto [y, h] : {std::pair{165, 20}, std::pair{240, 25}, std::pair{312, 20}, std::pair{382, 20}}) {
+    for (auto [y, h] :
+         {std::pair{165, 20}, std::pair{240, 25}, std::pair{312, 20}, std::pair{382, 20}}) {
         all[n++] = L(kCurrentLabelId, 340, y, 460, y + h);
         all[n++] = L(kMaxLabelId, 480, y, 590, y + h);
     }
@@ -148,7 +149,7 @@ inline constexpr Text kOutdoorHeading{{825, 245, 890, 275}, Align::Left};
 inline constexpr Text kTemperatureHeading{{690, 222, 890, 245}, Align::Centre};
 
 struct Thermometer {
-    int columnLeft;   // filled column, left..right
+    int columnLeft;  // filled column, left..right
     int columnRight;
     std::array<int, 2> tubes;  // the two vertical tube lines
     int tickRight;             // ticks end here, at the tube
@@ -160,8 +161,10 @@ inline constexpr int kScaleTop = 270;
 inline constexpr int kScaleBottom = 570;
 inline constexpr int kScaleStep = 15;
 inline constexpr int kScaleSteps = 20;
-inline constexpr Thermometer kIndoorThermometer{750, 760, {750, 758}, 750, 740, 770, {723, 263, 740, 580}};
-inline constexpr Thermometer kOutdoorThermometer{850, 860, {850, 858}, 850, 870, 840, {823, 263, 840, 580}};
+inline constexpr Thermometer kIndoorThermometer{750, 760, {750, 758},          750,
+                                                740, 770, {723, 263, 740, 580}};
+inline constexpr Thermometer kOutdoorThermometer{850, 860, {850, 858},          850,
+                                                 870, 840, {823, 263, 840, 580}};
 
 // ---- rain bar charts: daily, weekly, monthly, yearly ----
 struct RainChart {

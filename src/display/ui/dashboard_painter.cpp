@@ -30,9 +30,15 @@ QRect ToRect(const Box& b) { return QRect(b.left, b.top, b.width(), b.height());
 void DrawText(QPainter& p, const Box& box, Align align, const QString& text) {
     int flags = Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip | Qt::TextShowMnemonic;
     switch (align) {
-    case Align::Left: flags |= Qt::AlignLeft; break;
-    case Align::Right: flags |= Qt::AlignRight; break;
-    case Align::Centre: flags |= Qt::AlignHCenter; break;
+        case Align::Left:
+            flags |= Qt::AlignLeft;
+            break;
+        case Align::Right:
+            flags |= Qt::AlignRight;
+            break;
+        case Align::Centre:
+            flags |= Qt::AlignHCenter;
+            break;
     }
     p.drawText(ToRect(box), flags, text);
 }
@@ -94,14 +100,17 @@ void PaintDashboard(QPainter& p, const DashboardSnapshot& s) {
     p.setBrush(fill);
     auto column = [&](const Thermometer& th, float t) {
         if (auto top = ThermometerTop(t, s.temperatureUnit); top && *top < kScaleBottom)
-            p.fillRect(QRect(QPoint(th.columnLeft, *top), QPoint(th.columnRight - 1, kScaleBottom - 1)), fill);
+            p.fillRect(
+                QRect(QPoint(th.columnLeft, *top), QPoint(th.columnRight - 1, kScaleBottom - 1)),
+                fill);
     };
     column(kIndoorThermometer, s.indoorTemperature);
     column(kOutdoorThermometer, s.outdoorTemperature);
 
     // Rain charts: the four "0" labels first, then per chart its scale labels and bar.
     std::array<std::optional<int>, kRainCharts.size()> scales;
-    for (std::size_t k = 0; k < kRainCharts.size(); ++k) scales[k] = RainScaleMax(k, rain[k], s.rainUnit);
+    for (std::size_t k = 0; k < kRainCharts.size(); ++k)
+        scales[k] = RainScaleMax(k, rain[k], s.rainUnit);
     for (std::size_t k = 0; k < kRainCharts.size(); ++k) {
         if (!scales[k]) continue;
         p.setPen(Qt::black);
@@ -116,7 +125,8 @@ void PaintDashboard(QPainter& p, const DashboardSnapshot& s) {
         p.setPen(Qt::NoPen);
         const int top = RainBarTop(chart.base, *scales[k], rain[k]);
         if (top <= chart.base)
-            p.fillRect(QRect(QPoint(kRainBarLeft, top), QPoint(kRainBarRight - 1, chart.base)), fill);
+            p.fillRect(QRect(QPoint(kRainBarLeft, top), QPoint(kRainBarRight - 1, chart.base)),
+                       fill);
     }
 
     // Chart axes in the dark-grey pen.
@@ -128,7 +138,8 @@ void PaintDashboard(QPainter& p, const DashboardSnapshot& s) {
         Line(p, kRainAxisLeft, t, kRainAxisLeft, b);
         Line(p, kRainAxisLeft, b, kRainAxisRight, b);
         Line(p, kRainAxisRight, b, kRainAxisRight, t);
-        Line(p, kRainHalfTickLeft, t + kRainChartHeight / 2, kRainAxisLeft, t + kRainChartHeight / 2);
+        Line(p, kRainHalfTickLeft, t + kRainChartHeight / 2, kRainAxisLeft,
+             t + kRainChartHeight / 2);
         Line(p, kRainTickLeft, b, kRainAxisLeft, b);
     }
 
@@ -171,10 +182,13 @@ void PaintDashboard(QPainter& p, const DashboardSnapshot& s) {
     }
 }
 
-QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapshot, qreal devicePixelRatio) {
+QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapshot,
+                       qreal devicePixelRatio) {
     QImage image;
     if (devicePixelRatio > 1) {
-        image = background.scaled(background.size() * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        image = background
+                    .scaled(background.size() * devicePixelRatio, Qt::IgnoreAspectRatio,
+                            Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_RGB32);
         image.setDevicePixelRatio(devicePixelRatio);
     } else {

@@ -39,6 +39,7 @@ void PaintDashboard(QPainter& painter, const DashboardSnapshot& snapshot);
 // The whole dashboard as one picture: a copy of `background` with the snapshot painted on.
 // With a device pixel ratio above 1 the texts and shapes are drawn at the screen's own
 // resolution over the scaled background, so they stay sharp.
-QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapshot, qreal devicePixelRatio = 1);
+QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapshot,
+                       qreal devicePixelRatio = 1);
 
 }  // namespace calvessa

@@ -4,8 +4,8 @@
 
 namespace calvessa {
 
-DashboardRefresh::DashboardRefresh(Rebuild rebuild, StopRequested stopRequested, CycleDone cycleDone,
-                                   std::chrono::milliseconds period)
+DashboardRefresh::DashboardRefresh(Rebuild rebuild, StopRequested stopRequested,
+                                   CycleDone cycleDone, std::chrono::milliseconds period)
     : rebuild_(std::move(rebuild)),
       stopRequested_(std::move(stopRequested)),
       cycleDone_(std::move(cycleDone)),

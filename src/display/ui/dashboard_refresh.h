@@ -18,7 +18,7 @@
 namespace calvessa {
 
 class DashboardRefresh {
-public:
+  public:
     // Runs on the refresh thread with the lock held: copy the blocks, rebuild the texts.
     using Rebuild = std::function<void(DashboardSnapshot&)>;
     // The link's stop flag, read before the first cycle and after every sleep.
@@ -49,7 +49,7 @@ public:
     // True once the thread has ended; waits at most `wait` for that.
     bool WaitFinished(std::chrono::milliseconds wait) const;
 
-private:
+  private:
     void Run(std::stop_token stop);
 
     Rebuild rebuild_;

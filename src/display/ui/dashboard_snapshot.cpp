@@ -18,7 +18,8 @@ constexpr std::array<std::array<Text, kValueColumnCount>, kValueRowCount> kTextO
      &DashboardTexts::absolutePressureMin},
     {&DashboardTexts::indoorTemperatureCurrent, &DashboardTexts::indoorTemperatureMax,
      &DashboardTexts::indoorTemperatureMin},
-    {&DashboardTexts::indoorHumidityCurrent, &DashboardTexts::indoorHumidityMax, &DashboardTexts::indoorHumidityMin},
+    {&DashboardTexts::indoorHumidityCurrent, &DashboardTexts::indoorHumidityMax,
+     &DashboardTexts::indoorHumidityMin},
     {&DashboardTexts::outdoorTemperatureCurrent, &DashboardTexts::outdoorTemperatureMax,
      &DashboardTexts::outdoorTemperatureMin},
     {&DashboardTexts::outdoorHumidityCurrent, &DashboardTexts::outdoorHumidityMax,
@@ -38,12 +39,14 @@ constexpr std::array<std::array<Text, kValueColumnCount>, kValueRowCount> kTextO
 
 }  // namespace
 
-void FillDashboardSnapshot(DashboardSnapshot& s, const LiveRecord& live, const ExtremesRecord& extremes,
-                           const UnitSettings& units, float luxPerWm2) {
+void FillDashboardSnapshot(DashboardSnapshot& s, const LiveRecord& live,
+                           const ExtremesRecord& extremes, const UnitSettings& units,
+                           float luxPerWm2) {
     const DashboardTexts texts = MakeDashboardTexts(live, extremes, units, luxPerWm2);
     for (std::size_t row = 0; row < kValueRowCount; ++row)
         for (std::size_t col = 0; col < kValueColumnCount; ++col)
-            s.values[row][col] = kTextOf[row][col] ? QString::fromStdString(texts.*kTextOf[row][col]) : QString();
+            s.values[row][col] =
+                kTextOf[row][col] ? QString::fromStdString(texts.*kTextOf[row][col]) : QString();
     s.windDirection = live.windDirection;
     s.indoorTemperature = live.indoorTemperature;
     s.outdoorTemperature = live.outdoorTemperature;

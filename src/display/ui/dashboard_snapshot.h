@@ -8,7 +8,8 @@
 
 namespace calvessa {
 
-void FillDashboardSnapshot(DashboardSnapshot& snapshot, const LiveRecord& live, const ExtremesRecord& extremes,
-                           const UnitSettings& units, float luxPerWm2);
+void FillDashboardSnapshot(DashboardSnapshot& snapshot, const LiveRecord& live,
+                           const ExtremesRecord& extremes, const UnitSettings& units,
+                           float luxPerWm2);
 
 }  // namespace calvessa

@@ -7,7 +7,7 @@
 namespace calvessa {
 
 class DashboardSource {
-public:
+  public:
     virtual ~DashboardSource() = default;
     // Starts the link (listener, discovery, poll); called once, on the view's first show.
     virtual void StartLink() = 0;

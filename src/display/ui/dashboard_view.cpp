@@ -7,27 +7,29 @@
 
 namespace calvessa {
 
-CCalvessaView::CCalvessaView(DashboardSource& source, QWidget* parent, std::chrono::milliseconds period)
+CCalvessaView::CCalvessaView(DashboardSource& source, QWidget* parent,
+                             std::chrono::milliseconds period)
     : QWidget(parent), source_(source), background_(DashboardBackground()) {
     setFixedSize(layout::kWidth, layout::kHeight);
     // The paint covers every pixel, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    refresh_ = std::make_unique<DashboardRefresh>(
-        [this](DashboardSnapshot& s) { source_.Rebuild(s); },
-        [this] { return source_.StopRequested(); },
-        [this] {
-            // Queued: the refresh thread never waits for the GUI thread. The view outlives
-            // the thread (the destructor joins it first), and Qt drops events still queued
-            // for a deleted object.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    update();
-                    emit refreshCycle();
-                },
-                Qt::QueuedConnection);
-        },
-        period);
+    refresh_ =
+        std::make_unique<DashboardRefresh>([this](DashboardSnapshot& s) { source_.Rebuild(s); },
+                                           [this] { return source_.StopRequested(); },
+                                           [this] {
+                                               // Queued: the refresh thread never waits for the GUI
+                                               // thread. The view outlives the thread (the
+                                               // destructor joins it first), and Qt drops events
+                                               // still queued for a deleted object.
+                                               QMetaObject::invokeMethod(
+                                                   this,
+                                                   [this] {
+                                                       update();
+                                                       emit refreshCycle();
+                                                   },
+                                                   Qt::QueuedConnection);
+                                           },
+                                           period);
 }
 
 CCalvessaView::~CCalvessaView() {
@@ -44,7 +46,9 @@ void CCalvessaView::showEvent(QShowEvent* event) {
     refresh_->Start();
 }
 
-QImage CCalvessaView::renderDashboard() const { return RenderDashboard(background_, refresh_->Snapshot()); }
+QImage CCalvessaView::renderDashboard() const {
+    return RenderDashboard(background_, refresh_->Snapshot());
+}
 
 void CCalvessaView::paintEvent(QPaintEvent*) {
     // Painted off screen first and copied in one go, so the two-second repaints never

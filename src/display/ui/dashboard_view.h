@@ -16,7 +16,7 @@ namespace calvessa {
 class CCalvessaView : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit CCalvessaView(DashboardSource& source, QWidget* parent = nullptr,
                            std::chrono::milliseconds period = DashboardRefresh::kPeriod);
     ~CCalvessaView() override;
@@ -30,16 +30,16 @@ public:
     // The whole dashboard as the paint draws it.
     QImage renderDashboard() const;
 
-signals:
+  signals:
     // Once per refresh cycle, delivered on the GUI thread after the view has been
     // scheduled for repainting.
     void refreshCycle();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     DashboardSource& source_;
     QImage background_;
     bool started_ = false;
