@@ -1,0 +1,235 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da_DK" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="IDS_1">
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message id="IDS_2">
+        <source>Soft  Language:</source>
+        <translation>Programsprog:</translation>
+    </message>
+    <message id="IDS_3">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_4">
+        <source>Barometric pressure</source>
+        <translation>Lufttryk</translation>
+    </message>
+    <message id="IDS_5">
+        <source>Indoor&amp;&amp;Outdoor</source>
+        <translation>Inde&amp;&amp;Ude</translation>
+    </message>
+    <message id="IDS_6">
+        <source>Dewpoint&amp;&amp;Wind chill&amp;&amp;Solar</source>
+        <translation>Dugpunkt&amp;&amp;Vindafkøling&amp;&amp;Sol</translation>
+    </message>
+    <message id="IDS_7">
+        <source>Wind Speed</source>
+        <translation>Vind</translation>
+    </message>
+    <message id="IDS_8">
+        <source>Rainfall</source>
+        <translation>Nedbør</translation>
+    </message>
+    <message id="IDS_9">
+        <source>Heat Index</source>
+        <translation>Varmeindeks</translation>
+    </message>
+    <message id="IDS_10">
+        <source>Relative pressure</source>
+        <translation>Relativt lufttryk</translation>
+    </message>
+    <message id="IDS_11">
+        <source>Absolute Pressure</source>
+        <translation>Absolut lufttryk</translation>
+    </message>
+    <message id="IDS_12">
+        <source>Indoor temperature</source>
+        <translation>Indetemperatur</translation>
+    </message>
+    <message id="IDS_13">
+        <source>Indoor humidity</source>
+        <translation>Fugtighed inde</translation>
+    </message>
+    <message id="IDS_14">
+        <source>Outdoor temperature</source>
+        <translation>Udetemperatur</translation>
+    </message>
+    <message id="IDS_15">
+        <source>Outdoor humidity</source>
+        <translation>Fugtighed ude</translation>
+    </message>
+    <message id="IDS_16">
+        <source>Dewpoint</source>
+        <translation>Dugpunkt</translation>
+    </message>
+    <message id="IDS_17">
+        <source>Wind chill</source>
+        <translation>Vindafkøling</translation>
+    </message>
+    <message id="IDS_18">
+        <source>Solar</source>
+        <translation>Sol</translation>
+    </message>
+    <message id="IDS_19">
+        <source>Average speed</source>
+        <translation>Middelvind</translation>
+    </message>
+    <message id="IDS_20">
+        <source>Gust speed</source>
+        <translation>Vindstød</translation>
+    </message>
+    <message id="IDS_21">
+        <source>Daily rainfall</source>
+        <translation>Døgnnedbør</translation>
+    </message>
+    <message id="IDS_22">
+        <source>Weekly rainfall</source>
+        <translation>Ugenedbør</translation>
+    </message>
+    <message id="IDS_23">
+        <source>Monthly rainfall</source>
+        <translation>Månedsnedbør</translation>
+    </message>
+    <message id="IDS_24">
+        <source>Yearly rainfall</source>
+        <translation>Årsnedbør</translation>
+    </message>
+    <message id="IDS_25">
+        <source>UVI</source>
+        <translation>UV-indeks</translation>
+    </message>
+    <message id="IDS_26">
+        <source>Current</source>
+        <translation>Aktuel</translation>
+    </message>
+    <message id="IDS_27">
+        <source>Max</source>
+        <translation>Maks</translation>
+    </message>
+    <message id="IDS_28">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="IDS_29">
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message id="IDS_30">
+        <source>Indoor</source>
+        <translation>Inde</translation>
+    </message>
+    <message id="IDS_31">
+        <source>Outdoor</source>
+        <translation>Ude</translation>
+    </message>
+    <message id="IDS_32">
+        <source>Connected</source>
+        <translation>Forbindelse</translation>
+    </message>
+    <message id="IDS_64">
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message id="IDS_124">
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message id="IDS_128">
+        <source>Calvessa</source>
+        <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Please visit:</source>
+        <translation>Besøg:</translation>
+    </message>
+    <message id="IDS_164">
+        <source>CalvessaNet 3.0</source>
+        <translation>CalvessaNet 3.0</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Connecting the device </source>
+        <translation>Forbind enhed </translation>
+    </message>
+    <message id="IDS_166">
+        <source>Select</source>
+        <translation>Vælg</translation>
+    </message>
+    <message id="IDS_170">
+        <source>Local IP:</source>
+        <translation>Lokal IP:</translation>
+    </message>
+    <message id="IDS_295">
+        <source>UVI &amp;&amp; Light</source>
+        <translation>UV &amp;&amp; Lys</translation>
+    </message>
+    <message id="IDS_296">
+        <source>Current Device:</source>
+        <translation>Aktuel enhed:</translation>
+    </message>
+    <message id="IDS_301">
+        <source>Not Connected. Please wait..</source>
+        <translation>Ikke forbundet. Vent venligst..</translation>
+    </message>
+    <message id="IDS_302">
+        <source>Not Connected. Check WiFi connection.</source>
+        <translation>Ikke forbundet. Kontroller WiFi-forbindelsen.</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Forbind enhed</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Opsætning</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Fabrik</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Maks/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Historiske data</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Om CalvessaNet</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,235 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="IDS_1">
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message id="IDS_2">
+        <source>Soft  Language:</source>
+        <translation>Softwaretaal:</translation>
+    </message>
+    <message id="IDS_3">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_4">
+        <source>Barometric pressure</source>
+        <translation>Luchtdruk</translation>
+    </message>
+    <message id="IDS_5">
+        <source>Indoor&amp;&amp;Outdoor</source>
+        <translation>Binnen&amp;&amp;Buiten</translation>
+    </message>
+    <message id="IDS_6">
+        <source>Dewpoint&amp;&amp;Wind chill&amp;&amp;Solar</source>
+        <translation>Dauwpunt&amp;&amp;Gevoelstemp.&amp;&amp;Zon</translation>
+    </message>
+    <message id="IDS_7">
+        <source>Wind Speed</source>
+        <translation>Wind</translation>
+    </message>
+    <message id="IDS_8">
+        <source>Rainfall</source>
+        <translation>Neerslag</translation>
+    </message>
+    <message id="IDS_9">
+        <source>Heat Index</source>
+        <translation>Hitte-index</translation>
+    </message>
+    <message id="IDS_10">
+        <source>Relative pressure</source>
+        <translation>Relatieve druk</translation>
+    </message>
+    <message id="IDS_11">
+        <source>Absolute Pressure</source>
+        <translation>Absolute druk</translation>
+    </message>
+    <message id="IDS_12">
+        <source>Indoor temperature</source>
+        <translation>Binnentemperatuur</translation>
+    </message>
+    <message id="IDS_13">
+        <source>Indoor humidity</source>
+        <translation>Vocht binnen</translation>
+    </message>
+    <message id="IDS_14">
+        <source>Outdoor temperature</source>
+        <translation>Buitentemperatuur</translation>
+    </message>
+    <message id="IDS_15">
+        <source>Outdoor humidity</source>
+        <translation>Vocht buiten</translation>
+    </message>
+    <message id="IDS_16">
+        <source>Dewpoint</source>
+        <translation>Dauwpunt</translation>
+    </message>
+    <message id="IDS_17">
+        <source>Wind chill</source>
+        <translation>Gevoelstemp.</translation>
+    </message>
+    <message id="IDS_18">
+        <source>Solar</source>
+        <translation>Zon</translation>
+    </message>
+    <message id="IDS_19">
+        <source>Average speed</source>
+        <translation>Gem. snelheid</translation>
+    </message>
+    <message id="IDS_20">
+        <source>Gust speed</source>
+        <translation>Windstoten</translation>
+    </message>
+    <message id="IDS_21">
+        <source>Daily rainfall</source>
+        <translation>Dagneerslag</translation>
+    </message>
+    <message id="IDS_22">
+        <source>Weekly rainfall</source>
+        <translation>Weekneerslag</translation>
+    </message>
+    <message id="IDS_23">
+        <source>Monthly rainfall</source>
+        <translation>Maandneerslag</translation>
+    </message>
+    <message id="IDS_24">
+        <source>Yearly rainfall</source>
+        <translation>Jaarneerslag</translation>
+    </message>
+    <message id="IDS_25">
+        <source>UVI</source>
+        <translation>UV-index</translation>
+    </message>
+    <message id="IDS_26">
+        <source>Current</source>
+        <translation>Actueel</translation>
+    </message>
+    <message id="IDS_27">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_28">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="IDS_29">
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message id="IDS_30">
+        <source>Indoor</source>
+        <translation>Binnen</translation>
+    </message>
+    <message id="IDS_31">
+        <source>Outdoor</source>
+        <translation>Buiten</translation>
+    </message>
+    <message id="IDS_32">
+        <source>Connected</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message id="IDS_64">
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message id="IDS_124">
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message id="IDS_128">
+        <source>Calvessa</source>
+        <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Please visit:</source>
+        <translation>Bezoek:</translation>
+    </message>
+    <message id="IDS_164">
+        <source>CalvessaNet 3.0</source>
+        <translation>CalvessaNet 3.0</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Connecting the device </source>
+        <translation>Apparaat verbinden </translation>
+    </message>
+    <message id="IDS_166">
+        <source>Select</source>
+        <translation>Selectie</translation>
+    </message>
+    <message id="IDS_170">
+        <source>Local IP:</source>
+        <translation>Lokaal IP:</translation>
+    </message>
+    <message id="IDS_295">
+        <source>UVI &amp;&amp; Light</source>
+        <translation>UV &amp;&amp; Licht</translation>
+    </message>
+    <message id="IDS_296">
+        <source>Current Device:</source>
+        <translation>Huidig apparaat:</translation>
+    </message>
+    <message id="IDS_301">
+        <source>Not Connected. Please wait..</source>
+        <translation>Niet verbonden. Even geduld..</translation>
+    </message>
+    <message id="IDS_302">
+        <source>Not Connected. Check WiFi connection.</source>
+        <translation>Niet verbonden. Controleer de wifi-verbinding.</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Apparaat verbinden</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Fabriek</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Max/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Historische gegevens</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Over CalvessaNet</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,34 @@
+// What the window and its dialogs need from the station link. The application hands the
+// real session over; tests hand a fake one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/connect_device_form.h"
+
+namespace calvessa {
+
+struct LinkStatus {
+    bool connected = false;  // a console is chosen and its connection is open
+    std::string deviceName;  // the current console's name, or its id when it has none
+};
+
+class ShellLink {
+  public:
+    virtual ~ShellLink() = default;
+
+    // Read under the link's field lock; quick, callable on the GUI thread.
+    virtual LinkStatus Status() = 0;
+    virtual std::vector<DiscoveredDevice> Devices() = 0;
+    virtual std::string LinkedMac() = 0;
+
+    // Changes the link to the console of that name (empty: unlink). Waits for the link's
+    // exchanges, so it runs on a worker, never on the GUI thread.
+    virtual void ConnectDevice(const std::string& name) = 0;
+
+    // Ends the link's loops; the owner joins the threads afterwards.
+    virtual void RequestStop() = 0;
+};
+
+}  // namespace calvessa

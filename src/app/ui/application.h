@@ -1,0 +1,88 @@
+// The program from start to the shown main window, and back to the end: one copy per
+// user, the data folder, the language, the local address, the window.
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/background_work.h"
+#include "app/command_line.h"
+#include "app/config_file.h"
+#include "app/data_folder.h"
+#include "app/host_form.h"
+#include "app/single_instance.h"
+#include "app/ui/translation.h"
+
+class QWidget;
+
+namespace calvessa {
+
+class CMainFrame;
+class ShellLink;
+
+// What start-up takes from the station link; main hands the real one over, tests a fake.
+struct LinkFactory {
+    // The machine's IPv4 addresses in adapter order.
+    std::function<std::vector<std::string>()> listAddresses;
+    // The link for the prepared data folder, the chosen address and the saved console.
+    std::function<std::unique_ptr<ShellLink>(const DataFolder& folder, const HostChoice& host,
+                                             const std::string& linkedMac)>
+        makeLink;
+    // The dashboard for that link, the frame's client area. It drives the status bar
+    // through UpdateStatusBar once per refresh cycle.
+    std::function<QWidget*(ShellLink& link, CMainFrame& frame)> makeDashboard;
+};
+
+class CCalvessaApp {
+  public:
+    // `arguments` are the program's own (without argv[0]); a restart passes them on.
+    CCalvessaApp(CommandLineOptions options, QStringList arguments, LinkFactory links);
+    ~CCalvessaApp();
+    CCalvessaApp(const CCalvessaApp&) = delete;
+    CCalvessaApp& operator=(const CCalvessaApp&) = delete;
+
+    // Start-up. Nothing: the main window is shown and the event loop should run. A value:
+    // end the program with that exit code (0 for a second copy or a cancelled dialog).
+    std::optional<int> InitInstance();
+    // InitInstance, the event loop, and the end of the link.
+    int Run();
+
+    CMainFrame* mainFrame() const { return frame_.get(); }
+    const std::string& languageName() const { return languageName_; }
+    const HostChoice& host() const { return host_; }
+
+    // Gives up the single-instance lock and starts the program anew with the same
+    // arguments. A failed start leaves nothing running; nobody is told.
+    void Restart();
+    // How Restart starts a program; the default starts it detached.
+    void SetLauncher(
+        std::function<void(const QString& program, const QStringList& arguments)> launch) {
+        launch_ = std::move(launch);
+    }
+
+  private:
+    std::optional<int> ChooseLanguage();
+    std::optional<int> ChooseLocalAddress();
+
+    CommandLineOptions options_;
+    QStringList arguments_;
+    LinkFactory links_;
+    std::function<void(const QString&, const QStringList&)> launch_;
+    SingleInstanceLock instanceLock_;
+    ShellTranslation translation_;
+    PreparedDataFolder folder_;
+    std::unique_ptr<ConfigFile> config_;
+    std::string languageName_;
+    HostChoice host_;
+    // Declared so that the window goes first, then the dialogs' workers are joined,
+    // then the link stops.
+    std::unique_ptr<ShellLink> link_;
+    BackgroundWork work_;
+    std::unique_ptr<CMainFrame> frame_;
+};
+
+}  // namespace calvessa

@@ -1,0 +1,41 @@
+// The main window's menu. Each command keeps the number the console software gives it;
+// a command stays disabled until a handler is bound to it.
+#pragma once
+
+#include <QMenuBar>
+#include <map>
+#include <string>
+
+class QAction;
+
+namespace calvessa {
+
+enum class MenuCommand : int {
+    DeviceConnect = 32783,
+    Setup = 32772,
+    Alarm = 32777,
+    Calibration = 32778,
+    Factory = 32779,
+    MaxMin = 32780,
+    HistoryData = 32781,
+    Chart = 32782,  // listed by some languages; nothing serves it
+    Language = 32875,
+    About = 57664,
+};
+
+class MainMenu {
+  public:
+    // Fills `bar` with the menus of `languageName`: English opens the data menu with a
+    // separator, Chinese lists neither it nor the chart command, the other six end the
+    // data menu with the chart command.
+    MainMenu(QMenuBar& bar, const std::string& languageName);
+
+    QAction* action(MenuCommand command) const;
+
+  private:
+    QAction* Add(QMenu& menu, MenuCommand command, const QString& text);
+
+    std::map<MenuCommand, QAction*> actions_;
+};
+
+}  // namespace calvessa

@@ -1,0 +1,36 @@
+// The user-interface language: the compiled translation tables are embedded in the
+// program, one per language, and looked up by string number (qtTrId("IDS_<number>")).
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+#include <string>
+
+namespace calvessa {
+
+// The translation file suffix ("de", ...) for a saved language name. A name outside the
+// eight leaves the choice to the system's language, and English stands in for a system
+// language that has no table.
+QString TranslationFor(const std::string& languageName, const QLocale& system);
+
+class ShellTranslation {
+  public:
+    ShellTranslation() = default;
+    ~ShellTranslation();
+    ShellTranslation(const ShellTranslation&) = delete;
+    ShellTranslation& operator=(const ShellTranslation&) = delete;
+
+    // Replaces the installed table with the one for `languageName`, and makes its locale
+    // the default one. False when the table is missing from the program.
+    bool Install(const std::string& languageName, const QLocale& system = QLocale::system());
+
+    const QString& installed() const { return installed_; }
+
+  private:
+    QTranslator translator_;
+    bool active_ = false;
+    QString installed_;
+};
+
+}  // namespace calvessa

@@ -1,0 +1,35 @@
+// The exchanges that keep StationData in step with the console: the READ sweep of all
+// eleven blocks, and the four block writes of the settings dialogs. Each takes the
+// exchange gate itself, so the caller must not hold it; an exchange that does not get
+// the gate within the gate wait is abandoned and returns false.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "link/console_link.h"
+#include "link/items.h"
+#include "link/station_data.h"
+
+namespace calvessa {
+
+// Reads the eleven blocks in sweep order and applies those that arrived intact together
+// at the end; the others keep their contents. Without a connection it resets the store
+// instead. False only when the gate did not open.
+bool ReadSweep(ConsoleLink& link, StationData& data);
+
+// Each write returns true when the console confirmed it. None changes StationData: the
+// console's new values come back with the next sweep.
+bool WriteSetup(ConsoleLink& link, std::span<const std::uint8_t, kDateTimeSize> dateTime,
+                std::span<const std::uint8_t, kBacklightSize> backlight,
+                std::span<const std::uint8_t, kPositionSize> position,
+                std::span<const std::uint8_t, kUploadSize> upload,
+                std::span<const std::uint8_t, kSetupSize> setup);
+// The same with the 343 bytes already laid out in sweep order.
+bool WriteSetup(ConsoleLink& link, std::span<const std::uint8_t, kSetupWriteSize> payload);
+bool WriteAlarm(ConsoleLink& link, std::span<const std::uint8_t, kAlarmSize> alarm);
+bool WriteCalibration(ConsoleLink& link,
+                      std::span<const std::uint8_t, kCalibrationSize> calibration);
+bool WriteFactory(ConsoleLink& link, std::span<const std::uint8_t, kFactorySize> factory);
+
+}  // namespace calvessa

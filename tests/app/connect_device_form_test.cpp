@@ -1,0 +1,84 @@
+#include "app/connect_device_form.h"
+
+#include <gtest/gtest.h>
+
+namespace calvessa {
+namespace {
+
+TEST(ConnectDeviceForm, RowsInMacOrderWithTheLinkedOneTickedAndSelected) {
+    ConnectDeviceForm form;
+    form.Open({{"BB:00", ""}, {"AA:00", "Roof"}, {"CC:00", "Shed"}}, "BB:00");
+    ASSERT_EQ(form.rows().size(), 3u);
+    const char* expected[][3] = {
+        {"1", "AA:00", "Roof"}, {"2", "BB:00", "BB:00"}, {"3", "CC:00", "Shed"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(form.rows()[i].number, expected[i][0]);
+        EXPECT_EQ(form.rows()[i].mac, expected[i][1]);
+        EXPECT_EQ(form.rows()[i].name, expected[i][2]);
+        EXPECT_EQ(form.rows()[i].checked, i == 1);
+    }
+    EXPECT_EQ(form.selectedRow(), 1u);
+    EXPECT_EQ(form.Save(), "BB:00");
+}
+
+TEST(ConnectDeviceForm, TickingASecondRowClearsTheFirstAndSavesTheSecond) {
+    ConnectDeviceForm form;
+    form.Open({{"AA:00", "Roof"}, {"BB:00", "Shed"}}, "AA:00");
+    form.CheckBoxChanged(1, true);
+    EXPECT_FALSE(form.rows()[0].checked);
+    EXPECT_TRUE(form.rows()[1].checked);
+    EXPECT_EQ(form.Save(), "Shed");
+}
+
+TEST(ConnectDeviceForm, NothingTickedUnlinks) {
+    struct Case {
+        const char* what;
+        std::vector<DiscoveredDevice> devices;
+        const char* linked;
+        bool clearLinkedBox;
+    };
+    const Case cases[] = {
+        {"no console discovered", {}, "AA:00", false},
+        {"linked console not among them", {{"BB:00", "Shed"}}, "AA:00", false},
+        {"only ticked box cleared", {{"AA:00", "Roof"}}, "AA:00", true},
+    };
+    for (const Case& c : cases) {
+        ConnectDeviceForm form;
+        form.Open(c.devices, c.linked);
+        if (c.clearLinkedBox) form.CheckBoxChanged(0, false);
+        EXPECT_EQ(form.Save(), "") << c.what;
+        EXPECT_EQ(form.savedName(), "") << c.what;
+    }
+}
+
+TEST(ConnectDeviceForm, LongNameIsCutToNineteenCharacters) {
+    ConnectDeviceForm form;
+    form.Open({{"AA:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}}, "AA:00");  // 25 characters
+    EXPECT_EQ(form.Save(), "ABCDEFGHIJKLMNOPQRS");
+}
+
+TEST(DeviceDisplayName, NameWhenKnownElseTheId) {
+    const std::map<std::string, std::string> names{{"00:0E:C6:01:02:03", "Garden"}};
+    EXPECT_EQ(DeviceDisplayName(names, "00:0E:C6:01:02:03"), "Garden");
+    EXPECT_EQ(DeviceDisplayName(names, "00:0E:C6:0A:0B:0C"), "00:0E:C6:0A:0B:0C");
+}
+
+TEST(FirstCharacters, NeverSplitsACharacter) {
+    struct Case {
+        const char* text;
+        std::size_t count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", 19, ""},
+        {"short", 19, "short"},
+        {"Wetterstation Gärten Süd", 19, "Wetterstation Gärte"},
+        {"气象站气象站气象站气象站气象站气象站气象站", 19,
+         "气象站气象站气象站气象站气象站气象站气"},
+        {"ab🌧cd", 3, "ab🌧"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstCharacters(c.text, c.count), c.expected) << c.text;
+}
+
+}  // namespace
+}  // namespace calvessa

@@ -1,0 +1,32 @@
+// A ConsoleLink over a socket pair, with short waits, for the exchange tests.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "fake_console.h"
+#include "link/console_link.h"
+
+namespace calvessa::testing {
+
+class SocketLink : public ConsoleLink {
+  public:
+    explicit SocketLink(int fd) : fd_(fd) {
+        timing_.receiveWait = std::chrono::milliseconds(100);
+        timing_.gateWait = std::chrono::milliseconds(100);
+    }
+    ExchangeGate& Gate() override { return gate_; }
+    std::mutex& WriteLock() override { return writeLock_; }
+    ConsoleChannel Channel() override { return {fd_, timing_.receiveWait, &idleSeconds}; }
+    const LinkTiming& Timing() const override { return timing_; }
+
+    std::atomic<int> idleSeconds{0};
+
+  private:
+    int fd_;
+    LinkTiming timing_;
+    ExchangeGate gate_;
+    std::mutex writeLock_;
+};
+
+}  // namespace calvessa::testing

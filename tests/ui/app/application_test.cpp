@@ -1,0 +1,158 @@
+#include "app/ui/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "app/ui/main_window.h"
+#include "widget_test_support.h"
+
+namespace calvessa {
+namespace {
+
+using calvessa::testing::FakeLink;
+using calvessa::testing::OnNextModal;
+
+// Each start gets its own runtime folder (for the single-instance lock) and data folder.
+class StartUpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(runtime.isValid());
+        ASSERT_TRUE(data.isValid());
+        savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_RUNTIME_DIR", savedRuntime); }
+
+    std::unique_ptr<CCalvessaApp> MakeApp(std::string localIp = "127.0.0.1") {
+        CommandLineOptions options;
+        options.localIp = std::move(localIp);
+        options.dataDir = data.path().toStdString();
+        LinkFactory links;
+        links.listAddresses = [] { return std::vector<std::string>{"127.0.0.1", "127.0.0.2"}; };
+        links.makeLink = [this](const DataFolder& folder, const HostChoice& host,
+                                const std::string& linkedMac) {
+            madeFor = {folder.iniPath.string(), host.localIp, linkedMac};
+            return std::unique_ptr<ShellLink>(new FakeLink);
+        };
+        links.makeDashboard = [](ShellLink&, CMainFrame&) {
+            auto* dashboard = new QWidget;
+            dashboard->setFixedSize(900, 600);
+            return dashboard;
+        };
+        return std::make_unique<CCalvessaApp>(options, QStringList{"--data-dir", data.path()},
+                                              std::move(links));
+    }
+
+    ConfigFile Config() const { return ConfigFile(data.filePath("QW8100.ini").toStdString()); }
+
+    QTemporaryDir runtime;
+    QTemporaryDir data;
+    QByteArray savedRuntime;
+    std::vector<std::string> madeFor;
+};
+
+TEST_F(StartUpTest, SavedLanguageStartsTheWindowWithoutAsking) {
+    ASSERT_TRUE(Config().WriteLanguage("German"));
+    ASSERT_TRUE(Config().WriteLink("00:0E:C6:01:02:03"));
+    auto app = MakeApp();
+    EXPECT_EQ(app->InitInstance(), std::nullopt);
+    CMainFrame* frame = app->mainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->pos(), QPoint(300, 100));
+    EXPECT_EQ(app->languageName(), "German");
+    EXPECT_EQ(qtTrId("IDS_1"), "Sprache");
+    EXPECT_EQ(app->host().adapterIndex, 0);
+    EXPECT_EQ(madeFor, (std::vector<std::string>{Config().path().string(), "127.0.0.1",
+                                                 "00:0E:C6:01:02:03"}));
+}
+
+TEST_F(StartUpTest, FirstStartLeftWithoutChoosingEndsAndLeavesEnglishForNextTime) {
+    auto app = MakeApp();
+    OnNextModal([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(app->InitInstance(), 0);
+    EXPECT_EQ(app->mainFrame(), nullptr);
+    EXPECT_EQ(Config().Language(), "English");
+}
+
+TEST_F(StartUpTest, FirstStartConfirmedChoiceIsUsedAtOnce) {
+    auto app = MakeApp();
+    OnNextModal([](QDialog& dialog) {
+        dialog.findChild<QComboBox*>("languageList")->setCurrentIndex(4);  // French
+        dialog.findChild<QPushButton*>("okButton")->click();
+    });
+    EXPECT_EQ(app->InitInstance(), std::nullopt);
+    EXPECT_EQ(Config().Language(), "French");
+    EXPECT_EQ(app->languageName(), "French");
+}
+
+TEST_F(StartUpTest, CancelledLocalAddressEndsWithoutAWindow) {
+    ASSERT_TRUE(Config().WriteLanguage("English"));
+    auto app = MakeApp("");
+    OnNextModal([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(app->InitInstance(), 0);
+    EXPECT_EQ(app->mainFrame(), nullptr);
+    EXPECT_TRUE(madeFor.empty());
+}
+
+TEST_F(StartUpTest, LocalAddressChosenInTheDialog) {
+    ASSERT_TRUE(Config().WriteLanguage("English"));
+    auto app = MakeApp("");
+    OnNextModal([](QDialog& dialog) {
+        dialog.findChild<QComboBox*>("addressList")->setCurrentIndex(1);
+        dialog.findChild<QPushButton*>("okButton")->click();
+    });
+    EXPECT_EQ(app->InitInstance(), std::nullopt);
+    EXPECT_EQ(app->host().localIp, "127.0.0.2");
+    EXPECT_EQ(app->host().adapterIndex, 1);
+    app->mainFrame()->UpdateStatusBar(*std::make_unique<NotConnectedCycles>());
+    EXPECT_EQ(app->mainFrame()->localIpText(), "Local IP:127.0.0.2");
+}
+
+TEST_F(StartUpTest, CommandLineAddressThatIsNotTheMachinesEndsWithAnError) {
+    ASSERT_TRUE(Config().WriteLanguage("English"));
+    auto app = MakeApp("192.0.2.7");
+    EXPECT_EQ(app->InitInstance(), 2);
+    EXPECT_EQ(app->mainFrame(), nullptr);
+}
+
+TEST_F(StartUpTest, SecondCopyEndsQuietlyAndTheLockGoesWithTheFirst) {
+    ASSERT_TRUE(Config().WriteLanguage("English"));
+    auto first = MakeApp();
+    ASSERT_EQ(first->InitInstance(), std::nullopt);
+    auto second = MakeApp();
+    EXPECT_EQ(second->InitInstance(), 0);
+    EXPECT_EQ(second->mainFrame(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    SingleInstanceLock probe;
+    EXPECT_FALSE(probe.Acquire(SingleInstanceLock::DefaultPath()));
+    first->mainFrame()->close();
+    first.reset();
+    EXPECT_TRUE(probe.Acquire(SingleInstanceLock::DefaultPath()));
+}
+
+TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArguments) {
+    ASSERT_TRUE(Config().WriteLanguage("English"));
+    auto app = MakeApp();
+    ASSERT_EQ(app->InitInstance(), std::nullopt);
+    bool lockFreeAtLaunch = false;
+    QStringList launchedWith;
+    app->SetLauncher([&](const QString&, const QStringList& arguments) {
+        SingleInstanceLock probe;
+        lockFreeAtLaunch = probe.Acquire(SingleInstanceLock::DefaultPath());
+        launchedWith = arguments;
+    });
+    app->Restart();
+    EXPECT_TRUE(lockFreeAtLaunch);
+    EXPECT_EQ(launchedWith, (QStringList{"--data-dir", data.path()}));
+}
+
+}  // namespace
+}  // namespace calvessa

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "app/ui/about_box.h"
+#include "app/ui/connect_device_dialog.h"
+#include "app/ui/host_dialog.h"
+#include "app/ui/language_dialog.h"
+#include "app/ui/translation.h"
+#include "url_catcher.h"
+#include "widget_test_support.h"
+
+namespace calvessa {
+namespace {
+
+using calvessa::testing::FakeLink;
+using calvessa::testing::UrlCatcher;
+
+class DialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(translation.Install("English"));
+    }
+    QTemporaryDir folder;
+    ShellTranslation translation;
+};
+
+TEST_F(DialogTest, HostWithTwoAddressesChoosingTheSecondSetsAdapterIndexOne) {
+    CHost dialog([] { return std::vector<std::string>{"192.168.1.20", "127.0.0.1"}; });
+    dialog.open();
+    auto* list = dialog.findChild<QComboBox*>("addressList");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(dialog.windowTitle(), "Local IP");
+    EXPECT_EQ(dialog.findChild<QLabel*>("addressLabel")->text(), "Local IP:");
+    list->setCurrentIndex(1);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.choice().adapterIndex, 1);
+    EXPECT_EQ(dialog.choice().localIp, "127.0.0.1");
+}
+
+TEST_F(DialogTest, HostWithoutAnyAddressConfirmsByItself) {
+    CHost dialog([] { return std::vector<std::string>{}; });
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.open();
+    QTRY_COMPARE(accepted.count(), 1);
+    EXPECT_EQ(dialog.choice().localIp, "");
+    EXPECT_EQ(dialog.choice().adapterIndex, -1);
+}
+
+TEST_F(DialogTest, LanguageOpensOnTheSavedNameAndOkStoresTheChoice) {
+    struct Case {
+        const char* saved;
+        int selected;  // entry selected on opening
+        int choose;    // entry chosen before OK, -1: leave as is
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Italian", 6, -1, "Italian"},
+        {"", 0, 5, "German"},
+        // A name outside the list selects nothing, and OK then writes nothing.
+        {"Klingon", -1, -1, "Klingon"},
+    };
+    for (const Case& c : cases) {
+        const ConfigFile config(folder.filePath("lang.ini").toStdString());
+        ASSERT_TRUE(config.WriteLanguage(c.saved));
+        std::string languageName;
+        CLanguage dialog(config, languageName);
+        dialog.open();
+        auto* list = dialog.findChild<QComboBox*>("languageList");
+        EXPECT_EQ(list->currentIndex(), c.selected) << c.saved;
+        EXPECT_EQ(list->count(), 8);
+        EXPECT_EQ(dialog.windowTitle(), "Language");
+        EXPECT_EQ(dialog.findChild<QLabel*>("languageLabel")->text(), "Soft  Language:");
+        if (c.choose >= 0) list->setCurrentIndex(c.choose);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        EXPECT_TRUE(dialog.confirmed()) << c.saved;
+        EXPECT_EQ(config.Language(), c.written) << c.saved;
+    }
+}
+
+class ConnectDeviceTest : public DialogTest {
+  protected:
+    QTableWidget* List(CConnectDevice& dialog) {
+        return dialog.findChild<QTableWidget*>("deviceList");
+    }
+    void Save(CConnectDevice& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+        work.JoinAll();  // the change of link runs on a worker
+    }
+    FakeLink link;
+    BackgroundWork work;
+};
+
+TEST_F(ConnectDeviceTest, TickingASecondRowClearsTheFirstAndSaveLinksTheSecond) {
+    link.devices = {{"AA:00", "Roof"}, {"BB:00", ""}};
+    link.linkedMac = "AA:00";
+    CConnectDevice dialog(link, work);
+    dialog.open();
+    QTableWidget* list = List(dialog);
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(0, 0)->text(), "1");
+    EXPECT_EQ(list->item(1, 1)->text(), "BB:00");
+    EXPECT_EQ(list->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "Select");
+    EXPECT_EQ(list->horizontalHeaderItem(1)->text(), "Connecting the device ");
+
+    list->item(1, 0)->setCheckState(Qt::Checked);  // as a click on the box does
+    EXPECT_EQ(list->item(0, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->item(1, 0)->checkState(), Qt::Checked);
+    Save(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(link.connectCalls, std::vector<std::string>{"BB:00"});
+}
+
+TEST_F(ConnectDeviceTest, SaveWithNothingTickedUnlinks) {
+    link.devices = {{"AA:00", "Roof"}};
+    link.linkedMac = "AA:00";
+    CConnectDevice dialog(link, work);
+    dialog.open();
+    List(dialog)->item(0, 0)->setCheckState(Qt::Unchecked);
+    Save(dialog);
+    EXPECT_EQ(link.connectCalls, std::vector<std::string>{""});
+}
+
+TEST_F(ConnectDeviceTest, LongNameIsPassedOnCutToNineteenCharacters) {
+    link.devices = {{"AA:00", "Weather station roof"}, {"BB:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}};
+    CConnectDevice dialog(link, work);
+    dialog.open();
+    List(dialog)->item(1, 0)->setCheckState(Qt::Checked);
+    Save(dialog);
+    EXPECT_EQ(link.connectCalls, std::vector<std::string>{"ABCDEFGHIJKLMNOPQRS"});
+}
+
+TEST_F(ConnectDeviceTest, ReopeningRebuildsTheListFromTheCurrentConsoles) {
+    CConnectDevice dialog(link, work);
+    dialog.open();
+    EXPECT_EQ(List(dialog)->rowCount(), 0);
+    dialog.reject();
+    link.devices = {{"AA:00", "Roof"}};
+    dialog.open();
+    EXPECT_EQ(List(dialog)->rowCount(), 1);
+    EXPECT_EQ(List(dialog)->item(0, 0)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(DialogTest, AboutBoxOpensTheWebAddressOnAClickInsideIt) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "Open");
+    CAboutDlg about("https://calvessa.example/station", "(c) Calvessa", nullptr);
+    about.show();
+    auto* web = about.findChild<QLabel*>("webLabel");
+    ASSERT_TRUE(web->isVisible());
+    EXPECT_EQ(about.windowTitle(), "About");
+    EXPECT_EQ(about.findChild<QLabel*>("versionLabel")->text(), "CalvessaNet 3.0");
+    EXPECT_EQ(about.findChild<QLabel*>("visitLabel")->text(), "Please visit:");
+    QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.first(), QUrl("https://calvessa.example/station"));
+}
+
+TEST_F(DialogTest, AboutBoxWithoutWebValueShowsNoLink) {
+    CAboutDlg about("", "", nullptr);
+    about.show();
+    EXPECT_FALSE(about.findChild<QLabel*>("webLabel")->isVisible());
+    EXPECT_FALSE(about.findChild<QLabel*>("visitLabel")->isVisible());
+}
+
+TEST(WebAddressFor, OpensOnlyWebAddresses) {
+    struct Case {
+        const char* web;
+        const char* expected;  // empty: nothing is opened
+    };
+    const Case cases[] = {
+        {"https://calvessa.example", "https://calvessa.example"},
+        {"http://calvessa.example/a?b=c", "http://calvessa.example/a?b=c"},
+        {"www.calvessa.example", "http://www.calvessa.example"},
+        {"", ""},
+        {"   ", ""},
+        {"file:///etc/passwd", ""},
+        {"/usr/bin/xterm", ""},
+        {"javascript:alert(1)", ""},
+        {"smb://server/share", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WebAddressFor(c.web).toString(), c.expected) << c.web;
+    }
+}
+
+}  // namespace
+}  // namespace calvessa

@@ -1,0 +1,181 @@
+#include "app/ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "app/ui/connect_device_dialog.h"
+#include "app/ui/language_dialog.h"
+#include "app/ui/translation.h"
+#include "widget_test_support.h"
+
+namespace calvessa {
+namespace {
+
+using calvessa::testing::FakeLink;
+using calvessa::testing::OnNextModal;
+
+class MainFrameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(translation.Install(languageName));
+    }
+
+    std::unique_ptr<CMainFrame> MakeFrame(const std::string& language = "English") {
+        languageName = language;
+        FrameContext context;
+        context.link = &link;
+        context.work = &work;
+        context.config = &config;
+        context.languageName = &languageName;
+        context.localIp = "127.0.0.1";
+        context.restart = [this] { ++restarts; };
+        auto frame = std::make_unique<CMainFrame>(std::move(context));
+        auto* dashboard = new QWidget;
+        dashboard->setFixedSize(900, 600);
+        frame->SetDashboard(dashboard);
+        return frame;
+    }
+
+    QTemporaryDir folder;
+    ConfigFile config{folder.filePath("QW8100.ini").toStdString()};
+    std::string languageName = "English";
+    ShellTranslation translation;
+    FakeLink link;
+    BackgroundWork work;
+    int restarts = 0;
+};
+
+TEST_F(MainFrameTest, StatusWaitsAMinuteThenAsksToCheckTheNetwork) {
+    auto frame = MakeFrame();
+    NotConnectedCycles cycles;
+    for (int cycle = 0; cycle <= NotConnectedCycles::kPatience; ++cycle) {
+        frame->UpdateStatusBar(cycles);
+        ASSERT_EQ(frame->deviceText(), "Current Device:Not Connected. Please wait..") << cycle;
+        cycles.CycleEnded();
+    }
+    frame->UpdateStatusBar(cycles);
+    EXPECT_EQ(frame->deviceText(), "Current Device:Not Connected. Check WiFi connection.");
+    EXPECT_EQ(frame->localIpText(), "Local IP:127.0.0.1");
+}
+
+TEST_F(MainFrameTest, StatusShowsTheConsoleOnceConnectedAndWaitsAgainAfterADrop) {
+    auto frame = MakeFrame();
+    NotConnectedCycles cycles;
+    for (int cycle = 0; cycle < 40; ++cycle) cycles.CycleEnded();
+    link.status = {true, "Garden"};
+    frame->UpdateStatusBar(cycles);
+    EXPECT_EQ(frame->deviceText(), "Current Device:Garden");
+    cycles.CycleEnded();
+    link.status = {false, ""};
+    frame->UpdateStatusBar(cycles);
+    EXPECT_EQ(frame->deviceText(), "Current Device:Not Connected. Please wait..");
+}
+
+TEST_F(MainFrameTest, ClientAreaShowsTheWholeDashboardAboveTheStatusBar) {
+    auto frame = MakeFrame();
+    frame->show();
+    const QRect client = frame->centralWidget()->geometry();
+    EXPECT_EQ(client.size(), QSize(900, 600));
+    EXPECT_GE(client.top(), frame->menuBar()->geometry().bottom());
+    EXPECT_LE(client.bottom(), frame->statusBar()->geometry().top());
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());  // the user cannot resize it
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(MainFrameTest, CommandsWithoutTheirDialogsAreListedButDisabled) {
+    auto frame = MakeFrame();
+    struct Case {
+        MenuCommand command;
+        const char* text;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {MenuCommand::DeviceConnect, "Device Connect", true},
+        {MenuCommand::Setup, "Setup", false},
+        {MenuCommand::Alarm, "Alarm", false},
+        {MenuCommand::Calibration, "Calibration", false},
+        {MenuCommand::Factory, "Factory", false},
+        {MenuCommand::MaxMin, "Max/Min", false},
+        {MenuCommand::HistoryData, "History Data", false},
+        {MenuCommand::Language, "Language", true},
+        {MenuCommand::About, "About CalvessaNet", true},
+    };
+    for (const Case& c : cases) {
+        QAction* action = frame->action(c.command);
+        ASSERT_NE(action, nullptr) << c.text;
+        EXPECT_EQ(action->text(), c.text);
+        EXPECT_EQ(action->isEnabled(), c.enabled) << c.text;
+    }
+    EXPECT_EQ(frame->action(MenuCommand::Chart), nullptr);  // English has none
+
+    bool opened = false;
+    frame->BindCommand(MenuCommand::Setup, [&] { opened = true; });
+    EXPECT_TRUE(frame->action(MenuCommand::Setup)->isEnabled());
+    frame->action(MenuCommand::Setup)->trigger();
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(MainFrameTest, DataMenuShapeFollowsTheLanguage) {
+    struct Case {
+        const char* language;
+        bool leadingSeparator;
+        bool chart;
+    };
+    const Case cases[] = {{"English", true, false},
+                          {"Chinese", false, false},
+                          {"German", false, true},
+                          {"Danish", false, true}};
+    for (const Case& c : cases) {
+        auto frame = MakeFrame(c.language);
+        QMenu* data = frame->menuBar()->actions().at(1)->menu();
+        ASSERT_NE(data, nullptr) << c.language;
+        EXPECT_EQ(data->actions().first()->isSeparator(), c.leadingSeparator) << c.language;
+        QAction* chart = frame->action(MenuCommand::Chart);
+        EXPECT_EQ(chart != nullptr, c.chart) << c.language;
+        if (chart) {
+            EXPECT_EQ(data->actions().last(), chart) << c.language;
+            EXPECT_FALSE(chart->isEnabled()) << c.language;
+        }
+    }
+}
+
+TEST_F(MainFrameTest, ClosingStopsTheLink) {
+    auto frame = MakeFrame();
+    frame->show();
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(link.stopRequested);
+}
+
+TEST_F(MainFrameTest, ConfirmedLanguageRestartsEvenForTheSameLanguage) {
+    config.WriteLanguage("English");
+    auto frame = MakeFrame();
+    frame->show();
+    OnNextModal([](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    frame->action(MenuCommand::Language)->trigger();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(link.stopRequested);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(config.Language(), "English");
+}
+
+TEST_F(MainFrameTest, LanguageDialogLeftWithoutOkDoesNotRestart) {
+    auto frame = MakeFrame();
+    frame->show();
+    OnNextModal([](QDialog& dialog) { dialog.reject(); });
+    frame->action(MenuCommand::Language)->trigger();
+    EXPECT_EQ(restarts, 0);
+    EXPECT_FALSE(link.stopRequested);
+    EXPECT_TRUE(frame->isVisible());
+}
+
+}  // namespace
+}  // namespace calvessa
