@@ -199,6 +199,24 @@ TEST(ConsoleProtocol, RandomRequestsGetWellFormedRepliesOrNone) {
     EXPECT_TRUE(Ask(state, BuildReadRequest("NOWRECORD")));
 }
 
+TEST(ConsoleHistory, HeldStillItGrowsOnlyWhenToldAndANewFileGetsTheNextId) {
+    ConsoleOptions o = SmallConsole(4, 10);
+    o.recordInterval = std::chrono::milliseconds(1);
+    o.recordsFollowClock = false;
+    const std::int64_t now = LocalNowMs();
+    ConsoleState state(o, now);
+    state.AdvanceTo(now + 5000);
+    EXPECT_EQ(state.HistoryCount(), 4u);
+    state.AppendRecords(3);
+    state.StartNewHistoryFile();
+    state.AppendRecords(2);
+    const auto files = state.HistoryFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].Count(), 7u);
+    EXPECT_EQ(files[1].id, files[0].id + 1);
+    EXPECT_EQ(files[1].Count(), 2u);
+}
+
 TEST(HistoryStore, NinthFileDropsTheOldestAndTheListingStaysInRisingOrder) {
     HistoryStore store(2);
     for (int i = 0; i < 17; ++i) store.Append(SampleBytes{static_cast<std::uint8_t>(i)});

@@ -160,14 +160,16 @@ TEST(SimulatorLink, BadChecksumFaultSpoilsExactlyTheChosenPage) {
     EXPECT_EQ(good, (std::vector<bool>{true, false, true}));
 }
 
-TEST(SimulatorLink, DropFaultClosesTheConnectionHalfwayThroughThePage) {
+TEST(SimulatorLink, ArmedDropFaultClosesTheConnectionHalfwayThroughTheNextPage) {
     PcListener pc;
-    SimulatorOptions o = Options(pc.port, 1, 1000);
-    o.consoles[0].faults.dropMidPage = 1;
-    ConsoleSimulator sim(o);
+    ConsoleSimulator sim(Options(pc.port, 1, 1000));
     ASSERT_TRUE(sim.Start());
     auto [conn, from] = pc.Accept();
     ASSERT_TRUE(conn.Valid());
+    EXPECT_TRUE(Exchange(conn.Get(), BuildHistoryDataRequest(1, 1000, 0)));
+    FaultOptions drop;
+    drop.dropMidPage = 1;
+    sim.Console(0).ArmFaults(drop);
     EXPECT_FALSE(Exchange(conn.Get(), BuildHistoryDataRequest(1, 1000, 0)));
     auto [again, from2] = pc.Accept();
     ASSERT_TRUE(again.Valid());

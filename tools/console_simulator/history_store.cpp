@@ -17,7 +17,8 @@ HistoryStore::HistoryStore(std::size_t recordsPerFile)
     : recordsPerFile_(std::max<std::size_t>(1, recordsPerFile)) {}
 
 void HistoryStore::Append(const SampleBytes& sample) {
-    if (files_.empty() || files_.back().Count() >= recordsPerFile_) {
+    if (files_.empty() || files_.back().Count() >= recordsPerFile_ || newFileDue_) {
+        newFileDue_ = false;
         if (files_.size() == kHistorySlots) files_.pop_front();
         HistoryFile f;
         f.id = nextId_++;

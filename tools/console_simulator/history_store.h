@@ -35,6 +35,8 @@ class HistoryStore {
     // Empties the memory. The next file gets a higher id than any before, so a PC that
     // stored the old file's count never mistakes the new one for it.
     void Clear();
+    // The next record opens a new file, with the next id.
+    void StartNewFile() { newFileDue_ = true; }
 
     // The HISTORY_FILE payload: eight ids, then eight counts; unused slots are zero.
     std::array<std::uint8_t, kHistoryListingSize> Listing() const;
@@ -49,6 +51,7 @@ class HistoryStore {
   private:
     std::size_t recordsPerFile_;
     std::uint16_t nextId_ = 1;
+    bool newFileDue_ = false;
     std::deque<HistoryFile> files_;
 };
 

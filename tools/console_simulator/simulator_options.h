@@ -12,7 +12,8 @@
 
 namespace calvessa::sim {
 
-// Faults count from 1 over the console's whole run and fire once each.
+// Faults count from 1, from the start or from the moment they were armed
+// (SimulatedConsole::ArmFaults), and fire once each.
 struct FaultOptions {
     // Every reply goes out in two writes with a pause between.
     bool splitReplies = false;
@@ -31,6 +32,9 @@ struct ConsoleOptions {
     std::size_t historyRecords = 0;  // preloaded, ending now
     std::size_t recordsPerFile = 100000;
     std::chrono::milliseconds recordInterval{60000};
+    // false: the history holds still and grows only by ConsoleState::AppendRecords, so a
+    // test can compare it with what a download stored.
+    bool recordsFollowClock = true;
     std::uint32_t seed = 1;
     FaultOptions faults;
 };
