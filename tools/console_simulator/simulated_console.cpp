@@ -202,7 +202,11 @@ void SimulatedConsole::SendReply(int fd, std::vector<std::uint8_t>& bytes, bool 
             return;
         }
     }
-    if (faults.splitReplies && bytes.size() > 1) {
+    // Serve counted this reply already.
+    const std::uint32_t request = answered_.load() - armed.answeredBefore;
+    const bool split =
+        faults.splitReplies || (faults.splitRequest && request == *faults.splitRequest);
+    if (split && bytes.size() > 1) {
         const std::size_t half = bytes.size() / 2;
         if (SendAll(fd, Bytes(bytes).first(half), stop) != IoResult::kDone) {
             keepOpen = false;

@@ -35,7 +35,9 @@ bool ParseFault(std::string_view text, FaultOptions& f) {
     }
     const auto n = Number<std::uint32_t>(value);
     if (!n) return false;
-    if (name == "bad-checksum" && *n > 0)
+    if (name == "split-once" && *n > 0)
+        f.splitRequest = *n;
+    else if (name == "bad-checksum" && *n > 0)
         f.badChecksumPage = *n;
     else if (name == "drop" && *n > 0)
         f.dropMidPage = *n;

@@ -15,7 +15,8 @@ inline constexpr std::string_view kSimulatorUsage =
     "         [--history N] [--interval SECONDS] [--mac TEXT] [--records-per-file N]\n"
     "         [--listen 127.255.255.255] [--discovery-port 6000] [--pc-port 6500]\n"
     "         [--reconnect SECONDS] [--fault FAULT]...\n"
-    "faults: split[:MILLISECONDS] bad-checksum:PAGE drop:PAGE silence:REQUESTS\n"
+    "faults: split[:MILLISECONDS] split-once:REQUEST bad-checksum:PAGE drop:PAGE\n"
+    "        silence:REQUESTS\n"
     "Every address must be a loopback address (127.x.x.x).\n";
 
 // nullopt with `error` set for a bad argument; `help` set when --help was given.

@@ -17,6 +17,8 @@ namespace calvessa::sim {
 struct FaultOptions {
     // Every reply goes out in two writes with a pause between.
     bool splitReplies = false;
+    // Only the reply to the Nth answered request goes out in two writes.
+    std::optional<std::uint32_t> splitRequest;
     std::chrono::milliseconds splitPause{200};
     // The Nth HISTORY_DATA reply carries a wrong checksum.
     std::optional<std::uint32_t> badChecksumPage;
