@@ -96,7 +96,7 @@ ConsoleState::ConsoleState(const ConsoleOptions& options, std::int64_t nowMs)
       model_(
           options.seed,
           (nowMs - static_cast<std::int64_t>(options.historyRecords) * IntervalMs(options)) / 1000),
-      history_(options.recordsPerFile),
+      history_(options.recordsPerFile, options.firstFileId),
       nowMs_(nowMs),
       nextRecordMs_(nowMs + IntervalMs(options)),
       lastRecordMs_(nowMs) {

@@ -29,7 +29,7 @@ struct HistoryFile {
 
 class HistoryStore {
   public:
-    explicit HistoryStore(std::size_t recordsPerFile);
+    HistoryStore(std::size_t recordsPerFile, std::uint16_t firstId = 1);
 
     void Append(const SampleBytes& sample);
     // Empties the memory. The next file gets a higher id than any before, so a PC that
@@ -50,7 +50,7 @@ class HistoryStore {
 
   private:
     std::size_t recordsPerFile_;
-    std::uint16_t nextId_ = 1;
+    std::uint16_t nextId_;
     bool newFileDue_ = false;
     std::deque<HistoryFile> files_;
 };

@@ -88,6 +88,10 @@ std::optional<SimulatorOptions> ParseSimulatorArguments(std::span<const std::str
             const auto n = Number<std::size_t>(v);
             ok = n && *n >= 1 && *n <= 4'000'000;
             if (ok) first.recordsPerFile = *n;
+        } else if (a == "--first-file-id") {
+            const auto n = Number<std::uint16_t>(v);
+            ok = n && *n >= 1;
+            if (ok) first.firstFileId = *n;
         } else if (a == "--interval") {
             const auto d = Seconds(v);
             ok = d.has_value();

@@ -33,6 +33,9 @@ struct ConsoleOptions {
     std::string mac = "02:00:00:00:00:01";
     std::size_t historyRecords = 0;  // preloaded, ending now
     std::size_t recordsPerFile = 100000;
+    // The id of the first file. The console forgets its files when the simulator ends; a
+    // PC that keeps its database across runs fetches only files above the id it stored.
+    std::uint16_t firstFileId = 1;
     std::chrono::milliseconds recordInterval{60000};
     // false: the history holds still and grows only by ConsoleState::AppendRecords, so a
     // test can compare it with what a download stored.
