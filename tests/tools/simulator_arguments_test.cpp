@@ -40,6 +40,7 @@ TEST(SimulatorArguments, ConsolesCountUpFromTheFirstAddressAndMac) {
     EXPECT_EQ(o->consoles[1].mac, "02:00:00:00:00:0A");
     EXPECT_EQ(o->consoles[2].historyRecords, 500u);
     EXPECT_EQ(o->consoles[0].recordInterval, std::chrono::milliseconds(500));
+    EXPECT_EQ(Parse({})->consoles[0].historyRecords, kDefaultHistoryRecords);
     EXPECT_EQ(o->consoles[0].faults.badChecksumPage, 2u);
     EXPECT_TRUE(o->consoles[0].faults.splitReplies);
     EXPECT_EQ(o->consoles[0].faults.splitPause, std::chrono::milliseconds(50));

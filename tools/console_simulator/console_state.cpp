@@ -26,6 +26,8 @@ UploadBlock DefaultUpload() {
     return u;
 }
 
+// Thresholds in the first unit of each quantity. Like the PC, the simulator keeps the
+// thresholds it is sent as they are: a change of units does not convert them.
 AlarmBlock DefaultAlarm() {
     AlarmBlock a;
     a.alarmEnabled = {};

@@ -54,6 +54,8 @@ std::optional<SimulatorOptions> ParseSimulatorArguments(std::span<const std::str
                                                         std::string& error, bool& help) {
     SimulatorOptions o;
     ConsoleOptions first;
+    // A day of records, so that the history browser has something to show at once.
+    first.historyRecords = kDefaultHistoryRecords;
     std::size_t count = 1;
     help = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
