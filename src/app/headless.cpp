@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <csignal>
+
 #include <charconv>
 #include <ctime>
 
@@ -76,7 +78,11 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         return kHeadlessUsageError;
     }
 
-    // The link's threads inherit this mask, so the signals reach only the wait below.
+    // A shell starts background jobs with SIGINT ignored, and an ignored signal is
+    // dropped even while blocked: take both back before waiting for them. The link's
+    // threads inherit the mask, so the signals reach only the wait below.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);

@@ -26,7 +26,8 @@ ByteVector Pattern(std::size_t size, std::initializer_list<TextSlot> texts) {
     for (std::size_t i = 0; i < size; ++i) b[i] = static_cast<std::uint8_t>(i * 73 + 29);
     for (const TextSlot& t : texts) {
         std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(t.offset), t.width, 0);
-        const std::string text = "t" + std::to_string(t.offset) + "\xE9";  // Latin-1 é
+        std::string text = std::to_string(t.offset);
+        text += '\xE9';  // Latin-1 é
         for (std::size_t k = 0; k < text.size(); ++k) {
             const std::size_t at = t.offset + (t.utf16 ? 2 * k : k);
             b[at] = static_cast<std::uint8_t>(text[k]);

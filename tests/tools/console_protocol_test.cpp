@@ -2,6 +2,8 @@
 // sockets.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "console_simulator/console_protocol.h"
 #include "console_simulator/console_state.h"
 #include "link/blocks.h"
@@ -165,6 +167,54 @@ TEST(ConsoleProtocol, FactoryClearHistoryEmptiesTheFilesAndTheNextFileHasAHigher
     EXPECT_EQ(files[0].id, 3);
     // The read-back of the block never repeats the command.
     EXPECT_EQ(Ask(state, BuildReadRequest("FACTORY"))->payload[2], 0);
+}
+
+TEST(ConsoleProtocol, RandomRequestsGetWellFormedRepliesOrNone) {
+    ConsoleState state(SmallConsole(30, 10), LocalNowMs());
+    std::mt19937 rng(20261222);
+    const std::vector<std::string> tags{"HQ8100", "QW8100", "HQ81", ""};
+    const std::vector<std::string> verbs{"READ", "WRITE", "SEARCH", "DELETE", ""};
+    std::vector<std::string> items{"HISTORY_DATA", "HISTORY_FILE", "BOGUS", ""};
+    for (const BlockItem& b : kBlockItems) items.emplace_back(b.name);
+    auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
+    for (int i = 0; i < 3000; ++i) {
+        CommandFrame h{pick(tags), pick(verbs), pick(items),
+                       static_cast<std::uint32_t>(rng() % 1200), static_cast<std::uint8_t>(rng())};
+        if (rng() % 4 == 0) h.length = rng();
+        const FrameHeader bytes = h.Encode();
+        const auto decoded = CommandFrame::Decode(bytes);
+        ASSERT_TRUE(decoded);
+        const auto size = RequestPayloadSize(*decoded);
+        if (!size) continue;
+        ASSERT_LE(*size, kMaxRequestPayload);
+        std::vector<std::uint8_t> payload(*size);
+        for (auto& b : payload) b = static_cast<std::uint8_t>(rng());
+        const auto reply = Answer(state, *decoded, payload);
+        if (!reply) continue;
+        const auto rh = CommandFrame::Decode(reply->bytes);
+        ASSERT_TRUE(rh);
+        ASSERT_EQ(rh->length, reply->bytes.size());
+        ASSERT_TRUE(PayloadChecksumMatches(reply->bytes, reply->bytes.size() - kFrameHeaderSize));
+    }
+    EXPECT_TRUE(Ask(state, BuildReadRequest("NOWRECORD")));
+}
+
+TEST(ConsoleHistory, HeldStillItGrowsOnlyWhenToldAndANewFileGetsTheNextId) {
+    ConsoleOptions o = SmallConsole(4, 10);
+    o.recordInterval = std::chrono::milliseconds(1);
+    o.recordsFollowClock = false;
+    const std::int64_t now = LocalNowMs();
+    ConsoleState state(o, now);
+    state.AdvanceTo(now + 5000);
+    EXPECT_EQ(state.HistoryCount(), 4u);
+    state.AppendRecords(3);
+    state.StartNewHistoryFile();
+    state.AppendRecords(2);
+    const auto files = state.HistoryFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].Count(), 7u);
+    EXPECT_EQ(files[1].id, files[0].id + 1);
+    EXPECT_EQ(files[1].Count(), 2u);
 }
 
 TEST(HistoryStore, NinthFileDropsTheOldestAndTheListingStaysInRisingOrder) {

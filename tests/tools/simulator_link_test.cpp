@@ -14,59 +14,10 @@
 #include "console_simulator/socket_util.h"
 #include "link/blocks.h"
 #include "link/frame.h"
+#include "tools/pc_stand_in.h"
 
 namespace calvessa::sim {
 namespace {
-
-constexpr int kWaitMs = 5000;
-
-in_addr Loopback(const char* text) { return *ParseLoopback(text); }
-
-// A listening socket on 127.0.0.1 with a free port, as the PC's listen port.
-struct PcListener {
-    UniqueFd fd;
-    std::uint16_t port = 0;
-
-    PcListener() : fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        const sockaddr_in sa = MakeSocketAddress(Loopback("127.0.0.1"), 0);
-        if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&sa), sizeof sa) != 0 ||
-            ::listen(fd.Get(), 5) != 0)
-            fd.Reset();
-        sockaddr_in bound{};
-        socklen_t len = sizeof bound;
-        ::getsockname(fd.Get(), reinterpret_cast<sockaddr*>(&bound), &len);
-        port = ntohs(bound.sin_port);
-    }
-
-    // The next console connection and the address it came from.
-    std::pair<UniqueFd, std::string> Accept() {
-        pollfd p{fd.Get(), POLLIN, 0};
-        if (::poll(&p, 1, kWaitMs) <= 0) return {};
-        sockaddr_in peer{};
-        socklen_t len = sizeof peer;
-        UniqueFd c(::accept(fd.Get(), reinterpret_cast<sockaddr*>(&peer), &len));
-        return {std::move(c), AddressText(peer.sin_addr)};
-    }
-};
-
-// Sends a request and reads one whole reply: the header, then `length` - 40 bytes.
-std::optional<std::vector<std::uint8_t>> Exchange(int fd, Bytes request) {
-    std::stop_source never;
-    if (SendAll(fd, request, never.get_token()) != IoResult::kDone) return std::nullopt;
-    std::vector<std::uint8_t> reply(kFrameHeaderSize);
-    if (ReceiveExact(fd, reply, never.get_token(), std::chrono::milliseconds(kWaitMs),
-                     std::chrono::milliseconds(kWaitMs)) != IoResult::kDone)
-        return std::nullopt;
-    const std::uint32_t length = LoadU32(reply, kLengthOffset);
-    if (length < kFrameHeaderSize || length > kHistoryDataCapacity) return std::nullopt;
-    reply.resize(length);
-    if (length > kFrameHeaderSize &&
-        ReceiveExact(fd, MutableBytes(reply).subspan(kFrameHeaderSize), never.get_token(),
-                     std::chrono::milliseconds(kWaitMs),
-                     std::chrono::milliseconds(kWaitMs)) != IoResult::kDone)
-        return std::nullopt;
-    return reply;
-}
 
 SimulatorOptions Options(std::uint16_t pcPort, std::size_t consoles, std::size_t history) {
     SimulatorOptions o;
@@ -160,14 +111,16 @@ TEST(SimulatorLink, BadChecksumFaultSpoilsExactlyTheChosenPage) {
     EXPECT_EQ(good, (std::vector<bool>{true, false, true}));
 }
 
-TEST(SimulatorLink, DropFaultClosesTheConnectionHalfwayThroughThePage) {
+TEST(SimulatorLink, ArmedDropFaultClosesTheConnectionHalfwayThroughTheNextPage) {
     PcListener pc;
-    SimulatorOptions o = Options(pc.port, 1, 1000);
-    o.consoles[0].faults.dropMidPage = 1;
-    ConsoleSimulator sim(o);
+    ConsoleSimulator sim(Options(pc.port, 1, 1000));
     ASSERT_TRUE(sim.Start());
     auto [conn, from] = pc.Accept();
     ASSERT_TRUE(conn.Valid());
+    EXPECT_TRUE(Exchange(conn.Get(), BuildHistoryDataRequest(1, 1000, 0)));
+    FaultOptions drop;
+    drop.dropMidPage = 1;
+    sim.Console(0).ArmFaults(drop);
     EXPECT_FALSE(Exchange(conn.Get(), BuildHistoryDataRequest(1, 1000, 0)));
     auto [again, from2] = pc.Accept();
     ASSERT_TRUE(again.Valid());

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -167,6 +168,34 @@ TEST(DashboardPainterTest, EmbeddedBackgroundIsTheFullPicture) {
     EXPECT_EQ(background.size(), QSize(kWidth, kHeight));
     EXPECT_NE(background.pixel(5, 5),
               background.pixel(kCompassX, kCompassY));  // not a blank stand-in
+}
+
+// The artwork and the layout table must agree: every value text lands on a light, empty
+// box (drawing it again after a layout change keeps this true), and the compass face around the hub
+// is clear for the arrow and the degrees.
+TEST(DashboardPainterTest, ArtworkGivesEveryValueTextALightEmptyBox) {
+    const QImage background = DashboardBackground();
+    auto lightAndEven = [&](const Box& box) {
+        int lo = 255;
+        int hi = 0;
+        for (int y = box.top + 1; y < box.bottom - 1; ++y)
+            for (int x = box.left + 1; x < box.right - 1; ++x) {
+                const int g = qGray(background.pixel(x, y));
+                lo = std::min(lo, g);
+                hi = std::max(hi, g);
+            }
+        return lo >= 235 && hi - lo <= 16;
+    };
+    for (std::size_t row = 0; row < kValueRowCount; ++row)
+        for (std::size_t col = 0; col < kValueColumnCount; ++col) {
+            if (const auto& box = kValueBoxes[row][col]) {
+                // The text fills the top of its box, one line of the value font high.
+                const Box text{box->left, box->top, box->right, box->top + kValueFont};
+                EXPECT_TRUE(lightAndEven(text)) << "row " << row << " column " << col;
+            }
+        }
+    EXPECT_TRUE(lightAndEven(kDegreesBelowHub));
+    EXPECT_TRUE(lightAndEven({780, 75, 820, 95}));
 }
 
 }  // namespace

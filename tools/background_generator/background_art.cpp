@@ -114,10 +114,8 @@ void DrawValueBoxes(QPainter& p) {
         for (std::size_t col = 0; col < kValueColumnCount; ++col) {
             const auto& box = kValueBoxes[row][col];
             if (!box) continue;
-            qreal right = box->right + 2;
-            if (row >= kDailyRainRow && row <= kYearlyRainRow && col == kMax)
-                right = box->right - 4;  // leaves room for the chart's scale labels
-            right = std::min<qreal>(right, row <= kWindChillRow ? 325 : 682);
+            // Clear of the panel's right edge.
+            const qreal right = std::min<qreal>(box->right + 2, row <= kWindChillRow ? 327 : 682);
             DrawValueBox(p, QRectF(box->left - 4.5, box->top - 1.5, right - box->left + 4, 20));
         }
     }
@@ -132,7 +130,7 @@ void DrawRainChartFrames(QPainter& p) {
         card.setColorAt(0, QColor(0xf7, 0xf9, 0xfc));
         card.setColorAt(1, QColor(0xe9, 0xef, 0xf6));
         p.setBrush(card);
-        p.drawRoundedRect(QRectF(589.5, t - 9.5, 75, kRainChartHeight + 17), 4, 4);
+        p.drawRoundedRect(QRectF(612.5, t - 9.5, 52, kRainChartHeight + 17), 4, 4);
         // The well between the axes.
         QLinearGradient well(0, t, 0, b);
         well.setColorAt(0, Qt::white);
@@ -325,7 +323,7 @@ QImage DrawDashboardBackground() {
     DrawPanel(p, {QRectF(333, 3, 353, 594),
                   {{3, 23}, {116, 137}, {419, 437}},
                   {68, 204, 277, 347, 480, 533},
-                  586});
+                  604});
     DrawPanel(p, {QRectF(690, 3, 207, 207), {}, {}, 0});
     DrawPanel(p, {QRectF(690, 215, 207, 382), {{215, 244}}, {}, 0});
 

@@ -33,10 +33,9 @@ std::vector<std::uint8_t> BuildReply(std::string_view status, std::string_view i
     h.length = static_cast<std::uint32_t>(kFrameHeaderSize + payload.size());
     h.checksum = FrameChecksum(payload);
     const FrameHeader header = h.Encode();
-    std::vector<std::uint8_t> out;
-    out.reserve(kFrameHeaderSize + payload.size());
-    out.insert(out.end(), header.begin(), header.end());
-    out.insert(out.end(), payload.begin(), payload.end());
+    std::vector<std::uint8_t> out(kFrameHeaderSize + payload.size());
+    std::copy(header.begin(), header.end(), out.begin());
+    std::copy(payload.begin(), payload.end(), out.begin() + kFrameHeaderSize);
     return out;
 }
 

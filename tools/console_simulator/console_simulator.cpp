@@ -59,6 +59,10 @@ ConsoleSimulator::~ConsoleSimulator() { Stop(); }
 
 bool ConsoleSimulator::Start(std::string* error) {
     std::string why;
+    if (!consoles_.empty()) {
+        if (error) *error = "already started";
+        return false;
+    }
     auto fail = [&](std::string text) {
         if (error) *error = std::move(text);
         consoles_.clear();

@@ -26,6 +26,8 @@ UploadBlock DefaultUpload() {
     return u;
 }
 
+// Thresholds in the first unit of each quantity. Like the PC, the simulator keeps the
+// thresholds it is sent as they are: a change of units does not convert them.
 AlarmBlock DefaultAlarm() {
     AlarmBlock a;
     a.alarmEnabled = {};
@@ -96,9 +98,10 @@ ConsoleState::ConsoleState(const ConsoleOptions& options, std::int64_t nowMs)
       model_(
           options.seed,
           (nowMs - static_cast<std::int64_t>(options.historyRecords) * IntervalMs(options)) / 1000),
-      history_(options.recordsPerFile),
+      history_(options.recordsPerFile, options.firstFileId),
       nowMs_(nowMs),
-      nextRecordMs_(nowMs + IntervalMs(options)) {
+      nextRecordMs_(nowMs + IntervalMs(options)),
+      lastRecordMs_(nowMs) {
     const std::int64_t step = IntervalMs(options);
     const std::int64_t start = nowMs - static_cast<std::int64_t>(options.historyRecords) * step;
     for (std::size_t k = 1; k <= options.historyRecords; ++k) {
@@ -131,6 +134,17 @@ ConsoleState::ConsoleState(const ConsoleOptions& options, std::int64_t nowMs)
 void ConsoleState::AddRecord(std::int64_t atMs) {
     model_.AdvanceTo(atMs / 1000);
     history_.Append(EncodeSample(model_.Current(), atMs));
+    lastRecordMs_ = atMs;
+}
+
+void ConsoleState::AppendRecords(std::size_t count) {
+    std::scoped_lock lock(mutex_);
+    for (std::size_t i = 0; i < count; ++i) AddRecord(lastRecordMs_ + IntervalMs(options_));
+}
+
+void ConsoleState::StartNewHistoryFile() {
+    std::scoped_lock lock(mutex_);
+    history_.StartNewFile();
 }
 
 void ConsoleState::AdvanceTo(std::int64_t nowMs) {
@@ -141,7 +155,7 @@ void ConsoleState::AdvanceTo(std::int64_t nowMs) {
     // worth of records is caught up.
     const auto limit = static_cast<std::int64_t>(options_.recordsPerFile);
     if ((nowMs - nextRecordMs_) / step > limit) nextRecordMs_ = nowMs - limit * step;
-    while (nextRecordMs_ <= nowMs) {
+    while (options_.recordsFollowClock && nextRecordMs_ <= nowMs) {
         AddRecord(nextRecordMs_);
         nextRecordMs_ += step;
     }

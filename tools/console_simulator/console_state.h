@@ -39,6 +39,10 @@ class ConsoleState {
     std::size_t CopyHistory(std::uint16_t id, std::uint32_t first, std::size_t count,
                             std::vector<std::uint8_t>& out);
 
+    // Adds `count` records at once, one interval apart after the last one.
+    void AppendRecords(std::size_t count);
+    void StartNewHistoryFile();
+
     std::vector<HistoryFile> HistoryFiles();
     std::size_t HistoryCount();
     SetupBlock Setup();
@@ -56,6 +60,7 @@ class ConsoleState {
     ExtremesTracker extremes_;
     std::int64_t nowMs_;
     std::int64_t nextRecordMs_;
+    std::int64_t lastRecordMs_;
 
     DateTimeBlock dateTime_;
     BacklightBlock backlight_;

@@ -13,11 +13,13 @@ SampleBytes HistoryFile::Record(std::size_t i) const {
     return s;
 }
 
-HistoryStore::HistoryStore(std::size_t recordsPerFile)
-    : recordsPerFile_(std::max<std::size_t>(1, recordsPerFile)) {}
+HistoryStore::HistoryStore(std::size_t recordsPerFile, std::uint16_t firstId)
+    : recordsPerFile_(std::max<std::size_t>(1, recordsPerFile)),
+      nextId_(std::max<std::uint16_t>(1, firstId)) {}
 
 void HistoryStore::Append(const SampleBytes& sample) {
-    if (files_.empty() || files_.back().Count() >= recordsPerFile_) {
+    if (files_.empty() || files_.back().Count() >= recordsPerFile_ || newFileDue_) {
+        newFileDue_ = false;
         if (files_.size() == kHistorySlots) files_.pop_front();
         HistoryFile f;
         f.id = nextId_++;

@@ -29,12 +29,14 @@ struct HistoryFile {
 
 class HistoryStore {
   public:
-    explicit HistoryStore(std::size_t recordsPerFile);
+    HistoryStore(std::size_t recordsPerFile, std::uint16_t firstId = 1);
 
     void Append(const SampleBytes& sample);
     // Empties the memory. The next file gets a higher id than any before, so a PC that
     // stored the old file's count never mistakes the new one for it.
     void Clear();
+    // The next record opens a new file, with the next id.
+    void StartNewFile() { newFileDue_ = true; }
 
     // The HISTORY_FILE payload: eight ids, then eight counts; unused slots are zero.
     std::array<std::uint8_t, kHistoryListingSize> Listing() const;
@@ -48,7 +50,8 @@ class HistoryStore {
 
   private:
     std::size_t recordsPerFile_;
-    std::uint16_t nextId_ = 1;
+    std::uint16_t nextId_;
+    bool newFileDue_ = false;
     std::deque<HistoryFile> files_;
 };
 

@@ -48,7 +48,8 @@ std::array<std::uint8_t, kDiscoveryAnswerSize> DiscoveryAnswer(const std::string
 SimulatedConsole::SimulatedConsole(const ConsoleOptions& options, const LinkEndpoints& link)
     : options_(options),
       link_(link),
-      state_(std::make_unique<ConsoleState>(options, LocalNowMs())) {
+      state_(std::make_unique<ConsoleState>(options, LocalNowMs())),
+      armed_{options.faults, 0, 0} {
     if (const auto a = ParseLoopback(options.address)) own_ = *a;
 }
 
@@ -100,6 +101,16 @@ ConsoleStats SimulatedConsole::Stats() const {
             connected_.load()};
 }
 
+void SimulatedConsole::ArmFaults(const FaultOptions& faults) {
+    std::scoped_lock lock(faultMutex_);
+    armed_ = {faults, answered_.load(), pages_.load()};
+}
+
+SimulatedConsole::ArmedFaults SimulatedConsole::Faults() const {
+    std::scoped_lock lock(faultMutex_);
+    return armed_;
+}
+
 UniqueFd SimulatedConsole::Connect(std::stop_token stop) {
     UniqueFd fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!fd.Valid() || !BindTo(fd.Get(), own_, 0) || !SetNonBlocking(fd.Get())) return {};
@@ -136,7 +147,6 @@ void SimulatedConsole::LinkLoop(std::stop_token stop) {
 }
 
 void SimulatedConsole::Serve(int fd, std::stop_token stop) {
-    const FaultOptions& faults = options_.faults;
     std::array<std::uint8_t, kFrameHeaderSize> head{};
     std::vector<std::uint8_t> payload;
     while (!stop.stop_requested()) {
@@ -161,7 +171,10 @@ void SimulatedConsole::Serve(int fd, std::stop_token stop) {
             }
             if (r != IoResult::kDone) return;
         }
-        if (faults.silenceAfter && answered_.load() >= *faults.silenceAfter) continue;
+        const ArmedFaults armed = Faults();
+        if (armed.faults.silenceAfter &&
+            answered_.load() - armed.answeredBefore >= *armed.faults.silenceAfter)
+            continue;
         state_->AdvanceTo(LocalNowMs());
         auto reply = Answer(*state_, *header, payload);
         if (!reply) {
@@ -178,9 +191,10 @@ void SimulatedConsole::Serve(int fd, std::stop_token stop) {
 
 void SimulatedConsole::SendReply(int fd, std::vector<std::uint8_t>& bytes, bool historyPage,
                                  std::stop_token stop, bool& keepOpen) {
-    const FaultOptions& faults = options_.faults;
+    const ArmedFaults armed = Faults();
+    const FaultOptions& faults = armed.faults;
     if (historyPage) {
-        const std::uint32_t page = pages_.fetch_add(1) + 1;
+        const std::uint32_t page = pages_.fetch_add(1) + 1 - armed.pagesBefore;
         if (faults.badChecksumPage && page == *faults.badChecksumPage) bytes[36] ^= 0xFF;
         if (faults.dropMidPage && page == *faults.dropMidPage) {
             SendAll(fd, Bytes(bytes).first(bytes.size() / 2), stop);
@@ -188,7 +202,11 @@ void SimulatedConsole::SendReply(int fd, std::vector<std::uint8_t>& bytes, bool 
             return;
         }
     }
-    if (faults.splitReplies && bytes.size() > 1) {
+    // Serve counted this reply already.
+    const std::uint32_t request = answered_.load() - armed.answeredBefore;
+    const bool split =
+        faults.splitReplies || (faults.splitRequest && request == *faults.splitRequest);
+    if (split && bytes.size() > 1) {
         const std::size_t half = bytes.size() / 2;
         if (SendAll(fd, Bytes(bytes).first(half), stop) != IoResult::kDone) {
             keepOpen = false;

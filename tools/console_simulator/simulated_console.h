@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -48,8 +49,16 @@ class SimulatedConsole {
     const ConsoleOptions& Options() const { return options_; }
     ConsoleState& State() { return *state_; }
     ConsoleStats Stats() const;
+    // Replaces the faults; their counts start again from here.
+    void ArmFaults(const FaultOptions& faults);
 
   private:
+    struct ArmedFaults {
+        FaultOptions faults;
+        std::uint32_t answeredBefore = 0;
+        std::uint32_t pagesBefore = 0;
+    };
+    ArmedFaults Faults() const;
     void LinkLoop(std::stop_token stop);
     void Serve(int fd, std::stop_token stop);
     void SendReply(int fd, std::vector<std::uint8_t>& bytes, bool historyPage, std::stop_token stop,
@@ -67,6 +76,8 @@ class SimulatedConsole {
     std::atomic<std::uint32_t> pages_{0};
     std::atomic<std::uint32_t> discoveryAnswers_{0};
     std::atomic<bool> connected_{false};
+    mutable std::mutex faultMutex_;
+    ArmedFaults armed_;
 
     UniqueFd discoveryListen_;
     UniqueFd discoveryAnswer_;

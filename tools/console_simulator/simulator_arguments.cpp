@@ -35,7 +35,9 @@ bool ParseFault(std::string_view text, FaultOptions& f) {
     }
     const auto n = Number<std::uint32_t>(value);
     if (!n) return false;
-    if (name == "bad-checksum" && *n > 0)
+    if (name == "split-once" && *n > 0)
+        f.splitRequest = *n;
+    else if (name == "bad-checksum" && *n > 0)
         f.badChecksumPage = *n;
     else if (name == "drop" && *n > 0)
         f.dropMidPage = *n;
@@ -52,6 +54,8 @@ std::optional<SimulatorOptions> ParseSimulatorArguments(std::span<const std::str
                                                         std::string& error, bool& help) {
     SimulatorOptions o;
     ConsoleOptions first;
+    // A day of records, so that the history browser has something to show at once.
+    first.historyRecords = kDefaultHistoryRecords;
     std::size_t count = 1;
     help = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -86,6 +90,10 @@ std::optional<SimulatorOptions> ParseSimulatorArguments(std::span<const std::str
             const auto n = Number<std::size_t>(v);
             ok = n && *n >= 1 && *n <= 4'000'000;
             if (ok) first.recordsPerFile = *n;
+        } else if (a == "--first-file-id") {
+            const auto n = Number<std::uint16_t>(v);
+            ok = n && *n >= 1;
+            if (ok) first.firstFileId = *n;
         } else if (a == "--interval") {
             const auto d = Seconds(v);
             ok = d.has_value();

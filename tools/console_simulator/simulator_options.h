@@ -12,10 +12,13 @@
 
 namespace calvessa::sim {
 
-// Faults count from 1 over the console's whole run and fire once each.
+// Faults count from 1, from the start or from the moment they were armed
+// (SimulatedConsole::ArmFaults), and fire once each.
 struct FaultOptions {
     // Every reply goes out in two writes with a pause between.
     bool splitReplies = false;
+    // Only the reply to the Nth answered request goes out in two writes.
+    std::optional<std::uint32_t> splitRequest;
     std::chrono::milliseconds splitPause{200};
     // The Nth HISTORY_DATA reply carries a wrong checksum.
     std::optional<std::uint32_t> badChecksumPage;
@@ -30,7 +33,13 @@ struct ConsoleOptions {
     std::string mac = "02:00:00:00:00:01";
     std::size_t historyRecords = 0;  // preloaded, ending now
     std::size_t recordsPerFile = 100000;
+    // The id of the first file. The console forgets its files when the simulator ends; a
+    // PC that keeps its database across runs fetches only files above the id it stored.
+    std::uint16_t firstFileId = 1;
     std::chrono::milliseconds recordInterval{60000};
+    // false: the history holds still and grows only by ConsoleState::AppendRecords, so a
+    // test can compare it with what a download stored.
+    bool recordsFollowClock = true;
     std::uint32_t seed = 1;
     FaultOptions faults;
 };

@@ -36,6 +36,8 @@ double Noise(std::int64_t t, double period, std::uint32_t seed, std::uint32_t ch
     return at(k) * (1.0 - s) + at(k + 1) * s;
 }
 
+std::int64_t DayIndex(std::int64_t t) { return t >= 0 ? t / kDay : (t - kDay + 1) / kDay; }
+
 double HourOfDay(std::int64_t t) {
     const std::int64_t s = ((t % kDay) + kDay) % kDay;
     return static_cast<double>(s) / 3600.0;
@@ -107,10 +109,10 @@ void WeatherModel::Accumulate(std::int64_t from, std::int64_t to) {
     while (from < to) {
         const std::int64_t step = std::min<std::int64_t>(60, to - from);
         const std::int64_t next = from + step;
-        const std::tm a = LocalFields(from);
-        const std::tm b = LocalFields(next);
         // Totals restart at midnight, on Monday, on the first of the month and on New Year.
-        if (a.tm_yday != b.tm_yday || a.tm_year != b.tm_year) {
+        // Local seconds count whole days from midnight, so a new day is a new quotient.
+        if (DayIndex(next) != DayIndex(from)) {
+            const std::tm b = LocalFields(next);
             w_.dailyRain = 0.0;
             if (b.tm_wday == 1) w_.weeklyRain = 0.0;
             if (b.tm_mday == 1) w_.monthlyRain = 0.0;
@@ -128,8 +130,11 @@ void WeatherModel::Accumulate(std::int64_t from, std::int64_t to) {
 void WeatherModel::Evaluate() {
     const std::int64_t t = t_;
     const double hour = HourOfDay(t);
-    const std::tm fields = LocalFields(t);
-    const double season = std::cos(2.0 * kPi * (fields.tm_yday - 200) / 365.0);  // 1 in July
+    if (DayIndex(t) != seasonDay_) {
+        seasonDay_ = DayIndex(t);
+        season_ = std::cos(2.0 * kPi * (LocalFields(t).tm_yday - 200) / 365.0);  // 1 in July
+    }
+    const double season = season_;
 
     const double daily = std::sin(2.0 * kPi * (hour - 9.0) / 24.0);  // warmest at 15:00
     w_.rainRate = RainRateAt(t, seed_);

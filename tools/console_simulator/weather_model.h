@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <limits>
 
 namespace calvessa::sim {
 
@@ -51,6 +52,8 @@ class WeatherModel {
 
     std::uint32_t seed_;
     std::int64_t t_;
+    std::int64_t seasonDay_ = std::numeric_limits<std::int64_t>::min();
+    double season_ = 0.0;
     Weather w_;
 };
 
