@@ -2,6 +2,14 @@
 # Starts the program offscreen for a few seconds against the console simulator on
 # loopback, and fails if it does not come up or does not end cleanly on SIGTERM.
 set -euo pipefail
+
+# Runs in a network namespace of its own when it may make one (as root, as CI does), so
+# that a copy of the program or a simulator already using the loopback ports cannot
+# get in the way; there only the loopback interface exists.
+if [ -z "${CALVESSA_SMOKE_NETNS:-}" ] && unshare -n true 2>/dev/null; then
+  exec env CALVESSA_SMOKE_NETNS=1 unshare -n bash -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
+fi
+
 build=${1:-build/ci}
 bin="$build/bin"
 for exe in calvessa calvessa-simulator; do
