@@ -1,9 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program against the bundled console
-# simulator on loopback.
+# simulator on loopback: the simulator plays a console on 127.0.0.2, the program runs
+# on 127.0.0.1 with a demo data folder linked to it. The simulator stops with the
+# program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-exec build/release/bin/calvessa "$@"
+
+bin=build/release/bin
+data=build/demo-data
+mac=02:00:00:00:00:01
+mkdir -p "$data"
+ini="$data/QW8100.ini"
+# English on the first run, so the dashboard comes straight up; the language menu
+# changes it afterwards. The link always points at the simulated console.
+[ -f "$ini" ] || printf '[Language]\nLanguage=English\n' > "$ini"
+if grep -q '^\[Link\]' "$ini"; then
+  sed -i "/^\[Link\]/,/^\[/ s/^Link=.*/Link=$mac/" "$ini"
+else
+  printf '[Link]\nLink=%s\n' "$mac" >> "$ini"
+fi
+
+"$bin/calvessa-simulator" --address 127.0.0.2 --pc 127.0.0.1 --mac "$mac" &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true' EXIT
+
+"$bin/calvessa" --local-ip 127.0.0.1 --data-dir "$data" "$@"

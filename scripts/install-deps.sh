@@ -10,7 +10,7 @@ packages=(
   qt6-l10n-tools libgl-dev libxkbcommon-dev
   libsqlite3-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-wqy-microhei xvfb xauth locales imagemagick
+  fonts-liberation fonts-wqy-microhei xvfb xauth locales imagemagick iproute2
 )
 
 missing=()

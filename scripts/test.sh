@@ -17,3 +17,4 @@ cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
 scripts/smoke.sh build/ci
+scripts/headless_smoke.sh build/ci

@@ -157,7 +157,7 @@
     </message>
     <message id="IDS_166">
         <source>Select</source>
-        <translation>Auswahl</translation>
+        <translation>Wahl</translation>
     </message>
     <message id="IDS_170">
         <source>Local IP:</source>

@@ -153,7 +153,7 @@
     </message>
     <message id="IDS_165">
         <source>Connecting the device </source>
-        <translation>Connexion de l'appareil </translation>
+        <translation>Connexion de l&apos;appareil </translation>
     </message>
     <message id="IDS_166">
         <source>Select</source>
@@ -185,7 +185,7 @@
     </message>
     <message id="IDM_32783">
         <source>Device Connect</source>
-        <translation>Connexion de l'appareil</translation>
+        <translation>Connexion de l&apos;appareil</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>

@@ -34,12 +34,14 @@ StationSession::~StationSession() {
     for (std::jthread* t :
          {&acceptThread_, &watchdogThread_, &searchThread_, &pollThread_, &discoveryThread_})
         t->request_stop();
+    // No new connection can arrive once the accept thread is gone; then shutting the
+    // current one down ends a running exchange at once instead of after its wait.
+    if (acceptThread_.joinable()) acceptThread_.join();
     {
         std::lock_guard lock(fields_);
         consoleSocket_.Shutdown();
     }
-    for (std::jthread* t :
-         {&acceptThread_, &watchdogThread_, &searchThread_, &pollThread_, &discoveryThread_})
+    for (std::jthread* t : {&watchdogThread_, &searchThread_, &pollThread_, &discoveryThread_})
         if (t->joinable()) t->join();
 }
 

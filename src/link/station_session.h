@@ -113,6 +113,8 @@ public:
     // The ports actually bound (0 before the link start or after a failed bind).
     std::uint16_t ListenPort() const { return listenPort_; }
     std::uint16_t DiscoveryPort() const { return discoveryPort_; }
+    // True once a failed SEARCH send has closed discovery for the rest of the run.
+    bool DiscoveryClosed() const { return udpClosed_; }
 
 private:
     void RunLinkStart(std::stop_token stop);

@@ -188,9 +188,14 @@ TEST_F(LinkEndToEnd, AGrowingFileAndANewFileAreEachFetchedExactlyOnce) {
     // 500 more records: the first file fills up to 1,500 and a second one starts.
     sim->Console(0).State().AdvanceTo(sim::LocalNowMs() + 500 * 3'600'000ll);
     ASSERT_EQ(sim->Console(0).State().HistoryFiles().size(), 2u);
-    const int before = events.downloads;
-    ASSERT_TRUE(WaitFor([&] { return events.downloads > before; }, 60s));
+    const std::uint32_t pagesBefore = sim->Console(0).Stats().historyPages;
+    ASSERT_TRUE(WaitFor([&] { return DatabaseMatches(0); }, 60s));
+    // A later download finds nothing new.
+    const int after = events.downloads;
+    ASSERT_TRUE(WaitFor([&] { return events.downloads > after; }, 60s));
     EXPECT_TRUE(DatabaseMatches(0));
+    // One page for the 300 new records of the first file, one for the second file.
+    EXPECT_EQ(sim->Console(0).Stats().historyPages - pagesBefore, 2u);
     EXPECT_EQ(StoredRows(Mac(0)).size(), 1700u);
 }
 

@@ -216,6 +216,20 @@ TEST_F(StationSessionTest, AFailedDiscoveryBindIsShownAndTheLinkGoesOn) {
     EXPECT_TRUE(WaitFor([&] { return session->ListenPort() != 0; }));
 }
 
+TEST_F(StationSessionTest, AFailedSearchSendClosesDiscoveryForGood) {
+    settings.ports.console = 0;  // a datagram to port 0 is refused by the system
+    Start();
+    const std::uint16_t port = session->DiscoveryPort();
+    ASSERT_TRUE(WaitFor([&] { return session->DiscoveryClosed(); }));
+    // The socket is really closed, not polled in a loop: its port is free again.
+    UniqueFd probe(::socket(AF_INET, SOCK_DGRAM, 0));
+    const auto at = MakeSocketAddress(kPc, port);
+    EXPECT_TRUE(WaitFor([&] {
+        return ::bind(probe.Get(), reinterpret_cast<const sockaddr*>(&*at), sizeof *at) == 0;
+    }));
+    EXPECT_TRUE(session->MacToIp().empty());
+}
+
 TEST_F(StationSessionTest, RandomDatagramsNeverCrashDiscoveryNorChangeTheLink) {
     settings.linkedMac = kMacA;
     Start();

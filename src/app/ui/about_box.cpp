@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 
+#include <QLayout>
+
 #include "app/ui/app_icon.h"
 #include "ui_about_box.h"
 
@@ -21,6 +23,7 @@ QUrl WebAddressFor(const QString& web) {
 CAboutDlg::CAboutDlg(const std::string& web, const std::string& copyright, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::CAboutDlg>()) {
     ui_->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(AppIcon());
     ui_->iconLabel->setPixmap(AppIcon().pixmap(48, 48));
     //% "About"

@@ -8,6 +8,7 @@
 #include "app/ui/host_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/main_window.h"
+#include "app/ui/termination_signals.h"
 
 namespace calvessa {
 
@@ -99,6 +100,10 @@ std::optional<int> CCalvessaApp::ChooseLocalAddress() {
 
 int CCalvessaApp::Run() {
     if (auto end = InitInstance()) return *end;
+    // A signal ends the program as the window's close box does.
+    TerminationSignals termination([this] {
+        if (frame_) frame_->close();
+    });
     const int code = QApplication::exec();
     frame_.reset();
     work_.JoinAll();

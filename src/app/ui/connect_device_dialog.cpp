@@ -1,6 +1,8 @@
 #include "app/ui/connect_device_dialog.h"
 
 #include <QHeaderView>
+#include <QLayout>
+#include <QStyle>
 #include <QTableWidgetItem>
 
 #include "app/ui/app_icon.h"
@@ -22,6 +24,11 @@ CConnectDevice::CConnectDevice(ShellLink& link, BackgroundWork& work, QWidget* p
     header->setDefaultAlignment(Qt::AlignCenter);
     ui_->deviceList->setColumnWidth(kSelectColumn, 50);
     ui_->deviceList->setColumnWidth(kNameColumn, 209);
+    // Wide enough for both columns and a scroll bar, so nothing is cut off.
+    const int frame = 2 * ui_->deviceList->frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    ui_->deviceList->setFixedWidth(50 + 209 + frame + scrollBar);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(ui_->deviceList, &QTableWidget::itemChanged, this, &CConnectDevice::OnItemChanged);
     connect(ui_->saveButton, &QPushButton::clicked, this, &CConnectDevice::OnSave);
 }

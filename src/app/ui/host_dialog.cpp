@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <QLayout>
+
 #include "app/ui/app_icon.h"
 #include "ui_host_dialog.h"
 
@@ -18,6 +20,7 @@ CHost::CHost(std::function<std::vector<std::string>()> listAddresses, QWidget* p
       ui_(std::make_unique<Ui::CHost>()),
       listAddresses_(std::move(listAddresses)) {
     ui_->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(AppIcon());
     connect(ui_->okButton, &QPushButton::clicked, this, &CHost::OnOk);
 }

@@ -1,6 +1,8 @@
 #include "app/ui/language_dialog.h"
 
 #include "app/language.h"
+#include <QLayout>
+
 #include "app/ui/app_icon.h"
 #include "ui_language_dialog.h"
 
@@ -12,6 +14,7 @@ CLanguage::CLanguage(const ConfigFile& config, std::string& languageName, QWidge
       config_(config),
       languageName_(languageName) {
     ui_->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(AppIcon());
     // The names stay in their English form in every language.
     for (const LanguageEntry& entry : kLanguages) {

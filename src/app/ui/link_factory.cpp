@@ -1,44 +1,35 @@
 #include "app/ui/link_factory.h"
 
-#include <atomic>
+#include <QApplication>
 
-#include "app/shell_link.h"
 #include "app/ui/main_window.h"
-#include "display/ui/dashboard_source.h"
+#include "app/ui/message_box_notifier.h"
+#include "app/ui/station_shell.h"
 #include "display/ui/dashboard_view.h"
+#include "link/local_addresses.h"
 
 namespace calvessa {
 
-namespace {
-
-// Stands in until the station session is wired in: never connected, no consoles.
-class DetachedStation final : public ShellLink, public DashboardSource {
-  public:
-    LinkStatus Status() override { return {}; }
-    std::vector<DiscoveredDevice> Devices() override { return {}; }
-    std::string LinkedMac() override { return {}; }
-    void ConnectDevice(const std::string&) override {}
-    void RequestStop() override { stop_ = true; }
-
-    void StartLink() override {}
-    bool StopRequested() const override { return stop_; }
-    void Rebuild(DashboardSnapshot&) override {}
-
-  private:
-    std::atomic<bool> stop_{false};
-};
-
-}  // namespace
-
 LinkFactory DefaultLinkFactory() {
+    // The link's messages appear as message boxes; the notifier outlives the link.
+    auto notifier = std::make_shared<MessageBoxNotifier>(qApp);
+    // The factory made the station, so the dashboard knows what the link is.
+    auto made = std::make_shared<StationShell*>(nullptr);
+
     LinkFactory factory;
-    factory.listAddresses = [] { return std::vector<std::string>{}; };
-    factory.makeLink = [](const DataFolder&, const HostChoice&, const std::string&) {
-        return std::unique_ptr<ShellLink>(new DetachedStation);
+    factory.listAddresses = [] {
+        std::vector<std::string> texts;
+        for (const LocalAddress& address : RefreshLocalAddresses()) texts.push_back(address.text);
+        return texts;
     };
-    factory.makeDashboard = [](ShellLink& link, CMainFrame& frame) -> QWidget* {
-        // The factory made the link, so it knows what it is.
-        auto* view = new CCalvessaView(static_cast<DetachedStation&>(link));
+    factory.makeLink = [notifier, made](const DataFolder& folder, const HostChoice& host,
+                                        const std::string& linkedMac) {
+        auto station = std::make_unique<StationShell>(folder, host, linkedMac, *notifier);
+        *made = station.get();
+        return std::unique_ptr<ShellLink>(std::move(station));
+    };
+    factory.makeDashboard = [made](ShellLink&, CMainFrame& frame) -> QWidget* {
+        auto* view = new CCalvessaView(**made);
         QObject::connect(view, &CCalvessaView::refreshCycle, &frame,
                          [view, &frame] { frame.UpdateStatusBar(view->notConnectedCycles()); });
         return view;

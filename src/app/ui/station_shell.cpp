@@ -1,0 +1,63 @@
+#include "app/ui/station_shell.h"
+
+#include "app/connect_device_form.h"
+#include "display/ui/dashboard_snapshot.h"
+#include "link/device_blocks.h"
+#include "link/readings_blocks.h"
+
+namespace calvessa {
+
+namespace {
+
+SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
+                            const std::string& linkedMac, Notifier& notifier) {
+    SessionSettings settings;
+    settings.localIp = host.localIp;
+    settings.adapterIndex = host.adapterIndex;
+    settings.iniPath = folder.iniPath;
+    settings.databasePath = folder.databasePath;
+    settings.timeZonePath = folder.timeZonePath;
+    settings.linkedMac = linkedMac;
+    settings.notifier = &notifier;
+    return settings;
+}
+
+}  // namespace
+
+StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
+                           const std::string& linkedMac, Notifier& notifier)
+    : session_(data_, SettingsFor(folder, host, linkedMac, notifier)) {}
+
+StationShell::~StationShell() { session_.RequestStop(); }
+
+LinkStatus StationShell::Status() {
+    LinkStatus status;
+    status.connected = session_.Connected();
+    status.deviceName = DeviceDisplayName(session_.DeviceNames(), session_.CurrentDeviceId());
+    return status;
+}
+
+std::vector<DiscoveredDevice> StationShell::Devices() {
+    std::vector<DiscoveredDevice> devices;
+    for (const DeviceEntry& entry : session_.Devices()) devices.push_back({entry.mac, entry.name});
+    return devices;
+}
+
+std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
+void StationShell::ConnectDevice(const std::string& name) { session_.ConnectDevice(name); }
+void StationShell::RequestStop() { session_.RequestStop(); }
+void StationShell::StartLink() { session_.LinkStartThread(); }
+bool StationShell::StopRequested() const { return session_.StopRequested(); }
+
+void StationShell::Rebuild(DashboardSnapshot& snapshot) { RebuildFromStation(data_.Snapshot(), snapshot); }
+
+void RebuildFromStation(const StationSnapshot& station, DashboardSnapshot& snapshot) {
+    const auto live = LiveRecord::Decode(station.Block(kLiveIndex));
+    const auto extremes = ExtremesRecord::Decode(station.Block(kExtremesIndex));
+    const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex));
+    if (!live || !extremes) return;
+    FillDashboardSnapshot(snapshot, *live, *extremes, station.Units(),
+                          calibration ? calibration->luxPerWm2 : NoReading);
+}
+
+}  // namespace calvessa

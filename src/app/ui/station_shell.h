@@ -1,0 +1,44 @@
+// The running station behind the window: the console's data store and the session that
+// fills it, seen through what the frame, its dialogs and the dashboard ask of them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/data_folder.h"
+#include "app/host_form.h"
+#include "app/shell_link.h"
+#include "display/ui/dashboard_source.h"
+#include "link/station_data.h"
+#include "link/station_session.h"
+
+namespace calvessa {
+
+class StationShell final : public ShellLink, public DashboardSource {
+public:
+    StationShell(const DataFolder& folder, const HostChoice& host, const std::string& linkedMac,
+                 Notifier& notifier);
+    ~StationShell() override;
+
+    LinkStatus Status() override;
+    std::vector<DiscoveredDevice> Devices() override;
+    std::string LinkedMac() override;
+    void ConnectDevice(const std::string& name) override;
+    void RequestStop() override;
+
+    void StartLink() override;
+    bool StopRequested() const override;
+    void Rebuild(DashboardSnapshot& snapshot) override;
+
+    StationData& data() { return data_; }
+    StationSession& session() { return session_; }
+
+private:
+    StationData data_;
+    StationSession session_;
+};
+
+// The dashboard's texts and numbers from one copy of the console's blocks.
+void RebuildFromStation(const StationSnapshot& station, DashboardSnapshot& snapshot);
+
+}  // namespace calvessa

@@ -1,0 +1,68 @@
+// Starts the real program twice, as a user would.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace calvessa {
+namespace {
+
+// True while some process holds a lock on `path`, read from /proc/locks so that looking
+// never takes the lock itself.
+bool LockHeld(const QString& path) {
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return false;
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly)) return false;
+    const QByteArray inode = ":" + QByteArray::number(static_cast<qulonglong>(info.st_ino)) + " ";
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        if (line.contains("FLOCK") && line.contains(inode)) return true;
+    }
+    return false;
+}
+
+TEST(SecondInstance, EndsAtOnceWithoutAWindowOrAMessage) {
+    QTemporaryDir runtime;
+    QTemporaryDir data;
+    ASSERT_TRUE(runtime.isValid() && data.isValid());
+    QFile ini(data.filePath("QW8100.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Language]\nLanguage=English\n");
+    ini.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QStringList arguments{"--local-ip", "127.0.0.1", "--data-dir", data.path()};
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(CALVESSA_EXECUTABLE, arguments);
+    ASSERT_TRUE(first.waitForStarted());
+    const QString lock = runtime.filePath("qw8100-wifi.lock");
+    QTRY_VERIFY_WITH_TIMEOUT(LockHeld(lock) || first.state() == QProcess::NotRunning, 20000);
+    ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(CALVESSA_EXECUTABLE, arguments);
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+    EXPECT_EQ(second.readAllStandardError(), QByteArray());
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // The first copy ends on SIGTERM as its close box would end it.
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(10000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_FALSE(LockHeld(lock));
+}
+
+}  // namespace
+}  // namespace calvessa

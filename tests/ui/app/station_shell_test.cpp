@@ -1,0 +1,59 @@
+#include "app/ui/station_shell.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/config_file.h"
+#include "app/ui/connect_device_dialog.h"
+#include "app/ui/translation.h"
+
+namespace calvessa {
+namespace {
+
+// The station without its link started: nothing listens, nothing is sent.
+class StationShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(translation.Install("English"));
+        ASSERT_TRUE(config.WriteLink("02:00:00:00:00:01"));
+    }
+    QTemporaryDir folder;
+    ShellTranslation translation;
+    DataFolder paths = DataFolder::At(folder.path().toStdString());
+    ConfigFile config{paths.iniPath};
+    SilentNotifier notifier;
+    StationShell station{paths, HostChoice{"127.0.0.1", 0}, config.Link(), notifier};
+    BackgroundWork work;
+};
+
+TEST_F(StationShellTest, SaveWithNothingTickedUnlinksAndKeepsTheSavedLink) {
+    CConnectDevice dialog(station, work);
+    dialog.open();
+    QTest::mouseClick(dialog.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+    work.JoinAll();
+    EXPECT_EQ(station.LinkedMac(), "");
+    EXPECT_FALSE(station.Status().connected);
+    EXPECT_EQ(config.Link(), "02:00:00:00:00:01");
+}
+
+TEST_F(StationShellTest, DashboardOfAStationWithoutDataShowsEveryValueMissing) {
+    DashboardSnapshot snapshot;
+    station.Rebuild(snapshot);
+    EXPECT_EQ(snapshot.values[layout::kRelativePressureRow][layout::kCurrent], "--.- hpa");
+    EXPECT_EQ(snapshot.values[layout::kIndoorTemperatureRow][layout::kMin], "--.- °C");
+    EXPECT_EQ(snapshot.values[layout::kUvIndexRow][layout::kCurrent], "--");
+    EXPECT_EQ(snapshot.windDirection, 0xFFFF);
+}
+
+TEST_F(StationShellTest, StopReachesTheDashboard) {
+    EXPECT_FALSE(station.StopRequested());
+    station.RequestStop();
+    EXPECT_TRUE(station.StopRequested());
+}
+
+}  // namespace
+}  // namespace calvessa
