@@ -139,7 +139,7 @@ void WeatherModel::Evaluate() {
     const double daily = std::sin(2.0 * kPi * (hour - 9.0) / 24.0);  // warmest at 15:00
     w_.rainRate = RainRateAt(t, seed_);
     const double cloud = std::clamp(
-        0.5 + 0.5 * Noise(t, 4.0 * 3600.0, seed_, 1) + (w_.rainRate > 0.0 ? 0.4 : 0.0), 0.0, 1.0);
+        0.5 + 0.5 * Noise(t, 4.0 * 3600.0, seed_, 1) + std::min(0.4, 0.2 * w_.rainRate), 0.0, 1.0);
 
     w_.outdoorTemperature = 10.0 + 8.0 * season + 5.0 * daily * (1.0 - 0.5 * cloud) +
                             2.0 * Noise(t, 6.0 * 3600.0, seed_, 2);
@@ -150,7 +150,7 @@ void WeatherModel::Evaluate() {
     w_.indoorHumidity = std::clamp(45.0 + 4.0 * Noise(t, 3.0 * 3600.0, seed_, 5), 20.0, 80.0);
 
     w_.relativePressure =
-        1013.0 + 12.0 * Noise(t, 2.5 * kDay, seed_, 6) - (w_.rainRate > 0.0 ? 4.0 : 0.0);
+        1013.0 + 12.0 * Noise(t, 2.5 * kDay, seed_, 6) - std::min(4.0, 0.8 * w_.rainRate);
     w_.absolutePressure = w_.relativePressure - 5.5;  // the console stands about 45 m up
 
     const double base = 2.5 + 2.0 * Noise(t, 5.0 * 3600.0, seed_, 9) + 1.5 * cloud;

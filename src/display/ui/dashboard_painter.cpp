@@ -43,7 +43,15 @@ void DrawText(QPainter& p, const Box& box, Align align, const QString& text) {
     p.drawText(ToRect(box), flags, text);
 }
 
-void Line(QPainter& p, int x1, int y1, int x2, int y2) { p.drawLine(x1, y1, x2, y2); }
+// A line from the first point up to, but not including, the second, so that joined
+// segments and ticks end where their end points say. Every line here is horizontal or
+// vertical.
+void Line(QPainter& p, int x1, int y1, int x2, int y2) {
+    if (x1 == x2 && y1 == y2) return;
+    const int endX = x2 - (x2 > x1) + (x2 < x1);
+    const int endY = y2 - (y2 > y1) + (y2 < y1);
+    p.drawLine(x1, y1, endX, endY);
+}
 
 }  // namespace
 
