@@ -1,9 +1,7 @@
 #include "app/ui/station_shell.h"
 
 #include "app/connect_device_form.h"
-#include "display/ui/dashboard_snapshot.h"
-#include "link/device_blocks.h"
-#include "link/readings_blocks.h"
+#include "display/ui/station_dashboard_source.h"
 
 namespace calvessa {
 
@@ -50,14 +48,5 @@ void StationShell::StartLink() { session_.LinkStartThread(); }
 bool StationShell::StopRequested() const { return session_.StopRequested(); }
 
 void StationShell::Rebuild(DashboardSnapshot& snapshot) { RebuildFromStation(data_.Snapshot(), snapshot); }
-
-void RebuildFromStation(const StationSnapshot& station, DashboardSnapshot& snapshot) {
-    const auto live = LiveRecord::Decode(station.Block(kLiveIndex));
-    const auto extremes = ExtremesRecord::Decode(station.Block(kExtremesIndex));
-    const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex));
-    if (!live || !extremes) return;
-    FillDashboardSnapshot(snapshot, *live, *extremes, station.Units(),
-                          calibration ? calibration->luxPerWm2 : NoReading);
-}
 
 }  // namespace calvessa

@@ -38,7 +38,4 @@ private:
     StationSession session_;
 };
 
-// The dashboard's texts and numbers from one copy of the console's blocks.
-void RebuildFromStation(const StationSnapshot& station, DashboardSnapshot& snapshot);
-
 }  // namespace calvessa

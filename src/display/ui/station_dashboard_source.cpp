@@ -20,15 +20,18 @@ void StationDashboardSource::StartLink() {
 bool StationDashboardSource::StopRequested() const { return stopRequested_ && stopRequested_(); }
 
 void StationDashboardSource::Rebuild(DashboardSnapshot& snapshot) {
-    const StationSnapshot blocks = data_.Snapshot();
+    RebuildFromStation(data_.Snapshot(), snapshot);
+}
+
+void RebuildFromStation(const StationSnapshot& station, DashboardSnapshot& snapshot) {
     // The store holds whole blocks of the right size, so decoding cannot fail; should it
     // ever, the missing forms are shown rather than stale texts.
-    const LiveRecord live = LiveRecord::Decode(blocks.Block(kLiveIndex)).value_or(LiveRecord{});
+    const LiveRecord live = LiveRecord::Decode(station.Block(kLiveIndex)).value_or(LiveRecord{});
     const ExtremesRecord extremes =
-        ExtremesRecord::Decode(blocks.Block(kExtremesIndex)).value_or(ExtremesRecord{});
-    const auto calibration = CalibrationBlock::Decode(blocks.Block(kCalibrationIndex));
+        ExtremesRecord::Decode(station.Block(kExtremesIndex)).value_or(ExtremesRecord{});
+    const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex));
     const float luxPerWm2 = calibration ? calibration->luxPerWm2 : NoReading;
-    FillDashboardSnapshot(snapshot, live, extremes, blocks.Units(), luxPerWm2);
+    FillDashboardSnapshot(snapshot, live, extremes, station.Units(), luxPerWm2);
 }
 
 }  // namespace calvessa

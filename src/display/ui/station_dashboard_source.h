@@ -9,6 +9,11 @@
 namespace calvessa {
 
 class StationData;
+class StationSnapshot;
+
+// The dashboard's texts and numbers from one copy of the console's blocks, so the texts of
+// one cycle all come from one sweep.
+void RebuildFromStation(const StationSnapshot& station, DashboardSnapshot& snapshot);
 
 class StationDashboardSource final : public DashboardSource {
   public:
@@ -18,7 +23,6 @@ class StationDashboardSource final : public DashboardSource {
 
     void StartLink() override;
     bool StopRequested() const override;
-    // Copies all blocks in one step, so the texts of one cycle all come from one sweep.
     void Rebuild(DashboardSnapshot& snapshot) override;
 
   private:
