@@ -52,16 +52,31 @@ long ResidentBytes() {
 
 // The simulator program, serving one console on 127.0.0.2 that connects to `port`.
 class SimulatorProcess {
-public:
+  public:
     explicit SimulatorProcess(std::uint16_t port) {
         bool created = false;
         UniqueFd udp = MakeBoundSocket(SOCK_DGRAM, kPc, 0, created);
         const std::string discovery = std::to_string(BoundPort(udp.Get()));
         const std::string pcPort = std::to_string(port), history = std::to_string(kRecords);
-        std::vector<std::string> args{CALVESSA_SIMULATOR, "--address", "127.0.0.2", "--pc", kPc,
-                                      "--pc-port", pcPort, "--discovery-port", discovery,
-                                      "--history", history, "--records-per-file", history,
-                                      "--interval", "3600", "--reconnect", "0.05", "--mac", kMac};
+        std::vector<std::string> args{CALVESSA_SIMULATOR,
+                                      "--address",
+                                      "127.0.0.2",
+                                      "--pc",
+                                      kPc,
+                                      "--pc-port",
+                                      pcPort,
+                                      "--discovery-port",
+                                      discovery,
+                                      "--history",
+                                      history,
+                                      "--records-per-file",
+                                      history,
+                                      "--interval",
+                                      "3600",
+                                      "--reconnect",
+                                      "0.05",
+                                      "--mac",
+                                      kMac};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -80,7 +95,7 @@ public:
     }
     bool Running() const { return pid_ > 0; }
 
-private:
+  private:
     pid_t pid_ = -1;
 };
 
@@ -122,7 +137,8 @@ struct Shared {
     std::filesystem::path FreshDatabase(const char* name) {
         const auto db = folder / name;
         std::error_code ec;
-        for (const char* extra : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + extra, ec);
+        for (const char* extra : {"", "-wal", "-shm"})
+            std::filesystem::remove(db.string() + extra, ec);
         MakeEmptyDatabase(db, schema);
         return db;
     }
@@ -158,8 +174,7 @@ void BM_HistoryDownloadFromSimulator(benchmark::State& state) {
 
         DownloadReport report;
         const ConsoleChannel channel{connection.Get(), std::chrono::seconds(15), nullptr};
-        if (!DownloadHistory(channel, db, kMac, buffer, &report) ||
-            report.recordsStored < kRecords)
+        if (!DownloadHistory(channel, db, kMac, buffer, &report) || report.recordsStored < kRecords)
             state.SkipWithError("download failed");
 
         state.PauseTiming();
@@ -207,10 +222,10 @@ void BM_PlainPreparedInsertOfTheSameRows(benchmark::State& state) {
         std::array<char, 24> time{};
         for (const HistoryRecord& r : rows) {
             st->BindTextNoCopy(2, FormatRecordTime(r, time));
-            const int values[] = {r.inTemp,   r.inHumi,    r.outTemp,  r.outHumi,   r.windSpeed,
+            const int values[] = {r.inTemp,    r.inHumi,   r.outTemp,   r.outHumi,  r.windSpeed,
                                   r.gustSpeed, r.dewPoint, r.windChill, r.windDir,  r.absBaro,
-                                  r.relBaro,  r.rainRate,  r.dayRain,  r.weekRain,  r.monthRain,
-                                  r.yearRain, r.solar,     r.heatIndex, r.uvi};
+                                  r.relBaro,   r.rainRate, r.dayRain,   r.weekRain, r.monthRain,
+                                  r.yearRain,  r.solar,    r.heatIndex, r.uvi};
             for (int i = 0; i < 19; ++i) st->BindInt(3 + i, values[i]);
             if (st->Step() != sql::StepResult::Done) state.SkipWithError("insert failed");
             st->Reset();
@@ -220,8 +235,14 @@ void BM_PlainPreparedInsertOfTheSameRows(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows.size()));
 }
 
-BENCHMARK(BM_HistoryDownloadFromSimulator)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_PlainPreparedInsertOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_HistoryDownloadFromSimulator)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_PlainPreparedInsertOfTheSameRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace calvessa

@@ -47,9 +47,7 @@ void HeadlessReporter::Linked(const std::string& mac) { Line("linked: " + mac); 
 void HeadlessReporter::Connected(const std::string& mac, const std::string& ip) {
     Line("connected: " + mac + " from " + ip);
 }
-void HeadlessReporter::Refused(const std::string& ip) {
-    Line("refused: connection from " + ip);
-}
+void HeadlessReporter::Refused(const std::string& ip) { Line("refused: connection from " + ip); }
 void HeadlessReporter::SweepDone(bool ok) { Line(ok ? "sweep: ok" : "sweep: failed"); }
 void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
     Line(std::string(ok ? "download: " : "download failed: ") + Count(report.recordsStored) +

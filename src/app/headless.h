@@ -24,7 +24,7 @@ std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> ad
 
 // Prints the link's state changes, one line each, and its messages.
 class HeadlessReporter final : public SessionObserver, public Notifier {
-public:
+  public:
     HeadlessReporter(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
 
     void ConsoleFound(const std::string& mac, const std::string& ip) override;
@@ -39,7 +39,7 @@ public:
 
     void Line(const std::string& text);
 
-private:
+  private:
     std::mutex mutex_;
     std::FILE* out_;
     std::FILE* err_;

@@ -37,9 +37,7 @@ std::uint16_t BoundPort(int fd) {
     return ntohs(address.sin_port);
 }
 
-std::string AddressText(const sockaddr_in& address) {
-    return Ipv4Text(address.sin_addr.s_addr);
-}
+std::string AddressText(const sockaddr_in& address) { return Ipv4Text(address.sin_addr.s_addr); }
 
 bool WaitReadable(int fd, std::chrono::milliseconds wait) {
     pollfd p{fd, POLLIN, 0};

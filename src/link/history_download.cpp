@@ -61,9 +61,8 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
         // Without the stored progress the slot would be fetched again from the start and
         // stored twice.
         if (stored.status == ProgressLookup::Failed) return false;
-        const DownloadProgress progress = stored.status == ProgressLookup::Found
-                                              ? stored.progress
-                                              : DownloadProgress{};
+        const DownloadProgress progress =
+            stored.status == ProgressLookup::Found ? stored.progress : DownloadProgress{};
         const std::uint16_t fileId = listing.fileIds[slot];
         const std::uint32_t total = listing.recordCounts[slot];
         std::uint32_t start = 0;

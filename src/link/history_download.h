@@ -27,14 +27,14 @@ inline constexpr std::size_t kHistorySlotCount = 8;
 
 // The memory of the download, allocated once and reused for every slot.
 class HistoryBuffer {
-public:
+  public:
     explicit HistoryBuffer(std::size_t capacity = kRecordBufferRecords);
 
     std::size_t Capacity() const { return capacity_; }
     std::vector<HistoryRecord>& Records() { return records_; }
     MutableBytes Page() { return page_; }
 
-private:
+  private:
     std::size_t capacity_;
     std::vector<HistoryRecord> records_;
     std::vector<std::uint8_t> page_;

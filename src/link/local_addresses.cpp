@@ -41,7 +41,8 @@ std::string Ipv4Text(std::uint32_t networkOrder) {
     std::string text;
     char digits[4];
     for (int shift = 24; shift >= 0; shift -= 8) {
-        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, (host >> shift) & 0xFF);
+        const auto [end, ec] =
+            std::to_chars(digits, digits + sizeof digits, (host >> shift) & 0xFF);
         text.append(digits, end);
         if (shift) text.push_back('.');
     }

@@ -16,7 +16,7 @@ namespace calvessa {
 inline constexpr std::size_t kMaxLocalAddresses = 20;
 
 struct LocalAddress {
-    std::string text;            // dotted, at most 15 characters
+    std::string text;             // dotted, at most 15 characters
     std::uint32_t broadcast = 0;  // network byte order
 
     friend bool operator==(const LocalAddress&, const LocalAddress&) = default;

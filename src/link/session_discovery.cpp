@@ -23,8 +23,8 @@ bool StationSession::OpenDiscoverySocket() {
     ::setsockopt(udpSocket_.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
     ::setsockopt(udpSocket_.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     const auto address = MakeSocketAddress(settings_.localIp, settings_.ports.discovery);
-    if (!address ||
-        ::bind(udpSocket_.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+    if (!address || ::bind(udpSocket_.Get(), reinterpret_cast<const sockaddr*>(&*address),
+                           sizeof *address) != 0)
         notifier_.Notify(NoticeKind::Error, kBindFailedMessage);  // and carry on
     else
         discoveryPort_ = BoundPort(udpSocket_.Get());
@@ -38,11 +38,12 @@ void StationSession::SearchThread(std::stop_token stop) {
         const int chosen = IndexOfAddress(list, settings_.localIp);
         // The index chosen at start-up is kept even when adapters come and go; only one
         // outside the list falls back to where the address is now.
-        const int index = settings_.adapterIndex >= 0 &&
-                                  settings_.adapterIndex < static_cast<int>(list.size())
-                              ? settings_.adapterIndex
-                              : chosen;
-        const std::uint32_t target = chosen >= 0 ? list[static_cast<std::size_t>(index)].broadcast : 0;
+        const int index =
+            settings_.adapterIndex >= 0 && settings_.adapterIndex < static_cast<int>(list.size())
+                ? settings_.adapterIndex
+                : chosen;
+        const std::uint32_t target =
+            chosen >= 0 ? list[static_cast<std::size_t>(index)].broadcast : 0;
         {
             std::lock_guard lock(fields_);
             localAddresses_ = std::move(list);
@@ -56,9 +57,9 @@ void StationSession::SearchThread(std::stop_token stop) {
             to.sin_family = AF_INET;
             to.sin_port = htons(settings_.ports.console);
             to.sin_addr.s_addr = target;
-            const ssize_t sent = ::sendto(udpSocket_.Get(), request.data(), request.size(),
-                                          MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&to),
-                                          sizeof to);
+            const ssize_t sent =
+                ::sendto(udpSocket_.Get(), request.data(), request.size(), MSG_NOSIGNAL,
+                         reinterpret_cast<const sockaddr*>(&to), sizeof to);
             // After a failed send no request goes out and no answer comes in; the
             // discovery thread closes the socket.
             if (sent != static_cast<ssize_t>(request.size())) udpClosed_ = true;

@@ -10,7 +10,7 @@
 namespace calvessa {
 
 class SessionObserver {
-public:
+  public:
     virtual ~SessionObserver() = default;
     // A console answered discovery for the first time since the last drop.
     virtual void ConsoleFound(const std::string& /*mac*/, const std::string& /*ip*/) {}

@@ -18,7 +18,8 @@ constexpr int kListenBacklog = 5;
 
 bool StationSession::OpenListenSocket() {
     bool created = false;
-    listenSocket_ = MakeBoundSocket(SOCK_STREAM, settings_.localIp, settings_.ports.listen, created);
+    listenSocket_ =
+        MakeBoundSocket(SOCK_STREAM, settings_.localIp, settings_.ports.listen, created);
     // A failed bind or listen shows only as no console ever connecting.
     if (!listenSocket_.Valid() || ::listen(listenSocket_.Get(), kListenBacklog) != 0) {
         listenSocket_.Reset();

@@ -108,8 +108,8 @@ std::vector<DeviceEntry> StationSession::Devices() const {
     std::vector<DeviceEntry> out;
     for (const auto& [mac, ip] : macToIp_) {
         const auto named = deviceNames_.find(mac);
-        out.push_back({mac, ip, named != deviceNames_.end() ? named->second : mac,
-                       mac == linkedMac_});
+        out.push_back(
+            {mac, ip, named != deviceNames_.end() ? named->second : mac, mac == linkedMac_});
     }
     return out;
 }

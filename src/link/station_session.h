@@ -69,7 +69,7 @@ struct DeviceEntry {
 };
 
 class StationSession final : public ConsoleLink {
-public:
+  public:
     StationSession(StationData& data, SessionSettings settings);
     // Stops every thread, closes every socket and joins; returns within about a second.
     ~StationSession() override;
@@ -116,7 +116,7 @@ public:
     // True once a failed SEARCH send has closed discovery for the rest of the run.
     bool DiscoveryClosed() const { return udpClosed_; }
 
-private:
+  private:
     void RunLinkStart(std::stop_token stop);
     bool OpenListenSocket();
     bool OpenDiscoverySocket();

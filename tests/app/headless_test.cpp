@@ -27,9 +27,9 @@ TEST_P(HeadlessLocalIp, AcceptsOnlyAnAddressOfThisMachine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeadlessLocalIp,
-    ::testing::Values(IpCase{"Listed", "127.0.0.1", ""},
-                      IpCase{"Missing", "", "needs --local-ip"},
-                      IpCase{"Foreign", "127.0.0.77", "127.0.0.77 is not an address of this machine"},
+    ::testing::Values(IpCase{"Listed", "127.0.0.1", ""}, IpCase{"Missing", "", "needs --local-ip"},
+                      IpCase{"Foreign", "127.0.0.77",
+                             "127.0.0.77 is not an address of this machine"},
                       IpCase{"NamesTheChoices", "10.0.0.5", "192.168.1.20, 127.0.0.1"}),
     [](const auto& p) { return std::string(p.param.name); });
 

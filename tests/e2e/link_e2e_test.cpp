@@ -27,13 +27,15 @@ const std::filesystem::path kShippedDatabase =
 
 // What the session reported, for conditions to wait on.
 class EventLog final : public SessionObserver {
-public:
+  public:
     void Connected(const std::string&, const std::string&) override { ++connected; }
     void Refused(const std::string& ip) override {
         std::lock_guard lock(mutex_);
         refused_.push_back(ip);
     }
-    void DownloadDone(bool ok, const DownloadReport&) override { ++(ok ? downloads : failedDownloads); }
+    void DownloadDone(bool ok, const DownloadReport&) override {
+        ++(ok ? downloads : failedDownloads);
+    }
     void Dropped() override { ++drops; }
     bool RefusedFrom(const std::string& ip) {
         std::lock_guard lock(mutex_);
@@ -42,7 +44,7 @@ public:
 
     std::atomic<int> connected{0}, downloads{0}, failedDownloads{0}, drops{0};
 
-private:
+  private:
     std::mutex mutex_;
     std::vector<std::string> refused_;
 };
@@ -54,7 +56,7 @@ std::uint16_t FreeTcpPort() {
 }
 
 class LinkEndToEnd : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::copy_file(kShippedDatabase, dir / "QW8100.db"));
         testing::WriteFile(dir / "QW8100.ini", "[Link]\nLink=\n");
@@ -98,7 +100,8 @@ protected:
     std::vector<HistoryRecord> SimulatorRows(std::size_t i) {
         std::vector<HistoryRecord> rows;
         for (const sim::HistoryFile& f : sim->Console(i).State().HistoryFiles())
-            for (std::size_t k = 0; k < f.Count(); ++k) rows.push_back(DecodeHistorySample(f.Record(k)));
+            for (std::size_t k = 0; k < f.Count(); ++k)
+                rows.push_back(DecodeHistorySample(f.Record(k)));
         return rows;
     }
     std::vector<HistoryRecord> StoredRows(const std::string& mac) {

@@ -61,7 +61,7 @@ struct HistoryConsole {
 };
 
 class HistoryDownloadTest : public testing::RecordsDatabaseTest {
-protected:
+  protected:
     // One download over a fresh connection; the pages asked for land in `requests`.
     bool Download(HistoryConsole& console, HistoryBuffer& into,
                   std::vector<PageRequest>* requests = nullptr, DownloadReport* report = nullptr) {
@@ -120,15 +120,27 @@ TEST_P(DownloadPlan, FetchesExactlyWhatIsNotStoredYet) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DownloadPlan,
     ::testing::Values(
-        PlanCase{"GrownFileThenNewFile", DownloadProgress{7, 100}, {{7, 120}, {8, 30}},
-                 {{7, 20, 100}, {8, 30, 0}}, {8, 30}, {{7, 100, 120}, {8, 0, 30}}},
+        PlanCase{"GrownFileThenNewFile",
+                 DownloadProgress{7, 100},
+                 {{7, 120}, {8, 30}},
+                 {{7, 20, 100}, {8, 30, 0}},
+                 {8, 30},
+                 {{7, 100, 120}, {8, 0, 30}}},
         PlanCase{"NothingNew", DownloadProgress{7, 100}, {{7, 100}}, {}, {7, 100}, {}},
-        PlanCase{"OlderSlotsNeverFetchedAgain", DownloadProgress{9, 10}, {{8, 50}, {9, 10}}, {},
-                 {9, 10}, {}},
-        PlanCase{"PagesOfAThousand", std::nullopt, {{5, 2500}},
-                 {{5, 1000, 0}, {5, 1000, 1000}, {5, 500, 2000}}, {5, 2500}, {{5, 0, 2500}}},
-        PlanCase{"NewEmptyFileStillMovesTheProgress", std::nullopt, {{0, 0}, {3, 0}}, {}, {3, 0},
-                 {}}),
+        PlanCase{"OlderSlotsNeverFetchedAgain",
+                 DownloadProgress{9, 10},
+                 {{8, 50}, {9, 10}},
+                 {},
+                 {9, 10},
+                 {}},
+        PlanCase{"PagesOfAThousand",
+                 std::nullopt,
+                 {{5, 2500}},
+                 {{5, 1000, 0}, {5, 1000, 1000}, {5, 500, 2000}},
+                 {5, 2500},
+                 {{5, 0, 2500}}},
+        PlanCase{
+            "NewEmptyFileStillMovesTheProgress", std::nullopt, {{0, 0}, {3, 0}}, {}, {3, 0}, {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct FaultCase {
@@ -136,7 +148,8 @@ struct FaultCase {
     bool cut;  // else a wrong checksum
 };
 
-class DownloadFault : public HistoryDownloadTest, public ::testing::WithParamInterface<FaultCase> {};
+class DownloadFault : public HistoryDownloadTest,
+                      public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(DownloadFault, BadSecondPageOfASlotStoresNothingOfItAndTheNextDownloadFetchesItOnce) {
     HistoryConsole console{{{1, 40}, {2, 10}, {3, 2500}}};

@@ -18,15 +18,16 @@ TEST_P(SampleTime, DropsSecondsWithoutAnyTimeZone) {
     EXPECT_EQ(FileTimeToMinute(GetParam().fileTime), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SampleTime,
-    ::testing::Values(TimeCase{130776356967000000ull, {2015, 6, 1, 12, 34}},  // 12:34:56.7
-                      TimeCase{131012639999999990ull, {2016, 2, 29, 23, 59}},  // leap day, last tick
-                      TimeCase{125963424000000000ull, {2000, 3, 1, 0, 0}},
-                      TimeCase{94405824600000000ull, {1900, 3, 1, 0, 1}},
-                      TimeCase{157469183400000000ull, {2099, 12, 31, 23, 59}},
-                      TimeCase{590000000ull, {1601, 1, 1, 0, 0}},
-                      TimeCase{0ull, {1601, 1, 1, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Cases, SampleTime,
+                         ::testing::Values(TimeCase{130776356967000000ull,
+                                                    {2015, 6, 1, 12, 34}},  // 12:34:56.7
+                                           TimeCase{131012639999999990ull,
+                                                    {2016, 2, 29, 23, 59}},  // leap day, last tick
+                                           TimeCase{125963424000000000ull, {2000, 3, 1, 0, 0}},
+                                           TimeCase{94405824600000000ull, {1900, 3, 1, 0, 1}},
+                                           TimeCase{157469183400000000ull, {2099, 12, 31, 23, 59}},
+                                           TimeCase{590000000ull, {1601, 1, 1, 0, 0}},
+                                           TimeCase{0ull, {1601, 1, 1, 0, 0}}));
 
 TEST(SampleDecode, EveryFieldComesFromItsOffsetWithItsWidthAndSign) {
     std::array<std::uint8_t, kHistorySampleBytes> s{};

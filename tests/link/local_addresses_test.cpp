@@ -29,9 +29,10 @@ TEST_P(AddressList, KeepsOrderSkipsUnsetAddressesAndComputesBroadcast) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddressList,
     ::testing::Values(
-        AddressListCase{"TwoNetworks",
-                        {{Ip("192.168.1.20"), Ip("255.255.255.0")}, {Ip("10.0.0.5"), Ip("255.0.0.0")}},
-                        {{"192.168.1.20", "192.168.1.255"}, {"10.0.0.5", "10.255.255.255"}}},
+        AddressListCase{
+            "TwoNetworks",
+            {{Ip("192.168.1.20"), Ip("255.255.255.0")}, {Ip("10.0.0.5"), Ip("255.0.0.0")}},
+            {{"192.168.1.20", "192.168.1.255"}, {"10.0.0.5", "10.255.255.255"}}},
         AddressListCase{"UnsetAddressLeftOut",
                         {{0, Ip("255.255.255.0")}, {Ip("127.0.0.1"), Ip("255.0.0.0")}},
                         {{"127.0.0.1", "127.255.255.255"}}},
@@ -79,9 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddressText,
                          ::testing::Values(ParseCase{"127.0.0.2", true}, ParseCase{"0.0.0.0", true},
                                            ParseCase{"255.255.255.255", true},
                                            ParseCase{"256.1.1.1", false}, ParseCase{"1.2.3", false},
-                                           ParseCase{"1.2.3.4.", false}, ParseCase{"1.2.3.4 ", false},
-                                           ParseCase{"", false}, ParseCase{"a.b.c.d", false},
-                                           ParseCase{"1..2.3", false}, ParseCase{"-1.2.3.4", false},
+                                           ParseCase{"1.2.3.4.", false},
+                                           ParseCase{"1.2.3.4 ", false}, ParseCase{"", false},
+                                           ParseCase{"a.b.c.d", false}, ParseCase{"1..2.3", false},
+                                           ParseCase{"-1.2.3.4", false},
                                            ParseCase{"0001.2.3.4", false}));
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr const char* kMacA = "02:00:00:00:00:0A";
 constexpr const char* kMacB = "02:00:00:00:00:0B";
 
 class StationSessionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::copy_file(testing::kShippedDatabase, dir / "QW8100.db"));
         testing::WriteFile(dir / "QW8100.ini", "[Link]\nLink=\n");
@@ -73,10 +73,10 @@ TEST_F(StationSessionTest, AnswersAreTakenOnlyFromTheAddressTheyNameAndNeverUpda
     AnnounceAndWait("127.0.0.2", kMacA);
     Announce("127.0.0.4", kMacA, "127.0.0.4");  // a known MAC at a new address
     AnnounceAndWait("127.0.0.5", "sentinel");
-    EXPECT_EQ(session->MacToIp(), (std::map<std::string, std::string>{
-                                      {kMacA, "127.0.0.2"}, {"sentinel", "127.0.0.5"}}));
-    EXPECT_EQ(session->IpToMac(), (std::map<std::string, std::string>{
-                                      {"127.0.0.2", kMacA}, {"127.0.0.5", "sentinel"}}));
+    EXPECT_EQ(session->MacToIp(), (std::map<std::string, std::string>{{kMacA, "127.0.0.2"},
+                                                                      {"sentinel", "127.0.0.5"}}));
+    EXPECT_EQ(session->IpToMac(), (std::map<std::string, std::string>{{"127.0.0.2", kMacA},
+                                                                      {"127.0.0.5", "sentinel"}}));
 }
 
 TEST_F(StationSessionTest, AfterAWatchdogDropTheFirstResponderIsAdoptedAndSaved) {
@@ -155,6 +155,24 @@ TEST_F(StationSessionTest, SweepsOnTheFifthConnectedTickAndDownloadsOnTheFiftiet
         {"DATETIME", 16}, {"DATETIME", 32}, {"DATETIME", 48}, {std::string(kHistoryFileItem), 61},
         {"DATETIME", 16}, {"DATETIME", 32}};
     EXPECT_EQ(std::vector(starts.begin(), starts.begin() + 6), expected);
+}
+
+TEST_F(StationSessionTest, DestructionEndsAnExchangeBlockedOnASilentConsole) {
+    settings.linkedMac = kMacA;
+    settings.timing.receiveWait = std::chrono::hours(1);
+    settings.timing.gateWait = std::chrono::hours(1);
+    Start();
+    AnnounceAndWait("127.0.0.2", kMacA);
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    // The first READ arrives and is never answered: the sweep now waits for an hour.
+    std::uint8_t request[kFrameHeaderSize];
+    ASSERT_TRUE(testing::ReadRaw(console.Get(), request));
+    std::atomic<bool> destroyed{false};
+    std::jthread stopper([&] {
+        session.reset();
+        destroyed = true;
+    });
+    EXPECT_TRUE(WaitFor([&] { return destroyed.load(); }));
 }
 
 TEST_F(StationSessionTest, ConnectDeviceTakesTheIdOfANameAndAnEmptyNameUnlinksKeepingTheKey) {

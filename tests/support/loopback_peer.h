@@ -33,12 +33,13 @@ inline bool SendDatagram(const std::string& from, const std::string& toIp, std::
     const auto to = MakeSocketAddress(toIp, toPort);
     if (!fd.Valid() || !to) return false;
     return ::sendto(fd.Get(), bytes.data(), bytes.size(), 0,
-                    reinterpret_cast<const sockaddr*>(&*to), sizeof *to) ==
-           static_cast<ssize_t>(bytes.size());
+                    reinterpret_cast<const sockaddr*>(&*to),
+                    sizeof *to) == static_cast<ssize_t>(bytes.size());
 }
 
 // A TCP connection from `from` to the PC; invalid when the connect failed.
-inline ::calvessa::UniqueFd ConnectFrom(const std::string& from, const std::string& toIp, std::uint16_t port) {
+inline ::calvessa::UniqueFd ConnectFrom(const std::string& from, const std::string& toIp,
+                                        std::uint16_t port) {
     bool created = false;
     ::calvessa::UniqueFd fd = MakeBoundSocket(SOCK_STREAM, from, 0, created);
     const auto to = MakeSocketAddress(toIp, port);
