@@ -161,7 +161,7 @@
     </message>
     <message id="IDS_170">
         <source>Local IP:</source>
-        <translation>IP locale :</translation>
+        <translation>IP locale : </translation>
     </message>
     <message id="IDS_295">
         <source>UVI &amp;&amp; Light</source>
@@ -169,7 +169,7 @@
     </message>
     <message id="IDS_296">
         <source>Current Device:</source>
-        <translation>Appareil actuel :</translation>
+        <translation>Appareil actuel : </translation>
     </message>
     <message id="IDS_301">
         <source>Not Connected. Please wait..</source>

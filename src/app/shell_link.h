@@ -27,7 +27,8 @@ class ShellLink {
     // exchanges, so it runs on a worker, never on the GUI thread.
     virtual void ConnectDevice(const std::string& name) = 0;
 
-    // Ends the link's loops; the owner joins the threads afterwards.
+    // Ends the link's loops and lets go of the console connection, as the end of the
+    // program does; the owner joins the threads afterwards.
     virtual void RequestStop() = 0;
 };
 

@@ -26,11 +26,20 @@ CCalvessaApp::CCalvessaApp(CommandLineOptions options, QStringList arguments, Li
           QProcess::startDetached(program, args);
       }) {}
 
-CCalvessaApp::~CCalvessaApp() {
+CCalvessaApp::~CCalvessaApp() { ExitInstance(); }
+
+void CCalvessaApp::ExitInstance() {
+    // The link first lets go of the console, so that no worker is kept waiting for it;
+    // the window's refresh and the dialogs' workers end before the link goes away.
+    if (link_) link_->RequestStop();
     frame_.reset();
     work_.JoinAll();
-    if (link_) link_->RequestStop();
     link_.reset();
+    // Only now are the link's ports free for the new copy.
+    if (restartPending_) {
+        restartPending_ = false;
+        Restart();
+    }
 }
 
 std::optional<int> CCalvessaApp::InitInstance() {
@@ -56,7 +65,7 @@ std::optional<int> CCalvessaApp::InitInstance() {
     context.config = config_.get();
     context.languageName = &languageName_;
     context.localIp = host_.localIp;
-    context.restart = [this] { Restart(); };
+    context.restart = [this] { restartPending_ = true; };
     frame_ = std::make_unique<CMainFrame>(std::move(context), nullptr);
     QWidget* dashboard = links_.makeDashboard(*link_, *frame_);
     frame_->SetDashboard(dashboard);
@@ -105,10 +114,7 @@ int CCalvessaApp::Run() {
         if (frame_) frame_->close();
     });
     const int code = QApplication::exec();
-    frame_.reset();
-    work_.JoinAll();
-    if (link_) link_->RequestStop();
-    link_.reset();
+    ExitInstance();
     return code;
 }
 

@@ -55,6 +55,9 @@ class CCalvessaApp {
     const std::string& languageName() const { return languageName_; }
     const HostChoice& host() const { return host_; }
 
+    // Stops the link and closes everything; then, when the language command asked for
+    // it, starts the program anew. Idempotent.
+    void ExitInstance();
     // Gives up the single-instance lock and starts the program anew with the same
     // arguments. A failed start leaves nothing running; nobody is told.
     void Restart();
@@ -78,6 +81,7 @@ class CCalvessaApp {
     std::unique_ptr<ConfigFile> config_;
     std::string languageName_;
     HostChoice host_;
+    bool restartPending_ = false;
     // Declared so that the window goes first, then the dialogs' workers are joined,
     // then the link stops.
     std::unique_ptr<ShellLink> link_;

@@ -55,6 +55,10 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     statusBar()->addWidget(localIpPane_, 1);
     statusBar()->addPermanentWidget(devicePane_);
     statusBar()->setSizeGripEnabled(false);
+    // Until the dashboard's first cycle: the address, and no console yet.
+    //% "Local IP:"
+    localIpPane_->setText(qtTrId("IDS_170") + QString::fromStdString(context_.localIp));
+    devicePane_->setText(DevicePaneTextFor(DevicePaneText::kPleaseWait, {}));
 
     connectDevice_ = new CConnectDevice(*context_.link, *context_.work, this);
     language_ = new CLanguage(*context_.config, *context_.languageName, this);

@@ -43,7 +43,13 @@ std::vector<DiscoveredDevice> StationShell::Devices() {
 
 std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
 void StationShell::ConnectDevice(const std::string& name) { session_.ConnectDevice(name); }
-void StationShell::RequestStop() { session_.RequestStop(); }
+void StationShell::RequestStop() {
+    session_.RequestStop();
+    // Closing the window also lets go of the console connection at once, so that an
+    // exchange in progress ends now and a dialog's worker waiting for it is not kept
+    // waiting at exit.
+    session_.DropLink();
+}
 void StationShell::StartLink() { session_.LinkStartThread(); }
 bool StationShell::StopRequested() const { return session_.StopRequested(); }
 

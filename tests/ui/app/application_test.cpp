@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QAction>
 
 #include "app/ui/main_window.h"
 #include "widget_test_support.h"
@@ -15,8 +16,22 @@
 namespace calvessa {
 namespace {
 
-using calvessa::testing::FakeLink;
 using calvessa::testing::OnNextModal;
+
+// A link that counts how many of its kind are alive.
+class CountedLink final : public ShellLink {
+public:
+    explicit CountedLink(int& alive) : alive_(alive) { ++alive_; }
+    ~CountedLink() override { --alive_; }
+    LinkStatus Status() override { return {}; }
+    std::vector<DiscoveredDevice> Devices() override { return {}; }
+    std::string LinkedMac() override { return {}; }
+    void ConnectDevice(const std::string&) override {}
+    void RequestStop() override {}
+
+private:
+    int& alive_;
+};
 
 // Each start gets its own runtime folder (for the single-instance lock) and data folder.
 class StartUpTest : public ::testing::Test {
@@ -38,7 +53,7 @@ class StartUpTest : public ::testing::Test {
         links.makeLink = [this](const DataFolder& folder, const HostChoice& host,
                                 const std::string& linkedMac) {
             madeFor = {folder.iniPath.string(), host.localIp, linkedMac};
-            return std::unique_ptr<ShellLink>(new FakeLink);
+            return std::unique_ptr<ShellLink>(new CountedLink(linksAlive));
         };
         links.makeDashboard = [](ShellLink&, CMainFrame&) {
             auto* dashboard = new QWidget;
@@ -55,6 +70,7 @@ class StartUpTest : public ::testing::Test {
     QTemporaryDir data;
     QByteArray savedRuntime;
     std::vector<std::string> madeFor;
+    int linksAlive = 0;
 };
 
 TEST_F(StartUpTest, SavedLanguageStartsTheWindowWithoutAsking) {
@@ -152,6 +168,26 @@ TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArgum
     app->Restart();
     EXPECT_TRUE(lockFreeAtLaunch);
     EXPECT_EQ(launchedWith, (QStringList{"--data-dir", data.path()}));
+}
+
+TEST_F(StartUpTest, LanguageRestartWaitsUntilTheLinkHasLetGoOfItsPorts) {
+    ASSERT_TRUE(Config().WriteLanguage("English"));
+    auto app = MakeApp();
+    ASSERT_EQ(app->InitInstance(), std::nullopt);
+    int launches = 0;
+    bool linkGoneAtLaunch = false;
+    app->SetLauncher([&](const QString&, const QStringList&) {
+        ++launches;
+        linkGoneAtLaunch = linksAlive == 0;
+    });
+    OnNextModal([](QDialog& dialog) { dialog.findChild<QPushButton*>("okButton")->click(); });
+    app->mainFrame()->action(MenuCommand::Language)->trigger();
+    EXPECT_EQ(launches, 0);  // the window is closing, the link still runs
+    app->ExitInstance();
+    EXPECT_EQ(launches, 1);
+    EXPECT_TRUE(linkGoneAtLaunch);
+    app->ExitInstance();
+    EXPECT_EQ(launches, 1);
 }
 
 }  // namespace

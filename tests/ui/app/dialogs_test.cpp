@@ -174,6 +174,22 @@ TEST_F(DialogTest, AboutBoxWithoutWebValueShowsNoLink) {
     EXPECT_FALSE(about.findChild<QLabel*>("visitLabel")->isVisible());
 }
 
+TEST(WithoutColons, HostTitleIsTheLabelWithoutItsColons) {
+    struct Case {
+        const char* label;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Local IP:", "Local IP"},
+        {"IP locale : ", "IP locale"},
+        {"本机IP：", "本机IP"},
+        {"a:b:c", "abc"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithoutColons(QString::fromUtf8(c.label)), QString::fromUtf8(c.title)) << c.label;
+    }
+}
+
 TEST(WebAddressFor, OpensOnlyWebAddresses) {
     struct Case {
         const char* web;

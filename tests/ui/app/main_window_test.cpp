@@ -54,6 +54,8 @@ class MainFrameTest : public ::testing::Test {
 
 TEST_F(MainFrameTest, StatusWaitsAMinuteThenAsksToCheckTheNetwork) {
     auto frame = MakeFrame();
+    // Before the first refresh cycle, too.
+    EXPECT_EQ(frame->deviceText(), "Current Device:Not Connected. Please wait..");
     NotConnectedCycles cycles;
     for (int cycle = 0; cycle <= NotConnectedCycles::kPatience; ++cycle) {
         frame->UpdateStatusBar(cycles);
