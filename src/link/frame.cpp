@@ -61,8 +61,10 @@ std::vector<std::uint8_t> BuildWriteRequest(std::string_view item, Bytes payload
     const FrameHeader h =
         Request(kVerbWrite, item, static_cast<std::uint32_t>(kFrameHeaderSize + payload.size()),
                 FrameChecksum(payload));
-    std::vector<std::uint8_t> frame(h.begin(), h.end());
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    // Sized once and filled in place: the frame goes out in one send.
+    std::vector<std::uint8_t> frame(kFrameHeaderSize + payload.size());
+    std::copy(h.begin(), h.end(), frame.begin());
+    std::copy(payload.begin(), payload.end(), frame.begin() + kFrameHeaderSize);
     return frame;
 }
 

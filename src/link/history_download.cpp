@@ -1,6 +1,7 @@
 #include "link/history_download.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "link/history_sample.h"
 #include "records/records_database.h"
@@ -29,22 +30,27 @@ bool ReadListing(const ConsoleChannel& channel, HistoryListing& listing) {
     return true;
 }
 
-// Fetches records [cur, cur + count) and appends them to the buffer. Records the reply
-// does not carry are appended as zeros, as the console's own count says they exist.
-bool FetchPage(const ConsoleChannel& channel, std::uint16_t fileId, std::uint32_t cur,
-               std::uint16_t count, HistoryBuffer& buffer) {
+// Fetches records [cur, cur + count) and appends those the reply carries to the buffer.
+// Returns how many it carried, or nothing when the exchange failed. A console that
+// sends fewer records than asked for is taken at its word: the missing ones are never
+// stored as empty rows, they are asked for again at the next download.
+std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint16_t fileId,
+                                       std::uint32_t cur, std::uint16_t count,
+                                       HistoryBuffer& buffer) {
     const auto request = BuildHistoryDataRequest(fileId, count, cur);
-    if (!SendAll(channel, request)) return false;
+    if (!SendAll(channel, request)) return std::nullopt;
     const MutableBytes page = buffer.Page();
     std::fill(page.begin(), page.end(), std::uint8_t{0});
-    if (!ReceiveFramed(channel, page)) return false;
+    if (!ReceiveFramed(channel, page)) return std::nullopt;
     const std::uint32_t length = LoadU32(page, kLengthOffset);
-    if (!PayloadChecksumMatches(page, length - kFrameHeaderSize)) return false;
+    if (!PayloadChecksumMatches(page, length - kFrameHeaderSize)) return std::nullopt;
+    const std::uint32_t carried = std::min<std::uint32_t>(
+        count, static_cast<std::uint32_t>((length - kFrameHeaderSize) / kHistorySampleSize));
     const Bytes samples = Bytes(page).subspan(kFrameHeaderSize);
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < carried; ++i)
         buffer.Records().push_back(
             DecodeHistorySample(samples.subspan(i * kHistorySampleSize, kHistorySampleSize)));
-    return true;
+    return carried;
 }
 
 }  // namespace
@@ -80,8 +86,10 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
         while (cur < end) {
             const auto count =
                 static_cast<std::uint16_t>(std::min<std::uint32_t>(kHistoryPageRecords, end - cur));
-            if (!FetchPage(channel, fileId, cur, count, buffer)) return false;
-            cur += count;
+            const auto carried = FetchPage(channel, fileId, cur, count, buffer);
+            if (!carried) return false;
+            cur += *carried;
+            if (*carried < count) break;  // the rest comes with the next download
         }
         if (!database.StoreDownloadedSlot(deviceId, buffer.Records(), fileId, cur)) return false;
         if (report) {

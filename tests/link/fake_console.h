@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -82,8 +83,9 @@ inline std::vector<std::uint8_t> MakeReply(std::string_view item, Bytes payload,
                    static_cast<std::uint32_t>(kFrameHeaderSize + payload.size()),
                    FrameChecksum(payload)};
     const FrameHeader h = f.Encode();
-    std::vector<std::uint8_t> out(h.begin(), h.end());
-    out.insert(out.end(), payload.begin(), payload.end());
+    std::vector<std::uint8_t> out(kFrameHeaderSize + payload.size());
+    std::copy(h.begin(), h.end(), out.begin());
+    std::copy(payload.begin(), payload.end(), out.begin() + kFrameHeaderSize);
     return out;
 }
 

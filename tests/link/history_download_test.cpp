@@ -26,6 +26,8 @@ struct HistoryConsole {
     std::vector<SampleFile> files;
     int faultyPage = -1;
     bool cutInstead = false;
+    int shortPage = -1;  // this page carries `shortBy` records fewer than asked for
+    std::uint16_t shortBy = 0;
     int pages = 0;
 
     void Respond(int fd, const std::vector<std::uint8_t>& request) {
@@ -39,8 +41,10 @@ struct HistoryConsole {
             testing::SendRaw(fd, testing::MakeReply(item, payload));
             return;
         }
-        const std::uint16_t id = LoadU16(request, 40), count = LoadU16(request, 42);
+        const std::uint16_t id = LoadU16(request, 40);
+        std::uint16_t count = LoadU16(request, 42);
         const std::uint32_t first = LoadU32(request, 44);
+        if (pages == shortPage) count = static_cast<std::uint16_t>(count - shortBy);
         std::vector<std::uint8_t> payload;
         for (std::uint32_t i = first; i < first + count; ++i) {
             const auto s = MakeSample(id, i);
@@ -171,6 +175,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, DownloadFault,
                          ::testing::Values(FaultCase{"WrongChecksum", false},
                                            FaultCase{"CutMidPage", true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(HistoryDownloadTest, AShortPageStoresOnlyTheRecordsItCarriesAndTheRestComesNextTime) {
+    HistoryConsole console{{{4, 1050}}};
+    console.shortPage = 0;
+    console.shortBy = 20;  // 980 of the first 1,000
+    std::vector<PageRequest> pages;
+    EXPECT_TRUE(Download(console, buffer, &pages));
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{4, 1000, 0}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{4, 980}));
+    EXPECT_EQ(Rows(), ExpectedRows({{4, 0, 980}}));  // no empty rows for the missing 20
+
+    console.shortPage = -1;
+    pages.clear();
+    EXPECT_TRUE(Download(console, buffer, &pages));
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{4, 70, 980}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{4, 1050}));
+    EXPECT_EQ(Rows(), ExpectedRows({{4, 0, 1050}}));
+}
 
 TEST_F(HistoryDownloadTest, ASlotLargerThanTheBufferIsStoredInPartsWithoutLossOrDoubles) {
     HistoryBuffer small(1500);

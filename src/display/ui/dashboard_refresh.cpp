@@ -34,7 +34,13 @@ void DashboardRefresh::SetCaptions(QHash<int, QString> captions) {
 
 DashboardSnapshot DashboardRefresh::Snapshot() const {
     std::lock_guard lock(mutex_);
-    return snapshot_;
+    DashboardSnapshot copy = snapshot_;
+    // The paint's texts get buffers of their own, so the two threads never share one.
+    // Qt's shared buffers would be safe, but the thread sanitizer cannot see that inside
+    // an uninstrumented Qt and reports the refresh's frees.
+    for (auto& row : copy.values)
+        for (QString& text : row) text = QString(text.constData(), text.size());
+    return copy;
 }
 
 bool DashboardRefresh::WaitFinished(std::chrono::milliseconds wait) const {
