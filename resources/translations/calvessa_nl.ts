@@ -105,7 +105,7 @@
     </message>
     <message id="IDS_26">
         <source>Current</source>
-        <translation>Actueel</translation>
+        <translation>Huidig</translation>
     </message>
     <message id="IDS_27">
         <source>Max</source>
