@@ -53,8 +53,12 @@ std::optional<int> CCalvessaApp::InitInstance() {
     const std::filesystem::path dataFolder =
         options_.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options_.dataDir);
     folder_ = PrepareDataFolder(ProgramFolder(), dataFolder);
-    if (folder_.paths.iniPath.empty()) folder_.paths = DataFolder::At(dataFolder);
-    config_ = std::make_unique<ConfigFile>(folder_.paths.iniPath);
+    config_ = std::make_unique<ConfigFile>(DataFolder::At(dataFolder).iniPath);
+    if (folder_.paths.iniPath.empty()) {
+        // No program folder to copy from: the data folder is used as it is.
+        folder_.paths = DataFolder::At(dataFolder);
+        folder_.linkedMac = config_->Link();
+    }
 
     if (auto end = ChooseLanguage()) return end;
     if (auto end = ChooseLocalAddress()) return end;
