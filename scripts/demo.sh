@@ -14,9 +14,12 @@ data=build/demo-data
 mac=02:00:00:00:00:01
 mkdir -p "$data"
 ini="$data/QW8100.ini"
-# English on the first run, so the dashboard comes straight up; the language menu
-# changes it afterwards. The link always points at the simulated console.
-[ -f "$ini" ] || printf '[Language]\nLanguage=English\n' > "$ini"
+# The shipped configuration file, with English on the first run so the dashboard comes
+# straight up (the language menu changes it afterwards). The link always points at the
+# simulated console.
+[ -f "$ini" ] || cp "$bin/QW8100.ini" "$ini"
+sed -i 's/^Language=$/Language=English/' "$ini"
+grep -q '^Language=' "$ini" || printf '[Language]\nLanguage=English\n' >> "$ini"
 if grep -q '^\[Link\]' "$ini"; then
   sed -i "/^\[Link\]/,/^\[/ s/^Link=.*/Link=$mac/" "$ini"
 else

@@ -1,6 +1,7 @@
 #include "app/ui/application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <cstdio>
 
@@ -108,11 +109,15 @@ std::optional<int> CCalvessaApp::ChooseLocalAddress() {
 }
 
 int CCalvessaApp::Run() {
-    if (auto end = InitInstance()) return *end;
-    // A signal ends the program as the window's close box does.
+    // A signal ends the program as the close boxes of what is showing do: an open
+    // dialog is left, and then the start-up or the main window ends.
     TerminationSignals termination([this] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+        }
         if (frame_) frame_->close();
     });
+    if (auto end = InitInstance()) return *end;
     const int code = QApplication::exec();
     ExitInstance();
     return code;

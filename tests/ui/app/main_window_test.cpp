@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -146,6 +147,19 @@ TEST_F(MainFrameTest, DataMenuShapeFollowsTheLanguage) {
             EXPECT_FALSE(chart->isEnabled()) << c.language;
         }
     }
+}
+
+TEST_F(MainFrameTest, AboutShowsTheWebAddressOfTheConfigurationFile) {
+    ASSERT_TRUE(config.Write("About", "Web", "https://calvessa.example/help"));
+    auto frame = MakeFrame();
+    frame->show();
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        shown = dialog.findChild<QLabel*>("webLabel")->text();
+        dialog.accept();
+    });
+    frame->action(MenuCommand::About)->trigger();
+    EXPECT_EQ(shown, "https://calvessa.example/help");
 }
 
 TEST_F(MainFrameTest, ClosingStopsTheLink) {

@@ -1,4 +1,4 @@
-// Starts the real program twice, as a user would.
+// Starts the real program as separate processes, as a user or a service manager would.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "app/config_file.h"
 
 namespace calvessa {
 namespace {
@@ -62,6 +64,28 @@ TEST(SecondInstance, EndsAtOnceWithoutAWindowOrAMessage) {
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_FALSE(LockHeld(lock));
+}
+
+TEST(Termination, SignalDuringTheFirstStartDialogEndsTheStartCleanly) {
+    QTemporaryDir runtime;
+    QTemporaryDir data;
+    ASSERT_TRUE(runtime.isValid() && data.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(CALVESSA_EXECUTABLE, {"--local-ip", "127.0.0.1", "--data-dir", data.path()});
+    ASSERT_TRUE(program.waitForStarted());
+    // English is written just before the language dialog opens.
+    const ConfigFile config(data.filePath("QW8100.ini").toStdString());
+    QTRY_VERIFY_WITH_TIMEOUT(config.Language() == "English" || program.state() == QProcess::NotRunning,
+                             20000);
+    ASSERT_EQ(program.state(), QProcess::Running);
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 }  // namespace

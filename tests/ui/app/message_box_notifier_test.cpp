@@ -1,0 +1,36 @@
+#include "app/ui/message_box_notifier.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <thread>
+
+namespace calvessa {
+namespace {
+
+QMessageBox* OpenBox(QWidget& parent) {
+    const auto boxes = parent.findChildren<QMessageBox*>();
+    return boxes.isEmpty() ? nullptr : boxes.first();
+}
+
+TEST(MessageBoxNotifier, NoticeFromALinkThreadAppearsOnTheGuiThreadWithoutBlockingTheCaller) {
+    QWidget window;
+    window.show();
+    MessageBoxNotifier notifier(&window);
+    std::thread link([&] {
+        notifier.Notify(NoticeKind::Warning, "IP change or wifi off,Please restart the program.");
+    });
+    link.join();  // returned without anyone closing the box
+    QTRY_VERIFY(OpenBox(window) != nullptr);
+    QMessageBox* box = OpenBox(window);
+    EXPECT_EQ(box->text(), "IP change or wifi off,Please restart the program.");
+    EXPECT_EQ(box->windowTitle(), "CalvessaNet");
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->thread(), QApplication::instance()->thread());
+    box->close();
+}
+
+}  // namespace
+}  // namespace calvessa
