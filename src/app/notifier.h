@@ -10,7 +10,7 @@ namespace calvessa {
 enum class NoticeKind { Information, Warning, Error };
 
 class Notifier {
-public:
+  public:
     virtual ~Notifier() = default;
     // May be called from any thread; implementations hand the text to their own thread.
     virtual void Notify(NoticeKind kind, const std::string& text) = 0;
@@ -18,7 +18,7 @@ public:
 
 // Drops every notice; for code paths that have nobody to tell.
 class SilentNotifier final : public Notifier {
-public:
+  public:
     void Notify(NoticeKind, const std::string&) override {}
 };
 

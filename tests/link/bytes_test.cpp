@@ -1,8 +1,8 @@
 #include "link/bytes.h"
 
+#include <gtest/gtest.h>
 #include <array>
 #include <cstdint>
-#include <gtest/gtest.h>
 
 namespace calvessa {
 namespace {
