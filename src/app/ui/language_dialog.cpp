@@ -1,7 +1,7 @@
 #include "app/ui/language_dialog.h"
 
-#include "app/language.h"
 #include <QLayout>
+#include "app/language.h"
 
 #include "app/ui/app_icon.h"
 #include "ui_language_dialog.h"

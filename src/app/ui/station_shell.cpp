@@ -53,6 +53,8 @@ void StationShell::RequestStop() {
 void StationShell::StartLink() { session_.LinkStartThread(); }
 bool StationShell::StopRequested() const { return session_.StopRequested(); }
 
-void StationShell::Rebuild(DashboardSnapshot& snapshot) { RebuildFromStation(data_.Snapshot(), snapshot); }
+void StationShell::Rebuild(DashboardSnapshot& snapshot) {
+    RebuildFromStation(data_.Snapshot(), snapshot);
+}
 
 }  // namespace calvessa

@@ -15,7 +15,7 @@
 namespace calvessa {
 
 class StationShell final : public ShellLink, public DashboardSource {
-public:
+  public:
     StationShell(const DataFolder& folder, const HostChoice& host, const std::string& linkedMac,
                  Notifier& notifier);
     ~StationShell() override;
@@ -33,7 +33,7 @@ public:
     StationData& data() { return data_; }
     StationSession& session() { return session_; }
 
-private:
+  private:
     StationData data_;
     StationSession session_;
 };

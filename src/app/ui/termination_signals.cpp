@@ -30,7 +30,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
         }
         if (onSignal_) onSignal_();
     });
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

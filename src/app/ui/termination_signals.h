@@ -12,12 +12,12 @@ namespace calvessa {
 
 class TerminationSignals : public QObject {
     Q_OBJECT
-public:
+  public:
     // `onSignal` runs on the GUI thread, once per signal received.
     explicit TerminationSignals(std::function<void()> onSignal, QObject* parent = nullptr);
     ~TerminationSignals() override;
 
-private:
+  private:
     std::function<void()> onSignal_;
     QSocketNotifier* notifier_ = nullptr;
 };

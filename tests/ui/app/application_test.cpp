@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QAction>
 
 #include "app/ui/main_window.h"
 #include "widget_test_support.h"
@@ -20,7 +20,7 @@ using calvessa::testing::OnNextModal;
 
 // A link that counts how many of its kind are alive.
 class CountedLink final : public ShellLink {
-public:
+  public:
     explicit CountedLink(int& alive) : alive_(alive) { ++alive_; }
     ~CountedLink() override { --alive_; }
     LinkStatus Status() override { return {}; }
@@ -29,7 +29,7 @@ public:
     void ConnectDevice(const std::string&) override {}
     void RequestStop() override {}
 
-private:
+  private:
     int& alive_;
 };
 

@@ -15,7 +15,7 @@ namespace {
 // True while some process holds a lock on `path`, read from /proc/locks so that looking
 // never takes the lock itself.
 bool LockHeld(const QString& path) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) return false;
     QFile locks("/proc/locks");
     if (!locks.open(QIODevice::ReadOnly)) return false;
@@ -79,8 +79,8 @@ TEST(Termination, SignalDuringTheFirstStartDialogEndsTheStartCleanly) {
     ASSERT_TRUE(program.waitForStarted());
     // English is written just before the language dialog opens.
     const ConfigFile config(data.filePath("QW8100.ini").toStdString());
-    QTRY_VERIFY_WITH_TIMEOUT(config.Language() == "English" || program.state() == QProcess::NotRunning,
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        config.Language() == "English" || program.state() == QProcess::NotRunning, 20000);
     ASSERT_EQ(program.state(), QProcess::Running);
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(10000));

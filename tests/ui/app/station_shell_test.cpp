@@ -15,7 +15,7 @@ namespace {
 
 // The station without its link started: nothing listens, nothing is sent.
 class StationShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(translation.Install("English"));
