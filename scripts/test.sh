@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in the CI configuration (AddressSanitizer,
+# Installs what is missing, checks the formatting, builds in the CI configuration (AddressSanitizer,
 # UndefinedBehaviorSanitizer, warnings as errors) and runs every test. Also builds the
 # core alone, without Qt, to prove that it needs none, and starts the real program
 # offscreen against the console simulator for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-format.sh
 
 jobs=$(nproc)
 
