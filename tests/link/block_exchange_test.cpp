@@ -42,7 +42,7 @@ TEST(ReadSweep, ReadsTheElevenBlocksInOrderAndStoresWhatArrived) {
     FakeConsole console(std::move(pair.theirs), [](int fd, const auto& request) {
         SendRaw(fd, MakeReply(ItemOf(request), ConsolePayload(IndexOf(ItemOf(request)))));
     });
-    SocketLink link(pair.ours.get());
+    SocketLink link(pair.ours.Get());
     StationData data;
     ASSERT_TRUE(ReadSweep(link, data));
     for (std::size_t i = 0; i < kBlockCount; ++i)
@@ -63,7 +63,7 @@ TEST(ReadSweep, OnlyTheBlocksThatArrivedIntactChange) {
         if (item != "NOWRECORD") ++reply[kChecksumOffset];
         SendRaw(fd, reply);
     });
-    SocketLink link(pair.ours.get());
+    SocketLink link(pair.ours.Get());
     StationData data;
     const StationSnapshot before = data.Snapshot();
     ASSERT_TRUE(ReadSweep(link, data));
@@ -92,7 +92,7 @@ TEST(ReadSweep, WithoutAConnectionResetsTheStoreAndSendsNothing) {
 TEST(ReadSweep, AHeldGateMakesTheSweepWaitThenGiveUpWithoutTouchingTheConnection) {
     SocketPair pair;
     FakeConsole console(std::move(pair.theirs), [](int, const auto&) {});
-    SocketLink link(pair.ours.get());
+    SocketLink link(pair.ours.Get());
     StationData data;
     const StationSnapshot before = data.Snapshot();
     GateHold other(link.Gate(), std::chrono::milliseconds(0));
@@ -106,7 +106,7 @@ TEST(ReadSweep, AHeldGateMakesTheSweepWaitThenGiveUpWithoutTouchingTheConnection
 TEST(Writes, SetupPayloadIsTheFiveBlocksInSweepOrderBehindOneHeader) {
     SocketPair pair;
     std::promise<bool> gateClosedDuringWrite;
-    SocketLink link(pair.ours.get());
+    SocketLink link(pair.ours.Get());
     FakeConsole console(std::move(pair.theirs), [&](int fd, const auto& request) {
         gateClosedDuringWrite.set_value(!link.Gate().IsOpen());
         SendRaw(fd, MakeReply(ItemOf(request), {}));
@@ -183,7 +183,7 @@ class BlockWrite : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(BlockWrite, SendsOneFrameInsideTheGateAndTheWriteLockWhereRequired) {
     const WriteCase& c = GetParam();
     SocketPair pair;
-    SocketLink link(pair.ours.get());
+    SocketLink link(pair.ours.Get());
     std::promise<bool> lockHeld;
     FakeConsole console(std::move(pair.theirs), [&](int fd, const auto& request) {
         const bool free = link.WriteLock().try_lock();
@@ -209,7 +209,7 @@ TEST_P(BlockWrite, FailsWithoutAConnectionAndWhenTheGateStaysClosed) {
     FakeConsole console(std::move(pair.theirs), [](int fd, const auto& request) {
         SendRaw(fd, MakeReply(ItemOf(request), {}));
     });
-    SocketLink link(pair.ours.get());
+    SocketLink link(pair.ours.Get());
     ASSERT_TRUE(link.Gate().Acquire(std::chrono::milliseconds(0)));
     EXPECT_FALSE(RunWrite(link, GetParam().block, 0));
     EXPECT_TRUE(console.Finish().empty()) << "a write without the gate reached the console";

@@ -16,30 +16,11 @@
 #include "link/bytes.h"
 #include "link/frame.h"
 #include "link/transport.h"
+#include "link/unique_fd.h"
 
 namespace calvessa::testing {
 
-class UniqueFd {
-  public:
-    explicit UniqueFd(int fd = -1) : fd_(fd) {}
-    UniqueFd(UniqueFd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& o) noexcept {
-        if (this != &o) {
-            Reset();
-            fd_ = std::exchange(o.fd_, -1);
-        }
-        return *this;
-    }
-    ~UniqueFd() { Reset(); }
-    int get() const { return fd_; }
-    void Reset() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-};
+using calvessa::UniqueFd;
 
 struct SocketPair {
     UniqueFd ours, theirs;
@@ -101,7 +82,7 @@ class FakeConsole {
     // Stops the console and returns every request it received.
     std::vector<std::vector<std::uint8_t>> Finish() {
         if (thread_.joinable()) {
-            ::shutdown(fd_.get(), SHUT_RDWR);
+            ::shutdown(fd_.Get(), SHUT_RDWR);
             thread_.join();
         }
         return requests_;
@@ -111,16 +92,16 @@ class FakeConsole {
     void Run() {
         for (;;) {
             std::vector<std::uint8_t> request(kFrameHeaderSize);
-            if (!ReadRaw(fd_.get(), request)) return;
+            if (!ReadRaw(fd_.Get(), request)) return;
             // A block READ says 440 but is 40 bytes; WRITE and history requests carry
             // their whole length.
             const std::uint32_t length = LoadU32(request, kLengthOffset);
             if (length > kFrameHeaderSize && length != kBlockReadLength) {
                 request.resize(length);
-                if (!ReadRaw(fd_.get(), MutableBytes(request).subspan(kFrameHeaderSize))) return;
+                if (!ReadRaw(fd_.Get(), MutableBytes(request).subspan(kFrameHeaderSize))) return;
             }
             requests_.push_back(request);
-            respond_(fd_.get(), request);
+            respond_(fd_.Get(), request);
         }
     }
 
@@ -131,7 +112,7 @@ class FakeConsole {
 };
 
 inline ConsoleChannel ChannelOf(const SocketPair& pair, std::atomic<int>* idle = nullptr) {
-    return ConsoleChannel{pair.ours.get(), std::chrono::milliseconds(100), idle};
+    return ConsoleChannel{pair.ours.Get(), std::chrono::milliseconds(100), idle};
 }
 
 }  // namespace calvessa::testing

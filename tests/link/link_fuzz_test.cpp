@@ -55,12 +55,12 @@ TEST(LinkFuzz, ReceivePathsSurviveAnyBytesFromAClosingPeer) {
     Noise noise;
     for (int round = 0; round < 400; ++round) {
         SocketPair pair;
-        const ConsoleChannel channel{pair.ours.get(), std::chrono::milliseconds(100), nullptr};
+        const ConsoleChannel channel{pair.ours.Get(), std::chrono::milliseconds(100), nullptr};
         const std::vector<std::uint8_t> sent = noise.Bytes(3000);
         const int path = round % 5;
         if (path < 3) {
             // The bytes are waiting, then the connection ends: no receive has to wait long.
-            ASSERT_TRUE(SendRaw(pair.theirs.get(), sent));
+            ASSERT_TRUE(SendRaw(pair.theirs.Get(), sent));
             pair.theirs.Reset();
             std::vector<std::uint8_t> buffer(noise.Size(4000));
             if (path == 0) {

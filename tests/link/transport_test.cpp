@@ -188,7 +188,7 @@ TEST(ReceiveExact, CollectsAReplySentInPieces) {
     SocketPair pair;
     std::vector<std::uint8_t> reply = MakeReply("HISTORY_FILE", Filled(48, 0x07));
     for (std::size_t at = 0; at < reply.size(); at += 25)
-        SendRaw(pair.theirs.get(),
+        SendRaw(pair.theirs.Get(),
                 Bytes(reply).subspan(at, std::min<std::size_t>(25, reply.size() - at)));
     std::array<std::uint8_t, kHistoryFileReplySize> buffer{};
     ASSERT_TRUE(ReceiveExact(ChannelOf(pair), buffer));
@@ -211,7 +211,7 @@ TEST_P(ReceiveFramedReply, FollowsTheLengthInTheHeaderWithinTheCapacity) {
     StoreU32(reply, kLengthOffset, c.length);
     // Sent in pieces, the first of which cut through the header; then the console
     // stays silent.
-    std::jthread sender([fd = pair.theirs.get(), &reply] {
+    std::jthread sender([fd = pair.theirs.Get(), &reply] {
         for (std::size_t at = 0, piece = 17; at < reply.size(); at += piece, piece = 4096)
             if (!SendRaw(fd, Bytes(reply).subspan(at, std::min(piece, reply.size() - at)))) return;
     });
@@ -245,7 +245,7 @@ TEST(ReceiveFramed, EmptyHistoryReplyHasChecksumZero) {
 TEST(ReceiveFramed, ConsoleClosingMidReplyFails) {
     SocketPair pair;
     const auto reply = MakeReply("HISTORY_DATA", Filled(600, 0x01));
-    SendRaw(pair.theirs.get(), Bytes(reply).first(300));
+    SendRaw(pair.theirs.Get(), Bytes(reply).first(300));
     pair.theirs.Reset();
     std::vector<std::uint8_t> buffer(kHistoryDataCapacity);
     EXPECT_FALSE(ReceiveFramed(ChannelOf(pair), buffer));

@@ -14,26 +14,11 @@
 #include <string>
 #include <string_view>
 
+#include "link/unique_fd.h"
+
 namespace calvessa::sim {
 
-class UniqueFd {
-  public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(UniqueFd&& o) noexcept : fd_(o.Release()) {}
-    UniqueFd& operator=(UniqueFd&& o) noexcept;
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() { Reset(); }
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    int Release();
-    void Reset(int fd = -1);
-
-  private:
-    int fd_ = -1;
-};
+using calvessa::UniqueFd;
 
 // Parses a dotted IPv4 text inside 127.0.0.0/8; anything else is refused, so the
 // simulator can never bind or send beyond this machine's loopback.
