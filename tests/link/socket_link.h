@@ -1,4 +1,4 @@
-// A ConsoleLink over a socket pair, with short waits, for the exchange tests.
+// A ConsoleLink over one connected socket, with short waits, for the exchange tests.
 #pragma once
 
 #include <atomic>
@@ -11,9 +11,10 @@ namespace calvessa::testing {
 
 class SocketLink : public ConsoleLink {
   public:
-    explicit SocketLink(int fd) : fd_(fd) {
-        timing_.receiveWait = std::chrono::milliseconds(100);
-        timing_.gateWait = std::chrono::milliseconds(100);
+    explicit SocketLink(int fd, std::chrono::milliseconds wait = std::chrono::milliseconds(100))
+        : fd_(fd) {
+        timing_.receiveWait = wait;
+        timing_.gateWait = wait;
     }
     ExchangeGate& Gate() override { return gate_; }
     std::mutex& WriteLock() override { return writeLock_; }

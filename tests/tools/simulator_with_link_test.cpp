@@ -5,29 +5,15 @@
 #include "console_simulator/console_simulator.h"
 #include "link/block_exchange.h"
 #include "link/blocks.h"
+#include "link/socket_link.h"
 #include "tools/pc_stand_in.h"
 
 namespace calvessa::sim {
 namespace {
 
-class AcceptedLink : public ConsoleLink {
-  public:
-    explicit AcceptedLink(int fd) : fd_(fd) {
-        timing_.receiveWait = std::chrono::milliseconds(kWaitMs);
-    }
-    ExchangeGate& Gate() override { return gate_; }
-    std::mutex& WriteLock() override { return writeLock_; }
-    ConsoleChannel Channel() override { return {fd_, timing_.receiveWait, nullptr}; }
-    const LinkTiming& Timing() const override { return timing_; }
+using AcceptedLink = calvessa::testing::SocketLink;
 
-  private:
-    int fd_;
-    ExchangeGate gate_;
-    std::mutex writeLock_;
-    LinkTiming timing_;
-};
-
-struct LinkedConsole : testing::Test {
+struct LinkedConsole : ::testing::Test {
     void SetUp() override {
         SimulatorOptions o;
         o.ports.listen = pc.port;
@@ -37,7 +23,7 @@ struct LinkedConsole : testing::Test {
         ASSERT_TRUE(sim->Start());
         conn = pc.Accept().first;
         ASSERT_TRUE(conn.Valid());
-        link = std::make_unique<AcceptedLink>(conn.Get());
+        link = std::make_unique<AcceptedLink>(conn.Get(), std::chrono::milliseconds(kWaitMs));
     }
 
     template <class T, std::size_t Index>

@@ -12,6 +12,7 @@
 #include "display/ui/station_dashboard_source.h"
 #include "link/block_exchange.h"
 #include "link/blocks.h"
+#include "link/socket_link.h"
 #include "tools/pc_stand_in.h"
 
 namespace calvessa::sim {
@@ -20,24 +21,9 @@ namespace {
 using namespace std::chrono_literals;
 using namespace layout;
 
-class AcceptedLink : public ConsoleLink {
-  public:
-    explicit AcceptedLink(int fd) : fd_(fd) {
-        timing_.receiveWait = std::chrono::milliseconds(kWaitMs);
-    }
-    ExchangeGate& Gate() override { return gate_; }
-    std::mutex& WriteLock() override { return writeLock_; }
-    ConsoleChannel Channel() override { return {fd_, timing_.receiveWait, nullptr}; }
-    const LinkTiming& Timing() const override { return timing_; }
+using AcceptedLink = calvessa::testing::SocketLink;
 
-  private:
-    int fd_;
-    ExchangeGate gate_;
-    std::mutex writeLock_;
-    LinkTiming timing_;
-};
-
-struct LiveDashboard : testing::Test {
+struct LiveDashboard : ::testing::Test {
     void SetUp() override {
         SimulatorOptions o;
         o.ports.listen = pc.port;
@@ -47,7 +33,7 @@ struct LiveDashboard : testing::Test {
         ASSERT_TRUE(sim->Start());
         conn = pc.Accept().first;
         ASSERT_TRUE(conn.Valid());
-        link = std::make_unique<AcceptedLink>(conn.Get());
+        link = std::make_unique<AcceptedLink>(conn.Get(), std::chrono::milliseconds(kWaitMs));
     }
     QString Shown(std::size_t row) { return view->snapshot().values[row][kCurrent]; }
 
