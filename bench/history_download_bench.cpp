@@ -23,6 +23,7 @@
 
 #include "link/bound_socket.h"
 #include "link/history_download.h"
+#include "plain_insert.h"
 #include "records/empty_database.h"
 #include "records/records_database.h"
 #include "records/sqlite.h"
@@ -211,26 +212,10 @@ void BM_PlainPreparedInsertOfTheSameRows(benchmark::State& state) {
         c.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         state.ResumeTiming();
 
-        auto st = c.Prepare(
-            "INSERT INTO Records (IP, TIME, IN_TEMP, IN_HUMI, OUT_TEMP, OUT_HUMI, WIND_SPEED, "
-            "GUST_SPEED, DEW_POINT, WIND_CHILL, WIND_DIR, ABS_BARO, REL_BARO, RAIN_RATE, "
-            "DAY_RAIN, WEEK_RAIN, MONTH_RAIN, YEAR_RAIN, SOLAR, HEAT_INDEX, UVI) VALUES (?1, ?2, "
-            "?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, "
-            "?21)");
-        c.Execute("BEGIN");
-        st->BindText(1, kMac);
         std::array<char, 24> time{};
-        for (const HistoryRecord& r : rows) {
-            st->BindTextNoCopy(2, FormatRecordTime(r, time));
-            const int values[] = {r.inTemp,    r.inHumi,   r.outTemp,   r.outHumi,  r.windSpeed,
-                                  r.gustSpeed, r.dewPoint, r.windChill, r.windDir,  r.absBaro,
-                                  r.relBaro,   r.rainRate, r.dayRain,   r.weekRain, r.monthRain,
-                                  r.yearRain,  r.solar,    r.heatIndex, r.uvi};
-            for (int i = 0; i < 19; ++i) st->BindInt(3 + i, values[i]);
-            if (st->Step() != sql::StepResult::Done) state.SkipWithError("insert failed");
-            st->Reset();
-        }
-        if (!c.Execute("COMMIT")) state.SkipWithError("commit failed");
+        if (!bench::InsertPlainly(c, kMac, rows,
+                                  [&](std::size_t i) { return FormatRecordTime(rows[i], time); }))
+            state.SkipWithError("insert failed");
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows.size()));
 }

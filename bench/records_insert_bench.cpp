@@ -12,6 +12,7 @@
 
 #include <stdlib.h>
 
+#include "plain_insert.h"
 #include "records/empty_database.h"
 #include "records/records_database.h"
 #include "records/sqlite.h"
@@ -101,40 +102,9 @@ void BM_PlainPreparedInsertLoop(benchmark::State& state) {
         c.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         state.ResumeTiming();
 
-        auto s = c.Prepare(
-            "INSERT INTO Records (IP, TIME, IN_TEMP, IN_HUMI, OUT_TEMP, OUT_HUMI, WIND_SPEED, "
-            "GUST_SPEED, DEW_POINT, WIND_CHILL, WIND_DIR, ABS_BARO, REL_BARO, RAIN_RATE, "
-            "DAY_RAIN, WEEK_RAIN, MONTH_RAIN, YEAR_RAIN, SOLAR, HEAT_INDEX, UVI) VALUES (?1, ?2, "
-            "?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, "
-            "?21)");
-        c.Execute("BEGIN");
-        s->BindText(1, "A0:B1:C2:D3:E4:F5");  // the same console for every row
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const HistoryRecord& r = rows[i];
-            s->BindTextNoCopy(2, times[i]);
-            s->BindInt(3, r.inTemp);
-            s->BindInt(4, r.inHumi);
-            s->BindInt(5, r.outTemp);
-            s->BindInt(6, r.outHumi);
-            s->BindInt(7, r.windSpeed);
-            s->BindInt(8, r.gustSpeed);
-            s->BindInt(9, r.dewPoint);
-            s->BindInt(10, r.windChill);
-            s->BindInt(11, r.windDir);
-            s->BindInt(12, r.absBaro);
-            s->BindInt(13, r.relBaro);
-            s->BindInt(14, r.rainRate);
-            s->BindInt(15, r.dayRain);
-            s->BindInt(16, r.weekRain);
-            s->BindInt(17, r.monthRain);
-            s->BindInt(18, r.yearRain);
-            s->BindInt(19, r.solar);
-            s->BindInt(20, r.heatIndex);
-            s->BindInt(21, r.uvi);
-            if (s->Step() != sql::StepResult::Done) state.SkipWithError("insert failed");
-            s->Reset();
-        }
-        if (!c.Execute("COMMIT")) state.SkipWithError("commit failed");
+        if (!bench::InsertPlainly(c, "A0:B1:C2:D3:E4:F5", rows,
+                                  [&](std::size_t i) -> std::string_view { return times[i]; }))
+            state.SkipWithError("insert failed");
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
