@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "console_simulator/readings_view.h"
+#include "link/station_data.h"
 
 namespace calvessa::sim {
 namespace {
@@ -22,7 +23,7 @@ UploadBlock DefaultUpload() {
     UploadBlock u;
     u.serverType = kServerJsp;
     u.uploadType = kUploadDefault;
-    u.uploadSite = "rtupdate.wunderground.com";
+    u.uploadSite = StationDefaults{}.uploadServer;
     return u;
 }
 
@@ -112,13 +113,7 @@ ConsoleState::ConsoleState(const ConsoleOptions& options, std::int64_t nowMs)
     model_.AdvanceTo(nowMs / 1000);
     extremes_.Update(model_.Current(), nowMs);
 
-    dateTime_.timeServer = "pool.ntp.org";
-    backlight_ = DefaultBacklight();
-    position_ = DefaultPosition();
-    upload_ = DefaultUpload();
-    setup_ = DefaultSetup(options);
-    alarm_ = DefaultAlarm();
-    calibration_ = DefaultCalibration();
+    RestoreFactorySettings();
     info_.model = "QW8100-SIM";
     info_.totalStorage = "32768KB";
     info_.hardwareVersion = "V1.0";
@@ -229,7 +224,7 @@ std::optional<std::vector<std::uint8_t>> ConsoleState::ReadBlock(std::string_vie
 
 void ConsoleState::RestoreFactorySettings() {
     dateTime_ = DateTimeBlock{};
-    dateTime_.timeServer = "pool.ntp.org";
+    dateTime_.timeServer = StationDefaults{}.timeServer;
     backlight_ = DefaultBacklight();
     position_ = DefaultPosition();
     upload_ = DefaultUpload();
