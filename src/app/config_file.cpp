@@ -1,5 +1,7 @@
 #include "app/config_file.h"
 
+#include "common/notifier.h"
+
 // UTF-8 in, UTF-8 out: no wide-character build of the parser is needed. The parser's
 // templates are compiled here, in the one file that uses it.
 #define SI_NO_CONVERSION
@@ -74,6 +76,15 @@ bool ConfigFile::Write(std::string_view section, std::string_view key,
         return false;
     }
     return true;
+}
+
+std::function<void(const std::string& deviceId)> LinkSaver(ConfigFile file, Notifier& notifier) {
+    return [file = std::move(file), &notifier](const std::string& deviceId) {
+        if (file.WriteLink(deviceId)) return;
+        notifier.Notify(NoticeKind::Warning, "The chosen console could not be saved in " +
+                                                 file.path().string() +
+                                                 "; it stays linked until the program ends.");
+    };
 }
 
 }  // namespace calvessa

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,11 @@ class ConfigFile {
   private:
     std::filesystem::path path_;
 };
+
+class Notifier;
+
+// What the link calls with a new link: writes it to the "Link" key of `file`, and tells
+// the user through `notifier` when that fails (the link still holds for this run).
+std::function<void(const std::string& deviceId)> LinkSaver(ConfigFile file, Notifier& notifier);
 
 }  // namespace calvessa

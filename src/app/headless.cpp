@@ -7,6 +7,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "app/config_file.h"
 #include "app/data_folder.h"
 #include "link/station_data.h"
 #include "link/station_session.h"
@@ -91,7 +92,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
     StationData data;
     SessionSettings settings;
     settings.localIp = options.localIp;
-    settings.iniPath = prepared.paths.iniPath;
+    settings.saveLink = LinkSaver(ConfigFile(prepared.paths.iniPath), reporter);
     settings.databasePath = prepared.paths.databasePath;
     settings.timeZonePath = prepared.paths.timeZonePath;
     settings.linkedMac = prepared.linkedMac;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/notifier.h"
+#include "common/notifier.h"
 #include "link/link_timing.h"
 #include "link/local_addresses.h"
 #include "link/session_observer.h"

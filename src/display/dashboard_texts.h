@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/values.h"
 #include "link/readings_blocks.h"
-#include "link/values.h"
 
 namespace calvessa {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "common/values.h"
 #include "link/readings_blocks.h"
-#include "link/values.h"
 
 namespace calvessa {
 

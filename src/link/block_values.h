@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "link/values.h"
+#include "common/values.h"
 
 namespace calvessa {
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/bytes.h"
+#include "common/values.h"
 #include "link/block_values.h"
-#include "link/bytes.h"
 #include "link/items.h"
-#include "link/values.h"
 
 namespace calvessa {
 

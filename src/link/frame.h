@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "link/bytes.h"
+#include "common/bytes.h"
 #include "link/items.h"
 
 namespace calvessa {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "link/bytes.h"
+#include "common/bytes.h"
 #include "records/history_record.h"
 
 namespace calvessa {

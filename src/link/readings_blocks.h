@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "link/bytes.h"
+#include "common/bytes.h"
+#include "common/values.h"
 #include "link/items.h"
-#include "link/values.h"
 
 namespace calvessa {
 

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "common/bytes.h"
+#include "common/values.h"
 #include "link/block_values.h"
-#include "link/bytes.h"
 #include "link/items.h"
-#include "link/values.h"
 
 namespace calvessa {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "link/bytes.h"
+#include "common/bytes.h"
+#include "common/values.h"
 #include "link/items.h"
-#include "link/values.h"
 
 namespace calvessa {
 

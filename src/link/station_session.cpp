@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "app/config_file.h"
-
 namespace calvessa {
 
 namespace {
@@ -172,8 +170,7 @@ bool StationSession::ConnectDevice(const std::string& name) {
 }
 
 void StationSession::WriteLinkKey(const std::string& mac) {
-    if (settings_.iniPath.empty()) return;
-    ConfigFile(settings_.iniPath).WriteLink(mac);
+    if (settings_.saveLink) settings_.saveLink(mac);
 }
 
 bool StationSession::Sleep(const std::stop_token& stop, std::chrono::milliseconds d) {

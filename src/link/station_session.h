@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/notifier.h"
+#include "common/notifier.h"
 #include "link/console_link.h"
 #include "link/history_download.h"
 #include "link/local_addresses.h"
@@ -45,7 +45,6 @@ inline constexpr const char* kBindFailedMessage = "绑定端口失败";
 struct SessionSettings {
     std::string localIp;    // the TCP and UDP sockets are bound to it
     int adapterIndex = -1;  // index of localIp in the address list; -1: find it there
-    std::filesystem::path iniPath;
     std::filesystem::path databasePath;
     std::filesystem::path timeZonePath;
     std::string linkedMac;  // "Link" of the configuration file
@@ -56,6 +55,9 @@ struct SessionSettings {
     // The address list; the machine's own by default. Tests take a list of their own so
     // that an address can disappear.
     std::function<std::vector<LocalAddress>()> listAddresses;
+    // Keeps a new link for the next start (the application writes its configuration
+    // file and tells the user when it cannot). Called on the link's threads.
+    std::function<void(const std::string& deviceId)> saveLink;
     std::size_t historyCapacity = kRecordBufferRecords;
 };
 
@@ -108,7 +110,6 @@ class StationSession final : public ConsoleLink {
     int PollCounter() const { return pollCounter_; }
     int IdleSeconds() const { return idleSeconds_; }
     const std::string& LocalIp() const { return settings_.localIp; }
-    const std::filesystem::path& IniPath() const { return settings_.iniPath; }
     const std::filesystem::path& DatabasePath() const { return settings_.databasePath; }
     // The ports actually bound (0 before the link start or after a failed bind).
     std::uint16_t ListenPort() const { return listenPort_; }

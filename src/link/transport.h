@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "link/bytes.h"
+#include "common/bytes.h"
 
 namespace calvessa {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/notifier.h"
+#include "common/notifier.h"
 #include "records/history_record.h"
 #include "records/sqlite.h"
 

@@ -61,7 +61,9 @@ class LinkEndToEnd : public ::testing::Test {
         ASSERT_TRUE(std::filesystem::copy_file(kShippedDatabase, dir / "QW8100.db"));
         testing::WriteFile(dir / "QW8100.ini", "[Link]\nLink=\n");
         settings.localIp = kPc;
-        settings.iniPath = dir / "QW8100.ini";
+        settings.saveLink = [this](const std::string& id) {
+            ASSERT_TRUE(ConfigFile(dir / "QW8100.ini").WriteLink(id));
+        };
         settings.databasePath = dir / "QW8100.db";
         settings.timing.tick = 10ms;
         settings.timing.searchPeriod = 100ms;
@@ -110,7 +112,7 @@ class LinkEndToEnd : public ::testing::Test {
         return testing::StoredRows(db, mac);
     }
     bool DatabaseMatches(std::size_t i) { return StoredRows(Mac(i)) == SimulatorRows(i); }
-    std::string LinkKey() { return ConfigFile(settings.iniPath).Link(); }
+    std::string LinkKey() { return ConfigFile(dir / "QW8100.ini").Link(); }
 
     testing::TempDir dir;
     testing::RecordingNotifier notes;
@@ -132,7 +134,7 @@ TEST_F(LinkEndToEnd, AfterTheWatchdogDropTheFirstResponderIsAdoptedSavedAndDownl
 
 TEST_F(LinkEndToEnd, OnlyTheLinkedConsoleStaysConnectedAndOnlyItsHistoryIsStored) {
     console.address = "127.0.0.2";
-    testing::WriteFile(settings.iniPath, "[Link]\nLink=02:00:00:00:00:01\n");
+    testing::WriteFile(dir / "QW8100.ini", "[Link]\nLink=02:00:00:00:00:01\n");
     settings.linkedMac = "02:00:00:00:00:01";
     Start(2);
     ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "link/bytes.h"
+#include "common/bytes.h"
 #include "link/frame.h"
 #include "link/transport.h"
 #include "link/unique_fd.h"

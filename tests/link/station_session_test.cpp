@@ -30,7 +30,9 @@ class StationSessionTest : public ::testing::Test {
         ASSERT_TRUE(std::filesystem::copy_file(testing::kShippedDatabase, dir / "QW8100.db"));
         testing::WriteFile(dir / "QW8100.ini", "[Link]\nLink=\n");
         settings.localIp = kPc;
-        settings.iniPath = dir / "QW8100.ini";
+        settings.saveLink = [this](const std::string& id) {
+            ASSERT_TRUE(ConfigFile(dir / "QW8100.ini").WriteLink(id));
+        };
         settings.databasePath = dir / "QW8100.db";
         settings.timing.tick = 10ms;
         settings.timing.searchPeriod = 50ms;
@@ -58,7 +60,7 @@ class StationSessionTest : public ::testing::Test {
         ASSERT_TRUE(WaitFor([&] { return session->MacToIp().contains(mac); }));
     }
 
-    std::string LinkKey() const { return ConfigFile(settings.iniPath).Link(); }
+    std::string LinkKey() const { return ConfigFile(dir / "QW8100.ini").Link(); }
 
     testing::TempDir dir;
     testing::RecordingNotifier notes;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "link/bytes.h"
+#include "common/bytes.h"
 #include "link/history_sample.h"
 #include "records/records_database.h"
 

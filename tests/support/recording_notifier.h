@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/notifier.h"
+#include "common/notifier.h"
 
 namespace calvessa::testing {
 

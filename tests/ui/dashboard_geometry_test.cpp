@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "link/values.h"
+#include "common/values.h"
 
 namespace calvessa {
 namespace {

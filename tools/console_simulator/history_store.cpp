@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "link/bytes.h"
+#include "common/bytes.h"
 
 namespace calvessa::sim {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "link/bytes.h"
+#include "common/bytes.h"
 
 namespace calvessa::sim {
 namespace {

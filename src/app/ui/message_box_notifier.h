@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "app/notifier.h"
+#include "common/notifier.h"
 
 namespace calvessa {
 

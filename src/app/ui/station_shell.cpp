@@ -1,5 +1,6 @@
 #include "app/ui/station_shell.h"
 
+#include "app/config_file.h"
 #include "app/connect_device_form.h"
 #include "display/ui/station_dashboard_source.h"
 
@@ -12,7 +13,7 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
     SessionSettings settings;
     settings.localIp = host.localIp;
     settings.adapterIndex = host.adapterIndex;
-    settings.iniPath = folder.iniPath;
+    settings.saveLink = LinkSaver(ConfigFile(folder.iniPath), notifier);
     settings.databasePath = folder.databasePath;
     settings.timeZonePath = folder.timeZonePath;
     settings.linkedMac = linkedMac;

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/values.h"
 #include "display/ui/dashboard_layout.h"
-#include "link/values.h"
 
 class QPainter;
 

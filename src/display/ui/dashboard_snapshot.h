@@ -2,9 +2,9 @@
 // from the copies of the NOWRECORD, MAXMIN, SETUP and CALIBRATION blocks.
 #pragma once
 
+#include "common/values.h"
 #include "display/ui/dashboard_painter.h"
 #include "link/readings_blocks.h"
-#include "link/values.h"
 
 namespace calvessa {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "link/bytes.h"
+#include "common/bytes.h"
 
 namespace calvessa {
 

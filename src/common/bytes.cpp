@@ -1,4 +1,4 @@
-#include "link/bytes.h"
+#include "common/bytes.h"
 
 #include <algorithm>
 

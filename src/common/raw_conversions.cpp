@@ -1,6 +1,6 @@
 // The converters of stored history values: integers in base units (tenths of °C, hPa,
 // m/s, mm and lux, raw UV) into 32-bit floats in the user's unit.
-#include "display/units.h"
+#include "common/raw_conversions.h"
 
 #include <array>
 #include <cstddef>
