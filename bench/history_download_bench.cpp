@@ -162,7 +162,7 @@ void BM_HistoryDownloadFromSimulator(benchmark::State& state) {
         state.PauseTiming();
         const auto path = s.FreshDatabase("download.db");
         RecordsDatabase db;
-        db.Open(path);
+        if (!db.Open(path)) state.SkipWithError("no database");
         UniqueFd connection = s.pc.Accept();
         std::atomic<bool> sampling{true};
         std::jthread sampler([&] {
@@ -194,10 +194,9 @@ void BM_PlainPreparedInsertOfTheSameRows(benchmark::State& state) {
     std::vector<HistoryRecord> rows;
     {
         RecordsDatabase db;
-        db.Open(s.folder / "download.db");
-        db.SelectRecords("0000", "9999", kMac);
-        for (; !db.AtEnd(); db.MoveNext())
-            if (auto r = db.CurrentRecord()) rows.push_back(*r);
+        if (db.Open(s.folder / "download.db") && db.SelectRecords("0000", "9999", kMac))
+            for (; !db.AtEnd(); db.MoveNext())
+                if (auto r = db.CurrentRecord()) rows.push_back(*r);
         db.CloseResult();
     }
     if (rows.size() < kRecords) {

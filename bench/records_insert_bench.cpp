@@ -117,9 +117,9 @@ void BM_StoreDownloadedSlot(benchmark::State& state) {
         state.PauseTiming();
         const auto path = folder.FreshDatabase(schema);
         RecordsDatabase db;
-        db.Open(path);
+        if (!db.Open(path)) state.SkipWithError("no database");
         state.ResumeTiming();
-        if (!db.StoreDownloadedSlot("A0:B1:C2:D3:E4:F5", rows, 1, kRows))
+        if (!db.StoreDownloadChunk("A0:B1:C2:D3:E4:F5", rows, {1, kRows}))
             state.SkipWithError("store failed");
     }
     state.SetItemsProcessed(state.iterations() * kRows);

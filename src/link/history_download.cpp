@@ -95,19 +95,17 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     if (!ReadListing(channel, listing)) return Failed(r, DownloadFailure::Exchange, nullptr);
 
     // Without the stored progress the files would be fetched again and stored twice.
-    const ProgressLookupResult stored = database.LookUpDownloadProgress(deviceId);
-    if (stored.status == ProgressLookup::Failed)
-        return Failed(r, DownloadFailure::Database, &database);
-    DownloadProgress progress =
-        stored.status == ProgressLookup::Found ? stored.progress : DownloadProgress{};
+    const std::optional<DownloadProgress> stored = database.StoredProgress(deviceId);
+    if (!stored) return Failed(r, DownloadFailure::ReadProgress, &database);
+    DownloadProgress progress = *stored;
 
     // After a reset the console numbers its files from the start again, below or within
     // what was stored. Its files are read again from the start, and only records newer
     // than the newest stored one are kept: nothing is doubled, nothing new is lost.
     std::optional<std::string> newerThan;
-    if (stored.status == ProgressLookup::Found && ConsoleWasReset(listing, progress)) {
+    if (ConsoleWasReset(listing, progress)) {
         newerThan = database.NewestRecordTime(deviceId);
-        if (!newerThan) return Failed(r, DownloadFailure::Database, &database);
+        if (!newerThan) return Failed(r, DownloadFailure::ReadProgress, &database);
         r.consoleReset = true;
         progress = DownloadProgress{};
     }
@@ -121,7 +119,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     });
 
     auto storeChunk = [&](std::uint16_t fileId, std::uint32_t cur) {
-        if (!database.StoreDownloadedSlot(deviceId, buffer.Records(), fileId, cur)) return false;
+        if (!database.StoreDownloadChunk(deviceId, buffer.Records(), {fileId, cur})) return false;
         ++r.chunksStored;
         r.recordsStored += buffer.Records().size();
         buffer.Records().clear();
@@ -146,7 +144,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
             const auto count = static_cast<std::uint16_t>(
                 std::min<std::uint32_t>(kHistoryPageRecords, total - cur));
             if (buffer.Records().size() + count > buffer.Capacity() && !storeChunk(fileId, cur))
-                return Failed(r, DownloadFailure::Database, &database);
+                return Failed(r, DownloadFailure::Store, &database);
             const auto carried = FetchPage(channel, fileId, cur, count, newerThan, buffer);
             if (!carried) return Failed(r, DownloadFailure::Exchange, nullptr);
             cur += *carried;
@@ -156,7 +154,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
             }
         }
         // Also a new file with no records: the progress moves on to it.
-        if (!storeChunk(fileId, cur)) return Failed(r, DownloadFailure::Database, &database);
+        if (!storeChunk(fileId, cur)) return Failed(r, DownloadFailure::Store, &database);
         // The rest of a short file comes first at the next download; a later file stored
         // now would move the progress past it.
         if (shortPage) {

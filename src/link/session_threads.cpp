@@ -119,12 +119,15 @@ void StationSession::RunDownload() {
     CloseRetired();
     const std::string deviceId = CurrentDeviceId();
     DownloadReport report;
-    bool ok = downloadDatabase_.Open(settings_.databasePath) >= 0;
+    bool ok = downloadDatabase_.Open(settings_.databasePath);
     if (!ok) {
-        report.failure = DownloadFailure::Database;
+        notifier_.Notify(NoticeKind::Error, downloadDatabase_.LastError());
+        report.failure = DownloadFailure::ReadProgress;
         report.databaseError = downloadDatabase_.LastError();
     }
     ok = ok && DownloadHistory(Channel(), downloadDatabase_, deviceId, historyBuffer_, &report);
+    if (report.failure == DownloadFailure::Store)  // the text the user knows, full-width colon
+        notifier_.Notify(NoticeKind::Error, " INSERT\xEF\xBC\x9A" + report.databaseError + "    ");
     observer_.DownloadDone(ok, report);
 }
 

@@ -63,6 +63,8 @@ void Connection::NoteError(int code, std::string message) {
     lastError_ = WithoutTrailingBreak(std::move(message));
 }
 
+void Connection::KeepError(std::string message) { NoteError(SQLITE_ERROR, std::move(message)); }
+
 bool Connection::Execute(const char* sql) {
     if (!db_) {
         NoteError(SQLITE_MISUSE, "no database is open");

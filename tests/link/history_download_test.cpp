@@ -92,7 +92,9 @@ class HistoryDownloadTest : public testing::RecordsDatabaseTest {
         return ok;
     }
 
-    DownloadProgress Progress() { return db.LookUpDownloadProgress(kId).progress; }
+    DownloadProgress Progress() {
+        return db.StoredProgress(kId).value_or(DownloadProgress{9999, 0});
+    }
     std::vector<HistoryRecord> Rows() { return testing::StoredRows(db, kId); }
 
     static constexpr const char* kId = "00:0E:C6:01:02:03";
@@ -115,8 +117,7 @@ class DownloadPlan : public HistoryDownloadTest, public ::testing::WithParamInte
 TEST_P(DownloadPlan, FetchesExactlyWhatIsNotStoredYet) {
     const PlanCase& c = GetParam();
     if (c.stored) {
-        ASSERT_TRUE(db.StoreDownloadedSlot(kId, ExpectedRows(c.storedBefore), c.stored->fileId,
-                                           c.stored->recordCount));
+        ASSERT_TRUE(db.StoreDownloadChunk(kId, ExpectedRows(c.storedBefore), *c.stored));
     }
     HistoryConsole console{c.files};
     std::vector<PageRequest> pages;
@@ -293,7 +294,7 @@ TEST_F(HistoryDownloadTest, AFailedStoreKeepsTheOldProgressSoTheSlotComesAgain) 
     DownloadReport report;
     EXPECT_FALSE(Download(console, buffer, nullptr, &report));
     // Slot 3 failed: the download stops there, rather than moving past it, and says why.
-    EXPECT_EQ(report.failure, DownloadFailure::Database);
+    EXPECT_EQ(report.failure, DownloadFailure::Store);
     EXPECT_EQ(report.databaseError, "refused");
     EXPECT_EQ(Progress(), (DownloadProgress{2, 30}));
     EXPECT_EQ(Rows(), ExpectedRows({{2, 0, 30}}));
@@ -316,7 +317,7 @@ TEST_F(HistoryDownloadTest, AListingWithAWrongChecksumFetchesNothing) {
     });
     EXPECT_FALSE(DownloadHistory(testing::ChannelOf(pair), db, kId, buffer));
     EXPECT_EQ(fake.Finish().size(), 1u);
-    EXPECT_EQ(db.LookUpDownloadProgress(kId).status, ProgressLookup::NoRow);
+    EXPECT_EQ(db.DevicesWithId(kId), std::vector<KnownDevice>{});
 }
 
 TEST_F(HistoryDownloadTest, NoConnectionIsNoFailure) {

@@ -180,9 +180,9 @@ TEST_F(StationSessionTest, DestructionEndsAnExchangeBlockedOnASilentConsole) {
 TEST_F(StationSessionTest, ConnectDeviceTakesTheIdOfANameAndAnEmptyNameUnlinksKeepingTheKey) {
     {
         RecordsDatabase db;
-        ASSERT_EQ(db.Open(settings.databasePath), 0);
-        ASSERT_TRUE(db.StoreDownloadedSlot(kMacA, {}, 1, 0));
-        ASSERT_EQ(db.RenameDevice(kMacA, "Garden"), 1);
+        ASSERT_TRUE(db.Open(settings.databasePath));
+        ASSERT_TRUE(db.StoreDownloadChunk(kMacA, {}, {1, 0}));
+        ASSERT_TRUE(db.RenameDevice(kMacA, "Garden"));
     }
     Start();
     ASSERT_TRUE(session->ConnectDevice("Garden"));
@@ -296,7 +296,7 @@ TEST_F(StationSessionTest, RandomBytesFromTheConsoleNeverReachTheDatabase) {
     }
     session.reset();
     RecordsDatabase db;
-    ASSERT_EQ(db.Open(settings.databasePath), 0);
+    ASSERT_TRUE(db.Open(settings.databasePath));
     EXPECT_TRUE(testing::StoredRows(db, kMacA).empty());
 }
 
