@@ -51,8 +51,13 @@ void HeadlessReporter::Connected(const std::string& mac, const std::string& ip) 
 void HeadlessReporter::Refused(const std::string& ip) { Line("refused: connection from " + ip); }
 void HeadlessReporter::SweepDone(bool ok) { Line(ok ? "sweep: ok" : "sweep: failed"); }
 void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
-    Line(std::string(ok ? "download: " : "download failed: ") + Count(report.recordsStored) +
-         " records stored");
+    std::string line = std::string(ok ? "download: " : "download failed: ") +
+                       Count(report.recordsStored) + " records stored";
+    if (report.failure == DownloadFailure::Database)
+        line += " (records database: " + report.databaseError + ")";
+    else if (report.failure == DownloadFailure::Exchange)
+        line += " (the console's reply was missing or wrong)";
+    Line(line);
 }
 void HeadlessReporter::Dropped() { Line("dropped: no data from the console"); }
 void HeadlessReporter::AddressLost() { Line("stopped: the local address is gone"); }

@@ -120,6 +120,10 @@ void StationSession::RunDownload() {
     const std::string deviceId = CurrentDeviceId();
     DownloadReport report;
     bool ok = downloadDatabase_.Open(settings_.databasePath) >= 0;
+    if (!ok) {
+        report.failure = DownloadFailure::Database;
+        report.databaseError = downloadDatabase_.LastError();
+    }
     ok = ok && DownloadHistory(Channel(), downloadDatabase_, deviceId, historyBuffer_, &report);
     observer_.DownloadDone(ok, report);
 }

@@ -58,7 +58,7 @@ struct SessionSettings {
     // Keeps a new link for the next start (the application writes its configuration
     // file and tells the user when it cannot). Called on the link's threads.
     std::function<void(const std::string& deviceId)> saveLink;
-    std::size_t historyCapacity = kRecordBufferRecords;
+    std::size_t historyCapacity = kHistoryChunkRecords;
 };
 
 // One console found by discovery, as the device connection dialog lists it.

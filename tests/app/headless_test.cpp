@@ -54,8 +54,11 @@ TEST(Headless, EachStateChangeIsOneLine) {
         r.Connected("MAC", "127.0.0.2");
         r.Refused("127.0.0.3");
         r.SweepDone(true);
-        r.DownloadDone(true, {2, 1234});
-        r.DownloadDone(false, {0, 0});
+        r.DownloadDone(true, {2, 1234, false, false, DownloadFailure::None, ""});
+        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::None, ""});
+        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::Database,
+                               "attempt to write a readonly database"});
+        r.DownloadDone(false, {1, 5, false, false, DownloadFailure::Exchange, ""});
         r.Dropped();
         r.Notify(NoticeKind::Error, "IP change or wifi off,Please restart the program.");
     }
@@ -68,6 +71,9 @@ TEST(Headless, EachStateChangeIsOneLine) {
               "sweep: ok\n"
               "download: 1234 records stored\n"
               "download failed: 0 records stored\n"
+              "download failed: 0 records stored (records database: attempt to write a "
+              "readonly database)\n"
+              "download failed: 5 records stored (the console's reply was missing or wrong)\n"
               "dropped: no data from the console\n"
               "calvessa: IP change or wifi off,Please restart the program.\n");
     std::free(text);
