@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <system_error>
 
 #include "app/config_file.h"
 #include "app/data_folder.h"
@@ -23,6 +24,16 @@ std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> ad
                (known.empty() ? std::string("none") : known) + ")";
     }
     return {};
+}
+
+std::string PortUnavailableText(const std::string& localIp, std::uint16_t port,
+                                PortProtocol protocol, int error) {
+    char digits[8];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, port);
+    return std::string(protocol == PortProtocol::Tcp ? "TCP" : "UDP") + " port " +
+           std::string(digits, end) + " on " + localIp + " cannot be used (" +
+           std::error_code(error, std::system_category()).message() +
+           "): another copy of the program may be running; close it, then start again";
 }
 
 namespace {
@@ -62,6 +73,11 @@ void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
 void HeadlessReporter::Dropped() { Line("dropped: no data from the console"); }
 void HeadlessReporter::AddressLost() { Line("stopped: the local address is gone"); }
 
+void HeadlessReporter::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
+    portMissing_ = true;
+    Notify(NoticeKind::Error, PortUnavailableText(localIp_, port, protocol, error));
+}
+
 void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
     std::lock_guard lock(mutex_);
     std::fprintf(err_, "calvessa: %s\n", text.c_str());
@@ -93,7 +109,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    HeadlessReporter reporter(stdout, stderr);
+    HeadlessReporter reporter(stdout, stderr, options.localIp);
     StationData data;
     SessionSettings settings;
     settings.localIp = options.localIp;
@@ -119,6 +135,10 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
             if (signal == SIGINT || signal == SIGTERM) break;
             if (session.StopRequested()) {
                 code = kHeadlessAddressLost;
+                break;
+            }
+            if (reporter.PortMissing()) {
+                code = kHeadlessPortUnavailable;
                 break;
             }
         }

@@ -3,10 +3,13 @@
 // to standard error; SIGINT or SIGTERM ends it cleanly.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "app/command_line.h"
 #include "common/notifier.h"
@@ -18,6 +21,11 @@ namespace calvessa {
 
 inline constexpr int kHeadlessUsageError = 2;
 inline constexpr int kHeadlessAddressLost = 1;
+inline constexpr int kHeadlessPortUnavailable = 3;
+
+// What to tell the user when a port of the link cannot be bound.
+std::string PortUnavailableText(const std::string& localIp, std::uint16_t port,
+                                PortProtocol protocol, int error);
 
 // Empty when `ip` may be used; otherwise the text to show.
 std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> addresses);
@@ -25,7 +33,8 @@ std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> ad
 // Prints the link's state changes, one line each, and its messages.
 class HeadlessReporter final : public SessionObserver, public Notifier {
   public:
-    HeadlessReporter(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+    HeadlessReporter(std::FILE* out, std::FILE* err, std::string localIp = {})
+        : out_(out), err_(err), localIp_(std::move(localIp)) {}
 
     void ConsoleFound(const std::string& mac, const std::string& ip) override;
     void Linked(const std::string& mac) override;
@@ -35,14 +44,19 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     void DownloadDone(bool ok, const DownloadReport& report) override;
     void Dropped() override;
     void AddressLost() override;
+    void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
     void Notify(NoticeKind kind, const std::string& text) override;
 
     void Line(const std::string& text);
+    // A port could not be bound: this copy can never reach a console.
+    bool PortMissing() const { return portMissing_; }
 
   private:
     std::mutex mutex_;
     std::FILE* out_;
     std::FILE* err_;
+    std::string localIp_;
+    std::atomic<bool> portMissing_{false};
 };
 
 struct HeadlessEnvironment {

@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+#include "link/bound_socket.h"
+#include "support/temp_dir.h"
+
 namespace calvessa {
 namespace {
 
@@ -77,6 +80,25 @@ TEST(Headless, EachStateChangeIsOneLine) {
               "dropped: no data from the console\n"
               "calvessa: IP change or wifi off,Please restart the program.\n");
     std::free(text);
+}
+
+}  // namespace
+}  // namespace calvessa
+
+namespace calvessa {
+namespace {
+
+TEST(Headless, ASecondCopyWhosePortIsTakenSaysSoAndEndsInsteadOfWaiting) {
+    UniqueFd holder = BindSocket(SOCK_DGRAM, "127.0.0.1", 0).fd;
+    ASSERT_TRUE(holder.Valid());
+    testing::TempDir dir;
+    CommandLineOptions options;
+    options.headless = true;
+    options.localIp = "127.0.0.1";
+    options.dataDir = dir.path().string();
+    HeadlessEnvironment environment;
+    environment.ports = {0, BoundPort(holder.Get()), 9};
+    EXPECT_EQ(RunHeadless(options, environment), kHeadlessPortUnavailable);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include "app/config_file.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/translation.h"
+#include "support/recording_notifier.h"
 
 namespace calvessa {
 namespace {
@@ -56,6 +59,36 @@ TEST_F(StationShellTest, StopReachesTheDashboard) {
     EXPECT_FALSE(station.StopRequested());
     station.RequestStop();
     EXPECT_TRUE(station.StopRequested());
+}
+
+}  // namespace
+}  // namespace calvessa
+
+namespace calvessa {
+namespace {
+
+TEST(StationShellPorts, AnUnavailablePortIsNamedInTheUsersLanguage) {
+    struct Case {
+        const char* language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"English",
+         "The UDP port 36745 cannot be used (Address already in use). Another copy of the "
+         "program may be running: close it, then start the program again."},
+        {"Chinese", "绑定端口失败"},
+    };
+    QTemporaryDir folder;
+    const DataFolder paths = DataFolder::At(folder.path().toStdString());
+    testing::RecordingNotifier notes;
+    ShellTranslation translation;
+    StationShell station{paths, HostChoice{"127.0.0.1", 0}, "", notes};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(translation.Install(c.language));
+        notes.clear();
+        station.PortUnavailable(36745, PortProtocol::Udp, EADDRINUSE);
+        EXPECT_EQ(notes.texts(), std::vector<std::string>{c.expected}) << c.language;
+    }
 }
 
 }  // namespace
