@@ -47,6 +47,17 @@ TEST_F(DialogTest, HostWithTwoAddressesChoosingTheSecondSetsAdapterIndexOne) {
     EXPECT_EQ(dialog.choice().localIp, "127.0.0.1");
 }
 
+TEST_F(DialogTest, HostPlainOkListensOnTheNetworkEvenWhenLoopbackComesFirst) {
+    CHost dialog([] { return std::vector<std::string>{"127.0.0.1", "192.168.1.20"}; });
+    dialog.open();
+    auto* list = dialog.findChild<QComboBox*>("addressList");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), "127.0.0.1");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    EXPECT_EQ(dialog.choice().localIp, "192.168.1.20");
+    EXPECT_EQ(dialog.choice().adapterIndex, 1);
+}
+
 TEST_F(DialogTest, HostWithoutAnyAddressConfirmsByItself) {
     CHost dialog([] { return std::vector<std::string>{}; });
     QSignalSpy accepted(&dialog, &QDialog::accepted);
