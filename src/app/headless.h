@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/command_line.h"
 #include "common/notifier.h"
@@ -22,7 +24,16 @@ inline constexpr int kHeadlessAddressLost = 1;
 // Empty when `ip` may be used; otherwise the text to show.
 std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> addresses);
 
-// Prints the link's state changes, one line each, and its messages.
+// `text` as it may reach a terminal: every control character (C0, DEL, C1), every
+// byte that is not part of a valid UTF-8 character and the backslash itself become
+// \xNN (\\ for the backslash), so that a text from the network can neither start a
+// line of its own nor send the terminal an escape sequence.
+std::string EscapeControlCharacters(std::string_view text);
+
+// Prints the link's state changes, one line each, and its messages. Texts from the
+// console (its id, its address) are printed escaped. A refused connection is printed
+// once per address until the link's state changes, and a drop only when a console was
+// connected.
 class HeadlessReporter final : public SessionObserver, public Notifier {
   public:
     HeadlessReporter(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
@@ -31,18 +42,25 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     void Linked(const std::string& mac) override;
     void Connected(const std::string& mac, const std::string& ip) override;
     void Refused(const std::string& ip) override;
-    void SweepDone(bool ok) override;
+    void SweepFinished(const SweepReport& report) override;
     void DownloadDone(bool ok, const DownloadReport& report) override;
     void Dropped() override;
     void AddressLost() override;
     void Notify(NoticeKind kind, const std::string& text) override;
 
+    // One line on standard output, escaped.
     void Line(const std::string& text);
 
   private:
+    void LineLocked(const std::string& text);
+    // A change of the link's state: refusals are printed anew after it.
+    void StateChangedLocked() { refused_.clear(); }
+
     std::mutex mutex_;
     std::FILE* out_;
     std::FILE* err_;
+    bool connected_ = false;
+    std::set<std::string> refused_;  // addresses refused since the last change of state
 };
 
 struct HeadlessEnvironment {

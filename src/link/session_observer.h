@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "link/block_exchange.h"
 #include "link/history_download.h"
 
 namespace calvessa {
@@ -21,6 +22,8 @@ class SessionObserver {
     // A connection was closed at once: unknown address or not the linked console.
     virtual void Refused(const std::string& /*ip*/) {}
     virtual void SweepDone(bool /*ok*/) {}
+    // The same sweep, with what failed in it; by default it tells SweepDone.
+    virtual void SweepFinished(const SweepReport& report) { SweepDone(report.ok()); }
     virtual void DownloadDone(bool /*ok*/, const DownloadReport& /*report*/) {}
     // The watchdog dropped the link after its limit without data.
     virtual void Dropped() {}
