@@ -113,7 +113,7 @@ void StationSession::RunSweep() {
         if (hold) CloseRetired();
     }
     // The sweep takes the gate itself, and gives up when it does not open in time.
-    observer_.SweepDone(ReadSweep(*this, data_));
+    observer_.SweepFinished(ReadSweepReport(*this, data_));
 }
 
 void StationSession::RunDownload() {

@@ -79,9 +79,10 @@ class StationSession final : public ConsoleLink {
     // Runs the link start on a short-lived thread of its own.
     void LinkStartThread();
 
-    // Makes the console of that name (or id) the linked one; an empty name unlinks.
-    // Waits for the gate; false, with nothing changed, when it did not open in time.
-    bool ConnectDevice(const std::string& name);
+    // Makes the console with that id (its MAC text) the linked one; an empty id
+    // unlinks. Waits for the gate; false, with nothing changed, when it did not open in
+    // time.
+    [[nodiscard]] bool ConnectDevice(const std::string& deviceId);
     void DropLink();
     // Reloads the device names from the Devices table.
     void LoadDeviceNames();

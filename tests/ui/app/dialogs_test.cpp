@@ -49,6 +49,17 @@ TEST_F(DialogTest, HostWithTwoAddressesChoosingTheSecondSetsAdapterIndexOne) {
     EXPECT_EQ(dialog.choice().localIp, "127.0.0.1");
 }
 
+TEST_F(DialogTest, HostPlainOkListensOnTheNetworkEvenWhenLoopbackComesFirst) {
+    CHost dialog([] { return std::vector<std::string>{"127.0.0.1", "192.168.1.20"}; });
+    dialog.open();
+    auto* list = dialog.findChild<QComboBox*>(QStringLiteral("addressList"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    EXPECT_EQ(dialog.choice().localIp, "192.168.1.20");
+    EXPECT_EQ(dialog.choice().adapterIndex, 1);
+}
+
 TEST_F(DialogTest, HostWithoutAnyAddressConfirmsByItself) {
     CHost dialog([] { return std::vector<std::string>{}; });
     QSignalSpy accepted(&dialog, &QDialog::accepted);
@@ -133,13 +144,29 @@ TEST_F(ConnectDeviceTest, SaveWithNothingTickedUnlinks) {
     EXPECT_EQ(link.connectCalls, std::vector<std::string>{""});
 }
 
-TEST_F(ConnectDeviceTest, LongNameIsPassedOnCutToNineteenCharacters) {
-    link.devices = {{"AA:00", "Weather station roof"}, {"BB:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}};
-    CConnectDevice dialog(link, work);
-    dialog.open();
-    List(dialog)->item(1, 0)->setCheckState(Qt::Checked);
-    Save(dialog);
-    EXPECT_EQ(link.connectCalls, std::vector<std::string>{"ABCDEFGHIJKLMNOPQRS"});
+TEST_F(ConnectDeviceTest, SaveLinksTheTickedConsolesIdNotItsShownName) {
+    struct Case {
+        const char* what;
+        std::vector<DiscoveredDevice> devices;
+        int tick;
+        const char* linked;
+    };
+    const Case cases[] = {
+        {"a name of 25 characters",
+         {{"AA:00", "Weather station roof"}, {"BB:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}},
+         1,
+         "BB:00"},
+        {"two consoles of one name", {{"AA:00", "Roof"}, {"BB:00", "Roof"}}, 1, "BB:00"},
+    };
+    for (const Case& c : cases) {
+        link.devices = c.devices;
+        link.connectCalls.clear();
+        CConnectDevice dialog(link, work);
+        dialog.open();
+        List(dialog)->item(c.tick, 0)->setCheckState(Qt::Checked);
+        Save(dialog);
+        EXPECT_EQ(link.connectCalls, std::vector<std::string>{c.linked}) << c.what;
+    }
 }
 
 TEST_F(ConnectDeviceTest, ReopeningRebuildsTheListFromTheCurrentConsoles) {
