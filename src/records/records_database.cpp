@@ -13,12 +13,32 @@ namespace {
 // A download's transaction may hold the write lock for a while; a dialog's write waits.
 constexpr int kBusyTimeoutMs = 10000;
 
-constexpr std::string_view kInsertRecordSql =
+// The columns of every insert, in this order.
+constexpr std::string_view kInsertColumns =
     "INSERT INTO Records (IP, TIME, IN_TEMP, IN_HUMI, OUT_TEMP, OUT_HUMI, WIND_SPEED, "
     "GUST_SPEED, DEW_POINT, WIND_CHILL, WIND_DIR, ABS_BARO, REL_BARO, RAIN_RATE, DAY_RAIN, "
-    "WEEK_RAIN, MONTH_RAIN, YEAR_RAIN, SOLAR, HEAT_INDEX, UVI) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
-    "?19, ?20, ?21)";
+    "WEEK_RAIN, MONTH_RAIN, YEAR_RAIN, SOLAR, HEAT_INDEX, UVI) VALUES ";
+// Per row: TIME and the nineteen readings; the IP is parameter 1 of every row.
+constexpr int kParamsPerRow = 20;
+
+// "(?1, ?2, ..., ?21), (?1, ?22, ...)" for `rows` rows.
+std::string InsertSql(int rows) {
+    std::string sqlText(kInsertColumns);
+    char number[12];
+    for (int row = 0; row < rows; ++row) {
+        sqlText += row == 0 ? "(?1" : ", (?1";
+        for (int p = 0; p < kParamsPerRow; ++p) {
+            const int index = 2 + row * kParamsPerRow + p;
+            const auto [end, ec] = std::to_chars(number, number + sizeof number, index);
+            if (ec != std::errc()) return {};
+            sqlText += ", ?";
+            sqlText += std::string_view(number, static_cast<std::size_t>(end - number));
+        }
+        sqlText += ')';
+    }
+    return sqlText;
+}
+
 constexpr std::string_view kUpdateProgressSql =
     "UPDATE Devices SET FILE_NAME = ?1, RECORD_COUNT = ?2 WHERE IP = ?3";
 constexpr std::string_view kInsertDeviceSql =
@@ -111,6 +131,7 @@ bool RecordsDatabase::Open(const std::filesystem::path& path) {
 void RecordsDatabase::Close() {
     DropState();
     insertRecord_.reset();
+    insertRecordGroup_.reset();
     updateProgress_.reset();
     insertDevice_.reset();
     connection_.Close();
@@ -382,38 +403,66 @@ bool RecordsDatabase::SelectMaxMin(std::string_view column, std::string_view sta
 
 bool RecordsDatabase::PrepareWriteStatements() {
     CloseResult();  // see BeginTransaction
-    if (!insertRecord_) insertRecord_ = connection_.Prepare(kInsertRecordSql);
+    if (!insertRecord_) insertRecord_ = connection_.Prepare(InsertSql(1));
+    if (!insertRecordGroup_) insertRecordGroup_ = connection_.Prepare(InsertSql(kRowsPerInsert));
     if (!updateProgress_) updateProgress_ = connection_.Prepare(kUpdateProgressSql);
     if (!insertDevice_) insertDevice_ = connection_.Prepare(kInsertDeviceSql);
-    return insertRecord_ && updateProgress_ && insertDevice_;
+    return insertRecord_ && insertRecordGroup_ && updateProgress_ && insertDevice_;
 }
 
-bool RecordsDatabase::InsertRows(std::string_view deviceId,
-                                 std::span<const HistoryRecord> records) {
-    sql::Statement& s = *insertRecord_;
-    struct Unbind {  // the TIME text below lives on this frame only
+namespace {
+
+// Binds one record's TIME (formatted into `time`, which must outlive the step) and its
+// readings from parameter `first` on, each with its own width and signedness.
+bool BindRecord(sql::Statement& s, int first, const HistoryRecord& r, std::span<char, 24> time) {
+    if (!s.BindTextNoCopy(first, FormatRecordTime(r, time))) return false;
+    const std::int64_t readings[] = {r.inTemp,    r.inHumi,   r.outTemp,   r.outHumi,  r.windSpeed,
+                                     r.gustSpeed, r.dewPoint, r.windChill, r.windDir,  r.absBaro,
+                                     r.relBaro,   r.rainRate, r.dayRain,   r.weekRain, r.monthRain,
+                                     r.yearRain,  r.solar,    r.heatIndex, r.uvi};
+    for (int i = 0; i < 19; ++i)
+        if (!s.BindInt(first + 1 + i, readings[i])) return false;
+    return true;
+}
+
+// Runs `s` once per group of `rows` records from `records`, the IP already bound.
+bool StepGroups(sql::Statement& s, std::span<const HistoryRecord> records, std::size_t rows) {
+    std::vector<std::array<char, 24>> times(rows);
+    for (std::size_t at = 0; at + rows <= records.size(); at += rows) {
+        for (std::size_t k = 0; k < rows; ++k)
+            if (!BindRecord(s, 2 + static_cast<int>(k) * kParamsPerRow, records[at + k], times[k]))
+                return false;
+        if (s.Step() != sql::StepResult::Done) return false;
+        s.Reset();
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RecordsDatabase::InsertRows(std::string_view deviceId, std::span<const HistoryRecord> records,
+                                 RowsPerStatement rowsPerStatement) {
+    // The TIME texts are bound without a copy and live on StepGroups' frame only.
+    struct Unbind {
         sql::Statement& s;
         ~Unbind() {
             s.Reset();
             s.ClearBindings();
         }
-    } unbind{s};
-    s.Reset();
-    if (!s.BindText(1, deviceId)) return false;
-    std::array<char, 24> time{};
-    for (const HistoryRecord& r : records) {
-        const bool bound =
-            s.BindTextNoCopy(2, FormatRecordTime(r, time)) && s.BindInt(3, r.inTemp) &&
-            s.BindInt(4, r.inHumi) && s.BindInt(5, r.outTemp) && s.BindInt(6, r.outHumi) &&
-            s.BindInt(7, r.windSpeed) && s.BindInt(8, r.gustSpeed) && s.BindInt(9, r.dewPoint) &&
-            s.BindInt(10, r.windChill) && s.BindInt(11, r.windDir) && s.BindInt(12, r.absBaro) &&
-            s.BindInt(13, r.relBaro) && s.BindInt(14, r.rainRate) && s.BindInt(15, r.dayRain) &&
-            s.BindInt(16, r.weekRain) && s.BindInt(17, r.monthRain) && s.BindInt(18, r.yearRain) &&
-            s.BindInt(19, r.solar) && s.BindInt(20, r.heatIndex) && s.BindInt(21, r.uvi);
-        if (!bound || s.Step() != sql::StepResult::Done) return false;
-        s.Reset();
+    } unbindOne{*insertRecord_}, unbindGroup{*insertRecordGroup_};
+
+    std::size_t grouped = 0;
+    if (rowsPerStatement == RowsPerStatement::Many && records.size() >= kRowsPerInsert) {
+        sql::Statement& group = *insertRecordGroup_;
+        group.Reset();
+        if (!group.BindText(1, deviceId) || !StepGroups(group, records, kRowsPerInsert))
+            return false;
+        grouped = records.size() - records.size() % kRowsPerInsert;
     }
-    return true;
+    if (grouped == records.size()) return true;
+    sql::Statement& one = *insertRecord_;
+    one.Reset();
+    return one.BindText(1, deviceId) && StepGroups(one, records.subspan(grouped), 1);
 }
 
 bool RecordsDatabase::StoreProgress(std::string_view deviceId, DownloadProgress progress,
@@ -441,7 +490,7 @@ bool RecordsDatabase::InsertRecords(std::string_view deviceId,
                                     std::span<const HistoryRecord> records) {
     if (!PrepareWriteStatements()) return false;
     sql::Transaction tx(connection_);
-    return tx.active() && InsertRows(deviceId, records) && tx.Commit();
+    return tx.active() && InsertRows(deviceId, records, RowsPerStatement::One) && tx.Commit();
 }
 
 bool RecordsDatabase::SaveDownloadProgress(std::string_view deviceId, DownloadProgress progress,
@@ -507,8 +556,14 @@ bool RecordsDatabase::StoreDownloadChunk(std::string_view deviceId,
                                          DownloadProgress progress) {
     if (!PrepareWriteStatements()) return false;
     sql::Transaction tx(connection_);
-    return tx.active() && InsertRows(deviceId, records) &&
+    return tx.active() && InsertRows(deviceId, records, RowsPerStatement::Many) &&
            StoreProgress(deviceId, progress, deviceId) && tx.Commit();
 }
+
+bool RecordsDatabase::HoldCheckpoints() {
+    return connection_.Execute("PRAGMA wal_autocheckpoint = 0");
+}
+
+bool RecordsDatabase::Checkpoint() { return connection_.Execute("PRAGMA wal_checkpoint(PASSIVE)"); }
 
 }  // namespace calvessa

@@ -58,6 +58,9 @@ struct KnownDevice {
 
 class RecordsDatabase {
   public:
+    // Rows of one insert statement of a download chunk; the tail goes one by one.
+    static constexpr std::size_t kRowsPerInsert = 50;
+
     RecordsDatabase() = default;
     ~RecordsDatabase();
     RecordsDatabase(const RecordsDatabase&) = delete;
@@ -107,6 +110,11 @@ class RecordsDatabase {
     [[nodiscard]] bool StoreDownloadChunk(std::string_view deviceId,
                                           std::span<const HistoryRecord> records,
                                           DownloadProgress progress);
+    // The download's connection leaves the log to grow while it stores, so that no
+    // commit copies it back into the file while the console waits; Checkpoint() does
+    // that afterwards, outside the exchange, as far as readers let it.
+    [[nodiscard]] bool HoldCheckpoints();
+    [[nodiscard]] bool Checkpoint();
 
     // The reading side for the history dialogs: a select leaves its rows as the current
     // result set, positioned on the first row.
@@ -149,7 +157,9 @@ class RecordsDatabase {
     std::optional<std::uint32_t> ReadCount(std::string_view sql,
                                            std::initializer_list<sql::Param> params);
     bool PrepareWriteStatements();
-    bool InsertRows(std::string_view deviceId, std::span<const HistoryRecord> records);
+    enum class RowsPerStatement { One, Many };
+    bool InsertRows(std::string_view deviceId, std::span<const HistoryRecord> records,
+                    RowsPerStatement rowsPerStatement);
     bool StoreProgress(std::string_view deviceId, DownloadProgress progress, std::string_view name);
 
     std::filesystem::path path_;
@@ -159,7 +169,8 @@ class RecordsDatabase {
     bool onRow_ = false;
     // Column of each kRecordsColumns name in the current result, found once per result.
     std::optional<std::array<int, kRecordsColumns.size()>> recordColumns_;
-    std::optional<sql::Statement> insertRecord_;
+    std::optional<sql::Statement> insertRecord_;       // one row
+    std::optional<sql::Statement> insertRecordGroup_;  // kRowsPerInsert rows
     std::optional<sql::Statement> updateProgress_;
     std::optional<sql::Statement> insertDevice_;
     std::optional<sql::Transaction> userTransaction_;
