@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "records_fixture.h"
@@ -42,6 +43,61 @@ TEST_F(RecordsDatabaseTest, ChunkStoreWritesRecordsAndProgressAndMakesTheRowName
     EXPECT_EQ(StoredCount("AA:BB"), 8);
     EXPECT_EQ(db.StoredProgress("AA:BB"), (DownloadProgress{9, 0}));
     EXPECT_EQ(db.DevicesWithId("AA:BB"), (std::vector<KnownDevice>{{"AA:BB", "Shed"}}));
+}
+
+// Every column of every row, with its storage type, in insert order.
+std::vector<std::string> TableDump(const std::filesystem::path& file) {
+    sql::Connection c;
+    std::vector<std::string> rows;
+    if (!c.Open(file, sql::OpenMode::ReadOnly)) return {"<no database>"};
+    std::string select = "SELECT ";
+    for (std::size_t i = 0; i < kRecordsColumns.size(); ++i) {
+        const std::string column(kRecordsColumns[i]);
+        select +=
+            (i ? " || '|' || typeof(" : "typeof(") + column + ") || ':' || quote(" + column + ")";
+    }
+    select += " FROM Records ORDER BY rowid";
+    auto s = c.Prepare(select);
+    if (!s) return {"<no select>"};
+    while (s->Step() == sql::StepResult::Row) rows.emplace_back(s->ColumnText(0));
+    return rows;
+}
+
+// The grouped insert of a chunk (50 rows a statement, the tail one by one) must store
+// exactly what the one-row insert stores: the same values with the same types, also at
+// the edges of every field's width.
+TEST_F(RecordsDatabaseTest, GroupedAndOneRowInsertsStoreIdenticalRows) {
+    std::vector<HistoryRecord> rows = Slot(2 * 50 + 7);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        HistoryRecord& r = rows[i];
+        const bool low = i % 2 == 0;
+        r.inTemp = low ? -32768 : 32767;
+        r.inHumi = low ? 0 : 255;
+        r.windDir = low ? 0 : 65535;
+        r.absBaro = -1;  // the console's 0xFFFF
+        r.rainRate = low ? std::numeric_limits<std::int32_t>::min() : -1;
+        r.solar = low ? std::numeric_limits<std::int32_t>::max() : 0;
+        r.heatIndex = static_cast<std::uint8_t>(i);
+        r.uvi = 0x7FFF;
+    }
+    ASSERT_TRUE(db.StoreDownloadChunk("AA:BB", rows, {1, 107}));
+
+    const auto onePath = dir / "one.db";
+    ASSERT_TRUE(std::filesystem::copy_file(testing::kShippedDatabase, onePath));
+    RecordsDatabase one;
+    ASSERT_TRUE(one.Open(onePath));
+    ASSERT_TRUE(one.InsertRecords("AA:BB", rows));
+    one.Close();
+    db.Close();
+
+    const std::vector<std::string> grouped = TableDump(path);
+    ASSERT_EQ(grouped.size(), rows.size());
+    EXPECT_EQ(grouped, TableDump(onePath));
+    EXPECT_EQ(grouped[0],
+              "text:'AA:BB'|text:'2020-03-01 00:00'|integer:-32768|integer:0|integer:0|"
+              "integer:0|integer:0|integer:0|integer:0|integer:0|integer:0|integer:-1|"
+              "integer:0|integer:-2147483648|integer:0|integer:0|integer:0|integer:0|"
+              "integer:2147483647|integer:0|integer:32767");
 }
 
 struct FailingStep {
