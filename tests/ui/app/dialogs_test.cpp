@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "app/command_line.h"
 #include "app/ui/about_box.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/host_dialog.h"
@@ -160,6 +161,8 @@ TEST_F(DialogTest, AboutBoxOpensTheWebAddressOnAClickInsideIt) {
     ASSERT_TRUE(web->isVisible());
     EXPECT_EQ(about.windowTitle(), "About");
     EXPECT_EQ(about.findChild<QLabel*>("versionLabel")->text(), "CalvessaNet 3.0");
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("programVersionLabel"))->text(),
+              QString::fromStdString(VersionText()));
     EXPECT_EQ(about.findChild<QLabel*>("visitLabel")->text(), "Please visit:");
     QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
     QDesktopServices::unsetUrlHandler("https");
