@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "app/command_line.h"
 #include "app/ui/about_box.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/host_dialog.h"
@@ -189,6 +190,8 @@ TEST_F(DialogTest, AboutBoxOpensTheWebAddressOnAClickInsideIt) {
     ASSERT_TRUE(web->isVisible());
     EXPECT_EQ(about.windowTitle(), u"About"_s);
     EXPECT_EQ(about.findChild<QLabel*>(u"versionLabel"_s)->text(), u"CalvessaNet 3.0"_s);
+    EXPECT_EQ(about.findChild<QLabel*>(u"programVersionLabel"_s)->text(),
+              QString::fromStdString(VersionText()));
     EXPECT_EQ(about.findChild<QLabel*>(u"visitLabel"_s)->text(), u"Please visit:"_s);
     QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
     QDesktopServices::unsetUrlHandler(u"https"_s);

@@ -91,5 +91,42 @@ TEST(Termination, SignalDuringTheFirstStartDialogEndsTheStartCleanly) {
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+TEST(CommandLineRefusal, UnknownOptionOrStrayWordEndsWithCodeTwoInBothModes) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* named;  // the refused word, which the message must name
+    };
+    const Case cases[] = {
+        {"window_unknown_option",
+         {QStringLiteral("--local-adress"), QStringLiteral("127.0.0.1")},
+         "--local-adress"},
+        {"window_stray_word", {QStringLiteral("headless")}, "headless"},
+        {"headless_unknown_option",
+         {QStringLiteral("--headless"), QStringLiteral("--verbose")},
+         "--verbose"},
+        {"headless_toolkit_option",
+         {QStringLiteral("--headless"), QStringLiteral("-platform"), QStringLiteral("offscreen")},
+         "-platform"},
+    };
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(CALVESSA_EXECUTABLE), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 2);
+        const QByteArray error = program.readAllStandardError();
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(runtime.filePath(QStringLiteral("qw8100-wifi.lock"))));
+    }
+}
+
 }  // namespace
 }  // namespace calvessa
