@@ -183,9 +183,15 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
 
     // After a reset the console numbers its files from the start again, below or within
     // what was stored. Its files are read again from the start, and only records newer
-    // than the newest stored one are kept: nothing is doubled, nothing new is lost.
+    // than the newest stored one are kept: nothing is doubled, nothing new is lost. The
+    // chunks of such a download keep the old progress, and the new one is stored only
+    // once the download got through: one that breaks off is a reset again the next time,
+    // whose newest stored record is then the last one this download kept. (Moving the
+    // progress chunk by chunk would let the next download take the rest of the new
+    // memory without that filter and store its older records a second time.)
+    const bool reset = ConsoleWasReset(listing, progress);
     std::optional<std::string> newerThan;
-    if (ConsoleWasReset(listing, progress)) {
+    if (reset) {
         newerThan = database.NewestRecordTime(deviceId);
         if (!newerThan) return Failed(r, DownloadFailure::ReadProgress, &database);
         r.consoleReset = true;
@@ -204,9 +210,12 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     {
         ChunkWriter writer(database, deviceId, buffer.Capacity());
         std::vector<HistoryRecord>& records = buffer.Records();
+        bool moved = false;
         auto hand = [&](std::uint16_t fileId, std::uint32_t cur) {
-            if (!writer.Hand(records, {fileId, cur})) return false;
-            progress = DownloadProgress{fileId, cur};
+            const DownloadProgress reached{fileId, cur};
+            if (!writer.Hand(records, reset ? *stored : reached)) return false;
+            progress = reached;
+            moved = true;
             return true;
         };
         end = [&] {
@@ -244,6 +253,9 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
             }
             return FetchEnd::Done;
         }();
+        // A reset console's new progress, once all of its memory is in.
+        if (reset && moved && end == FetchEnd::Done && !writer.Hand(records, progress))
+            end = FetchEnd::StoreFailed;
         // Chunks handed over are whole and checked: they are stored also after a fault.
         if (!writer.Finish()) end = FetchEnd::StoreFailed;
         r.chunksStored += writer.chunksStored();
