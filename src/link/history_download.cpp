@@ -17,6 +17,7 @@ HistoryBuffer::HistoryBuffer(std::size_t capacity)
     : capacity_(std::max(capacity, kHistoryPageRecords)), page_(kHistoryDataCapacity) {
     // Reserved once: a chunk never reallocates.
     records_.reserve(capacity_);
+    spare_.reserve(capacity_);
 }
 
 namespace {
@@ -86,9 +87,11 @@ std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint1
 // download fills one buffer while the other is written.
 class ChunkWriter {
   public:
-    ChunkWriter(RecordsDatabase& database, std::string_view deviceId, std::size_t capacity)
-        : database_(database), deviceId_(deviceId) {
-        chunk_.reserve(capacity);
+    // `spare` is the second buffer, lent for the writer's life.
+    ChunkWriter(RecordsDatabase& database, std::string_view deviceId,
+                std::vector<HistoryRecord>& spare)
+        : database_(database), deviceId_(deviceId), spare_(spare) {
+        chunk_.swap(spare_);
         thread_ = std::thread([this] { Run(); });
     }
     ~ChunkWriter() { (void)Finish(); }
@@ -117,7 +120,11 @@ class ChunkWriter {
             done_ = true;
             changed_.notify_all();
         }
-        if (thread_.joinable()) thread_.join();
+        if (thread_.joinable()) {
+            thread_.join();
+            chunk_.clear();
+            spare_.swap(chunk_);
+        }
         return !failed_;
     }
 
@@ -147,6 +154,7 @@ class ChunkWriter {
 
     RecordsDatabase& database_;
     std::string_view deviceId_;
+    std::vector<HistoryRecord>& spare_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<HistoryRecord> chunk_;
@@ -208,7 +216,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
 
     FetchEnd end = FetchEnd::Done;
     {
-        ChunkWriter writer(database, deviceId, buffer.Capacity());
+        ChunkWriter writer(database, deviceId, buffer.Spare());
         std::vector<HistoryRecord>& records = buffer.Records();
         bool moved = false;
         auto hand = [&](std::uint16_t fileId, std::uint32_t cur) {
