@@ -87,7 +87,7 @@ TEST(Headless, EachStateChangeIsOneLine) {
         r.SweepFinished(Sweep(true, true, {}));
         r.DownloadDone(true, {2, 1234, false, false, DownloadFailure::None, ""});
         r.DownloadDone(false, {0, 0, false, false, DownloadFailure::None, ""});
-        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::Database,
+        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::Store,
                                "attempt to write a readonly database"});
         r.DownloadDone(false, {1, 5, false, false, DownloadFailure::Exchange, ""});
         r.Dropped();
