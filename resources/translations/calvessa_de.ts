@@ -231,5 +231,25 @@
         <source>About CalvessaNet</source>
         <translation>Über CalvessaNet</translation>
     </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Die Sperrdatei %1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet läuft bereits.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>In den Datenordner %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Die Konfigurationsdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -231,5 +231,25 @@
         <source>About CalvessaNet</source>
         <translation>À propos de CalvessaNet</translation>
     </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Le fichier de verrou %1 est inutilisable : %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet est déjà en cours d'exécution.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>Le dossier de données %1 ne peut pas être créé : %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>Impossible d'écrire dans le dossier de données %1 : %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Le fichier de configuration %1 ne peut pas être lu : %2.</translation>
+    </message>
 </context>
 </TS>

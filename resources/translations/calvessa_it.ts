@@ -231,5 +231,25 @@
         <source>About CalvessaNet</source>
         <translation>Informazioni su CalvessaNet</translation>
     </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Il file di blocco %1 non può essere usato: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet è già in esecuzione.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>La cartella dei dati %1 non può essere creata: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere nella cartella dei dati %1: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Il file di configurazione %1 non può essere letto: %2.</translation>
+    </message>
 </context>
 </TS>

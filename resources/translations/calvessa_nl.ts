@@ -231,5 +231,25 @@
         <source>About CalvessaNet</source>
         <translation>Over CalvessaNet</translation>
     </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Het vergrendelbestand %1 kan niet worden gebruikt: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet is al gestart.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>De gegevensmap %1 kan niet worden aangemaakt: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>Er kan niet in de gegevensmap %1 worden geschreven: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Het configuratiebestand %1 kan niet worden gelezen: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "app/exit_codes.h"
 #include "app/ui/main_window.h"
 #include "widget_test_support.h"
 
@@ -138,20 +141,57 @@ TEST_F(StartUpTest, CommandLineAddressThatIsNotTheMachinesEndsWithAnError) {
     EXPECT_EQ(app->mainFrame(), nullptr);
 }
 
-TEST_F(StartUpTest, SecondCopyEndsQuietlyAndTheLockGoesWithTheFirst) {
+TEST_F(StartUpTest, SecondCopyEndsAndSaysSoAndTheLockGoesWithTheFirst) {
     ASSERT_TRUE(Config().WriteLanguage("English"));
     auto first = MakeApp();
     ASSERT_EQ(first->InitInstance(), std::nullopt);
     auto second = MakeApp();
-    EXPECT_EQ(second->InitInstance(), 0);
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) shown = box->text();
+        dialog.accept();
+    });
+    EXPECT_EQ(second->InitInstance(), kExitAlreadyRunning);
+    EXPECT_EQ(shown, "CalvessaNet is already running.");
     EXPECT_EQ(second->mainFrame(), nullptr);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     SingleInstanceLock probe;
-    EXPECT_FALSE(probe.Acquire(SingleInstanceLock::DefaultPath()));
+    EXPECT_EQ(probe.Acquire(SingleInstanceLock::DefaultPath()).outcome,
+              LockOutcome::AlreadyRunning);
     first->mainFrame()->close();
     first.reset();
-    EXPECT_TRUE(probe.Acquire(SingleInstanceLock::DefaultPath()));
+    EXPECT_EQ(probe.Acquire(SingleInstanceLock::DefaultPath()).outcome, LockOutcome::Acquired);
+}
+
+TEST_F(StartUpTest, ALockFileThatCannotBeOpenedIsReportedNotTakenForASecondCopy) {
+    ASSERT_TRUE(Config().WriteLanguage("English"));
+    const QString missing = runtime.filePath("missing");
+    qputenv("XDG_RUNTIME_DIR", missing.toUtf8());
+    auto app = MakeApp();
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) shown = box->text();
+        dialog.accept();
+    });
+    EXPECT_EQ(app->InitInstance(), kExitCannotStart);
+    EXPECT_EQ(shown, "The lock file " + missing +
+                         "/qw8100-wifi.lock cannot be used: No such file or directory.");
+    EXPECT_EQ(app->mainFrame(), nullptr);
+}
+
+TEST_F(StartUpTest, AnIniThatIsAFolderIsReportedAtStartAndTheStartGoesOn) {
+    ASSERT_TRUE(QDir(data.path()).mkdir("QW8100.ini"));
+    auto app = MakeApp();
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) shown = box->text();
+        dialog.accept();
+        // Then the first-start language dialog, left without choosing.
+        OnNextModal([](QDialog& next) { next.reject(); });
+    });
+    EXPECT_EQ(app->InitInstance(), 0);
+    EXPECT_EQ(shown, "The configuration file " + data.filePath("QW8100.ini") +
+                         " cannot be read: Is a directory.");
 }
 
 TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArguments) {
@@ -162,7 +202,8 @@ TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArgum
     QStringList launchedWith;
     app->SetLauncher([&](const QString&, const QStringList& arguments) {
         SingleInstanceLock probe;
-        lockFreeAtLaunch = probe.Acquire(SingleInstanceLock::DefaultPath());
+        lockFreeAtLaunch =
+            probe.Acquire(SingleInstanceLock::DefaultPath()).outcome == LockOutcome::Acquired;
         launchedWith = arguments;
     });
     app->Restart();

@@ -26,7 +26,7 @@ bool LockHeld(const QString& path) {
     return false;
 }
 
-TEST(SecondInstance, EndsAtOnceWithoutAWindowOrAMessage) {
+TEST(SecondInstance, SaysSoAndEndsWithoutAWindow) {
     QTemporaryDir runtime;
     QTemporaryDir data;
     ASSERT_TRUE(runtime.isValid() && data.isValid());
@@ -48,14 +48,23 @@ TEST(SecondInstance, EndsAtOnceWithoutAWindowOrAMessage) {
     QTRY_VERIFY_WITH_TIMEOUT(LockHeld(lock) || first.state() == QProcess::NotRunning, 20000);
     ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
 
+    // The second copy shows its message in a box and on standard error; SIGTERM closes
+    // the box as its OK button would.
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(CALVESSA_EXECUTABLE, arguments);
-    ASSERT_TRUE(second.waitForFinished(20000));
+    QByteArray error;
+    QTRY_VERIFY_WITH_TIMEOUT((error += second.readAllStandardError()).contains("already running") ||
+                                 second.state() == QProcess::NotRunning,
+                             20000);
+    // (The offscreen platform may add notes of its own.)
+    EXPECT_TRUE(error.startsWith("calvessa: CalvessaNet is already running.\n"))
+        << error.toStdString();
+    second.terminate();
+    ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 3);
     EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
-    EXPECT_EQ(second.readAllStandardError(), QByteArray());
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // The first copy ends on SIGTERM as its close box would end it.
