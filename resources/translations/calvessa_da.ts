@@ -251,5 +251,21 @@
         <source>The configuration file %1 cannot be read: %2.</source>
         <translation>Konfigurationsfilen %1 kan ikke læses: %2.</translation>
     </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>Den valgte konsol kunne ikke gemmes i %1; den forbliver tilknyttet, indtil programmet afsluttes.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>Sproget kunne ikke gemmes i %1; det bruges, indtil programmet afsluttes.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>Sproget kunne ikke gemmes i %1; programmet beholder sit nuværende sprog.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>Konsollen kunne ikke skiftes: forbindelsen var optaget. Prøv igen.</translation>
+    </message>
 </context>
 </TS>

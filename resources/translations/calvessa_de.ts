@@ -251,5 +251,21 @@
         <source>The configuration file %1 cannot be read: %2.</source>
         <translation>Die Konfigurationsdatei %1 kann nicht gelesen werden: %2.</translation>
     </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>Die gewählte Konsole konnte nicht in %1 gespeichert werden; sie bleibt bis zum Programmende verbunden.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>Die Sprache konnte nicht in %1 gespeichert werden; sie gilt bis zum Programmende.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>Die Sprache konnte nicht in %1 gespeichert werden; das Programm behält seine aktuelle Sprache.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>Die Konsole konnte nicht gewechselt werden: die Verbindung blieb belegt. Bitte erneut versuchen.</translation>
+    </message>
 </context>
 </TS>

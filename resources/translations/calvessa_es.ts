@@ -251,5 +251,21 @@
         <source>The configuration file %1 cannot be read: %2.</source>
         <translation>No se puede leer el archivo de configuración %1: %2.</translation>
     </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>No se pudo guardar la consola elegida en %1; seguirá vinculada hasta que se cierre el programa.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>No se pudo guardar el idioma en %1; se usará hasta que se cierre el programa.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>No se pudo guardar el idioma en %1; el programa mantiene su idioma actual.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>No se pudo cambiar la consola: el enlace siguió ocupado. Vuelva a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -251,5 +251,21 @@
         <source>The configuration file %1 cannot be read: %2.</source>
         <translation>Le fichier de configuration %1 ne peut pas être lu : %2.</translation>
     </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>La console choisie n'a pas pu être enregistrée dans %1 ; elle reste liée jusqu'à la fin du programme.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>La langue n'a pas pu être enregistrée dans %1 ; elle est utilisée jusqu'à la fin du programme.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>La langue n'a pas pu être enregistrée dans %1 ; le programme garde sa langue actuelle.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>La console n'a pas pu être changée : la liaison est restée occupée. Veuillez réessayer.</translation>
+    </message>
 </context>
 </TS>

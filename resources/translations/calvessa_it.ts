@@ -251,5 +251,21 @@
         <source>The configuration file %1 cannot be read: %2.</source>
         <translation>Il file di configurazione %1 non può essere letto: %2.</translation>
     </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>La console scelta non è stata salvata in %1; resta collegata fino alla chiusura del programma.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>La lingua non è stata salvata in %1; viene usata fino alla chiusura del programma.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>La lingua non è stata salvata in %1; il programma mantiene la lingua attuale.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>Impossibile cambiare console: il collegamento è rimasto occupato. Riprovare.</translation>
+    </message>
 </context>
 </TS>

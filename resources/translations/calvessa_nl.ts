@@ -251,5 +251,21 @@
         <source>The configuration file %1 cannot be read: %2.</source>
         <translation>Het configuratiebestand %1 kan niet worden gelezen: %2.</translation>
     </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>De gekozen console kon niet in %1 worden opgeslagen; hij blijft gekoppeld tot het programma stopt.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>De taal kon niet in %1 worden opgeslagen; ze wordt gebruikt tot het programma stopt.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>De taal kon niet in %1 worden opgeslagen; het programma behoudt zijn huidige taal.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>De console kon niet worden gewisseld: de verbinding bleef bezet. Probeer het opnieuw.</translation>
+    </message>
 </context>
 </TS>

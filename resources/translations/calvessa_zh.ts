@@ -251,5 +251,21 @@
         <source>The configuration file %1 cannot be read: %2.</source>
         <translation>无法读取配置文件 %1：%2。</translation>
     </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>无法将所选设备保存到 %1；在程序结束前它仍保持连接。</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>无法将语言保存到 %1；在程序结束前仍使用该语言。</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>无法将语言保存到 %1；程序保持当前语言。</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>无法更改设备：连接一直忙碌。请重试。</translation>
+    </message>
 </context>
 </TS>

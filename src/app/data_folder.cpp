@@ -194,7 +194,9 @@ PreparedDataFolder PrepareDataFolder(const fs::path& programFolder, const fs::pa
             // An empty database has no tables, so it is as good as missing; an empty
             // configuration file is a valid one.
             const bool replaceEmpty = std::string_view(name) == kDatabaseFileName;
-            CopyIfMissing(programFolder / name, dataFolder / name, replaceEmpty);
+            // A failed copy shows where the file is opened, with the reader's reason.
+            [[maybe_unused]] const bool copied =
+                CopyIfMissing(programFolder / name, dataFolder / name, replaceEmpty);
         }
     }
 

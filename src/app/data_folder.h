@@ -64,7 +64,7 @@ using LinkFunction = std::function<int(const char* from, const char* to)>;
 // so that a half-written file never appears under the real name and a file that
 // appeared meanwhile is never replaced; where the file system has no hard links, the
 // copy is written to a new file under the real name instead. True when `to` was made.
-bool CopyIfMissing(const std::filesystem::path& from, const std::filesystem::path& to,
-                   bool replaceEmpty = false, const LinkFunction& link = {});
+[[nodiscard]] bool CopyIfMissing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                 bool replaceEmpty = false, const LinkFunction& link = {});
 
 }  // namespace calvessa

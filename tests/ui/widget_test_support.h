@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "app/shell_link.h"
+#include "common/notifier.h"
 
 namespace calvessa::testing {
 
@@ -27,9 +28,10 @@ class FakeLink final : public ShellLink {
         std::lock_guard lock(mutex);
         return linkedMac;
     }
-    void ConnectDevice(const std::string& deviceId) override {
+    bool ConnectDevice(const std::string& deviceId) override {
         std::lock_guard lock(mutex);
         connectCalls.push_back(deviceId);
+        return connectSucceeds;
     }
     void RequestStop() override {
         std::lock_guard lock(mutex);
@@ -41,7 +43,25 @@ class FakeLink final : public ShellLink {
     std::vector<DiscoveredDevice> devices;
     std::string linkedMac;
     std::vector<std::string> connectCalls;
+    bool connectSucceeds = true;  // false: as when the link stays busy past the gate wait
     bool stopRequested = false;
+};
+
+// Keeps what the code under test tells the user.
+class RecordingNotifier final : public Notifier {
+  public:
+    void Notify(NoticeKind, const std::string& text) override {
+        std::lock_guard lock(mutex);
+        texts.push_back(text);
+    }
+    std::vector<std::string> Texts() {
+        std::lock_guard lock(mutex);
+        return texts;
+    }
+
+  private:
+    std::mutex mutex;
+    std::vector<std::string> texts;
 };
 
 // Runs `act` on the modal dialog that the code under test opens next, once it shows.

@@ -11,6 +11,7 @@
 #include "app/ui/host_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/main_window.h"
+#include "app/ui/message_box_notifier.h"
 #include "app/ui/termination_signals.h"
 
 namespace calvessa {
@@ -127,6 +128,8 @@ std::optional<int> CCalvessaApp::InitInstance() {
     context.config = config_.get();
     context.languageName = &languageName_;
     context.localIp = host_.localIp;
+    notifier_ = std::make_unique<MessageBoxNotifier>(qApp);
+    context.notifier = notifier_.get();
     context.restart = [this] { restartPending_ = true; };
     frame_ = std::make_unique<CMainFrame>(std::move(context), nullptr);
     QWidget* dashboard = links_.makeDashboard(*link_, *frame_);
@@ -137,19 +140,30 @@ std::optional<int> CCalvessaApp::InitInstance() {
 }
 
 void CCalvessaApp::InstallLanguage(const std::string& languageName) {
-    if (!translation_.Install(languageName)) translation_.Install("English");
+    // English is embedded like every table; without it there is nothing better to use.
+    if (translation_.Install(languageName)) return;
+    [[maybe_unused]] const bool english = translation_.Install("English");
 }
 
 std::optional<int> CCalvessaApp::ChooseLanguage() {
     languageName_ = config_->Language();
     if (languageName_.empty()) {
         // Written before asking, so that leaving the dialog still gives English next time.
-        config_->WriteLanguage("English");
-        translation_.Install(languageName_);
+        // When it cannot be written, the dialog's own write fails too and says so.
+        [[maybe_unused]] const bool written = config_->WriteLanguage("English");
+        InstallLanguage(languageName_);
         CLanguage dialog(*config_, languageName_);
         dialog.exec();
         if (!dialog.confirmed()) return 0;
-        languageName_ = config_->Language();
+        if (dialog.saveFailed()) {
+            // The choice holds for this run; the next start asks again.
+            QMessageBox::warning(
+                nullptr, QStringLiteral("CalvessaNet"),
+                //% "The language could not be saved in %1; it is used until the program ends."
+                qtTrId("IDS_9207").arg(QString::fromStdString(config_->path().string())));
+        } else {
+            languageName_ = config_->Language();
+        }
     }
     InstallLanguage(languageName_);
     return std::nullopt;

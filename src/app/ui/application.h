@@ -18,6 +18,7 @@
 #include "app/single_instance.h"
 #include "app/start_problem.h"
 #include "app/ui/translation.h"
+#include "common/notifier.h"
 
 class QWidget;
 
@@ -98,6 +99,7 @@ class CCalvessaApp {
     // Declared so that the window goes first, then the dialogs' workers are joined,
     // then the link stops.
     std::unique_ptr<ShellLink> link_;
+    std::unique_ptr<Notifier> notifier_;  // for the dialogs' workers; outlives them
     BackgroundWork work_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -29,7 +29,7 @@ class CountedLink final : public ShellLink {
     LinkStatus Status() override { return {}; }
     std::vector<DiscoveredDevice> Devices() override { return {}; }
     std::string LinkedMac() override { return {}; }
-    void ConnectDevice(const std::string&) override {}
+    bool ConnectDevice(const std::string&) override { return true; }
     void RequestStop() override {}
 
   private:
@@ -192,6 +192,28 @@ TEST_F(StartUpTest, AnIniThatIsAFolderIsReportedAtStartAndTheStartGoesOn) {
     EXPECT_EQ(app->InitInstance(), 0);
     EXPECT_EQ(shown, "The configuration file " + data.filePath("QW8100.ini") +
                          " cannot be read: Is a directory.");
+}
+
+TEST_F(StartUpTest, AFirstStartLanguageThatCannotBeSavedIsToldAndStillUsed) {
+    ASSERT_TRUE(QDir(data.path()).mkdir("QW8100.ini"));  // no file can take its place
+    auto app = MakeApp();
+    QString shown;
+    OnNextModal([&shown](QDialog& problem) {
+        problem.accept();  // the ini that is a folder
+        OnNextModal([&shown](QDialog& language) {
+            language.findChild<QComboBox*>("languageList")->setCurrentIndex(4);  // French
+            OnNextModal([&shown](QDialog& box) {
+                if (auto* message = qobject_cast<QMessageBox*>(&box)) shown = message->text();
+                box.accept();
+            });
+            language.findChild<QPushButton*>("okButton")->click();
+        });
+    });
+    EXPECT_EQ(app->InitInstance(), std::nullopt);
+    EXPECT_EQ(shown, "The language could not be saved in " + data.filePath("QW8100.ini") +
+                         "; it is used until the program ends.");
+    EXPECT_EQ(app->languageName(), "French");
+    EXPECT_EQ(qtTrId("IDS_1"), "Langue");
 }
 
 TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArguments) {

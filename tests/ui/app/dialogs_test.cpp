@@ -108,13 +108,14 @@ class ConnectDeviceTest : public DialogTest {
         work.JoinAll();  // the change of link runs on a worker
     }
     FakeLink link;
+    calvessa::testing::RecordingNotifier notifier;
     BackgroundWork work;
 };
 
 TEST_F(ConnectDeviceTest, TickingASecondRowClearsTheFirstAndSaveLinksTheSecond) {
     link.devices = {{"AA:00", "Roof"}, {"BB:00", ""}};
     link.linkedMac = "AA:00";
-    CConnectDevice dialog(link, work);
+    CConnectDevice dialog(link, work, notifier);
     dialog.open();
     QTableWidget* list = List(dialog);
     ASSERT_EQ(list->rowCount(), 2);
@@ -135,7 +136,7 @@ TEST_F(ConnectDeviceTest, TickingASecondRowClearsTheFirstAndSaveLinksTheSecond) 
 TEST_F(ConnectDeviceTest, SaveWithNothingTickedUnlinks) {
     link.devices = {{"AA:00", "Roof"}};
     link.linkedMac = "AA:00";
-    CConnectDevice dialog(link, work);
+    CConnectDevice dialog(link, work, notifier);
     dialog.open();
     List(dialog)->item(0, 0)->setCheckState(Qt::Unchecked);
     Save(dialog);
@@ -159,7 +160,7 @@ TEST_F(ConnectDeviceTest, SaveLinksTheTickedConsolesIdNotItsShownName) {
     for (const Case& c : cases) {
         link.devices = c.devices;
         link.connectCalls.clear();
-        CConnectDevice dialog(link, work);
+        CConnectDevice dialog(link, work, notifier);
         dialog.open();
         List(dialog)->item(c.tick, 0)->setCheckState(Qt::Checked);
         Save(dialog);
@@ -167,8 +168,23 @@ TEST_F(ConnectDeviceTest, SaveLinksTheTickedConsolesIdNotItsShownName) {
     }
 }
 
+TEST_F(ConnectDeviceTest, AChangeOfLinkThatTheBusyLinkRefusesIsToldToTheUser) {
+    link.devices = {{"AA:00", "Roof"}};
+    link.connectSucceeds = false;
+    CConnectDevice dialog(link, work, notifier);
+    dialog.open();
+    List(dialog)->item(0, 0)->setCheckState(Qt::Checked);
+    Save(dialog);
+    EXPECT_EQ(notifier.Texts(), std::vector<std::string>{"The console could not be changed: the "
+                                                         "link stayed busy. Please try again."});
+    link.connectSucceeds = true;
+    dialog.open();
+    Save(dialog);
+    EXPECT_EQ(notifier.Texts().size(), 1u) << "a change that was made is not a failure";
+}
+
 TEST_F(ConnectDeviceTest, ReopeningRebuildsTheListFromTheCurrentConsoles) {
-    CConnectDevice dialog(link, work);
+    CConnectDevice dialog(link, work, notifier);
     dialog.open();
     EXPECT_EQ(List(dialog)->rowCount(), 0);
     dialog.reject();

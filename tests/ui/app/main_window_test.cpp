@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -36,6 +38,7 @@ class MainFrameTest : public ::testing::Test {
         context.config = &config;
         context.languageName = &languageName;
         context.localIp = "127.0.0.1";
+        context.notifier = &notifier;
         context.restart = [this] { ++restarts; };
         auto frame = std::make_unique<CMainFrame>(std::move(context));
         auto* dashboard = new QWidget;
@@ -49,6 +52,7 @@ class MainFrameTest : public ::testing::Test {
     std::string languageName = "English";
     ShellTranslation translation;
     FakeLink link;
+    calvessa::testing::RecordingNotifier notifier;
     BackgroundWork work;
     int restarts = 0;
 };
@@ -170,7 +174,7 @@ TEST_F(MainFrameTest, ClosingStopsTheLink) {
 }
 
 TEST_F(MainFrameTest, ConfirmedLanguageRestartsEvenForTheSameLanguage) {
-    config.WriteLanguage("English");
+    ASSERT_TRUE(config.WriteLanguage("English"));
     auto frame = MakeFrame();
     frame->show();
     OnNextModal([](QDialog& dialog) {
@@ -181,6 +185,34 @@ TEST_F(MainFrameTest, ConfirmedLanguageRestartsEvenForTheSameLanguage) {
     EXPECT_TRUE(link.stopRequested);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(config.Language(), "English");
+}
+
+TEST_F(MainFrameTest, ALanguageThatCannotBeSavedIsToldAndDoesNotRestart) {
+    const QString missing = folder.filePath("missing/QW8100.ini");
+    const ConfigFile unwritable(missing.toStdString());
+    FrameContext context;
+    context.link = &link;
+    context.work = &work;
+    context.config = &unwritable;
+    context.languageName = &languageName;
+    context.notifier = &notifier;
+    context.restart = [this] { ++restarts; };
+    CMainFrame frame(std::move(context));
+    frame.show();
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        dialog.findChild<QComboBox*>("languageList")->setCurrentIndex(5);  // German
+        OnNextModal([&shown](QDialog& box) {
+            if (auto* message = qobject_cast<QMessageBox*>(&box)) shown = message->text();
+            box.accept();
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    frame.action(MenuCommand::Language)->trigger();
+    EXPECT_EQ(shown, "The language could not be saved in " + missing +
+                         "; the program keeps its current language.");
+    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(frame.isVisible());
 }
 
 TEST_F(MainFrameTest, LanguageDialogLeftWithoutOkDoesNotRestart) {
