@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QProcess>
 #include <cstdio>
 
@@ -77,9 +76,8 @@ void ReportStartProblems(const std::vector<StartProblem>& problems, bool critica
         texts << StartProblemText(problem);
     }
     std::fflush(stderr);
-    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Warning,
-                    QStringLiteral("CalvessaNet"), texts.join(QLatin1Char('\n')), QMessageBox::Ok);
-    box.exec();
+    ShowMessage(nullptr, critical ? NoticeKind::Error : NoticeKind::Warning,
+                texts.join(QLatin1Char('\n')));
 }
 
 std::optional<int> CCalvessaApp::TakeInstanceLock(const std::filesystem::path& dataFolder) {
@@ -157,8 +155,8 @@ std::optional<int> CCalvessaApp::ChooseLanguage() {
         if (!dialog.confirmed()) return 0;
         if (dialog.saveFailed()) {
             // The choice holds for this run; the next start asks again.
-            QMessageBox::warning(
-                nullptr, QStringLiteral("CalvessaNet"),
+            ShowMessage(
+                nullptr, NoticeKind::Warning,
                 //% "The language could not be saved in %1; it is used until the program ends."
                 qtTrId("IDS_9207").arg(QString::fromStdString(config_->path().string())));
         } else {

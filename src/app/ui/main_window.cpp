@@ -4,13 +4,13 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 #include <QStatusBar>
 
 #include "app/ui/about_box.h"
 #include "app/ui/app_icon.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
+#include "app/ui/message_box_notifier.h"
 
 namespace calvessa {
 
@@ -100,8 +100,8 @@ void CMainFrame::OnLanguage() {
     if (language_->exec() != QDialog::Accepted) return;
     if (language_->saveFailed()) {
         // The new copy would read the old language: a restart would change nothing.
-        QMessageBox::warning(
-            this, QStringLiteral("CalvessaNet"),
+        ShowMessage(
+            this, NoticeKind::Warning,
             //% "The language could not be saved in %1; the program keeps its current language."
             qtTrId("IDS_9208").arg(QString::fromStdString(context_.config->path().string())));
         return;

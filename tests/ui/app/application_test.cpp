@@ -87,6 +87,9 @@ TEST_F(StartUpTest, SavedLanguageStartsTheWindowWithoutAsking) {
     EXPECT_EQ(frame->pos(), QPoint(300, 100));
     EXPECT_EQ(app->languageName(), "German");
     EXPECT_EQ(qtTrId("IDS_1"), "Sprache");
+    // A display name set for the program is appended by the window system to every
+    // title ("Sprache — CalvessaNet"); the titles must be exactly their texts.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     EXPECT_EQ(app->host().adapterIndex, 0);
     EXPECT_EQ(madeFor, (std::vector<std::string>{Config().path().string(), "127.0.0.1",
                                                  "00:0E:C6:01:02:03"}));

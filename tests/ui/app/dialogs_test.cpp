@@ -210,6 +210,17 @@ TEST_F(DialogTest, AboutBoxOpensTheWebAddressOnAClickInsideIt) {
     EXPECT_EQ(catcher.opened.first(), QUrl("https://calvessa.example/station"));
 }
 
+TEST_F(DialogTest, AboutBoxShowsConfigurationTextsAsTheyAreNeverAsMarkup) {
+    const char* web = "<a href=\"file:///etc/passwd\">https://calvessa.example</a>";
+    const char* copyright = "<img src=\"/tmp/x.png\"><b>(c)</b> Calvessa & Co <3";
+    CAboutDlg about(web, copyright, nullptr);
+    about.show();
+    for (const char* name : {"versionLabel", "copyrightLabel", "visitLabel", "webLabel"})
+        EXPECT_EQ(about.findChild<QLabel*>(name)->textFormat(), Qt::PlainText) << name;
+    EXPECT_EQ(about.findChild<QLabel*>("webLabel")->text(), QString::fromUtf8(web));
+    EXPECT_EQ(about.findChild<QLabel*>("copyrightLabel")->text(), QString::fromUtf8(copyright));
+}
+
 TEST_F(DialogTest, AboutBoxWithoutWebValueShowsNoLink) {
     CAboutDlg about("", "", nullptr);
     about.show();
