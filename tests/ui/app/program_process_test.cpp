@@ -97,5 +97,34 @@ TEST(Termination, SignalDuringTheFirstStartDialogEndsTheStartCleanly) {
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+TEST(Headless, ADataFolderThatCannotBeMadeIsReportedWithItsReasonAndTheLinkGoesOn) {
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+    ASSERT_TRUE(runtime.isValid() && home.isValid());
+    QFile file(home.filePath("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString dataDir = home.filePath("file/QW8100");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(CALVESSA_EXECUTABLE,
+                  {"--headless", "--local-ip", "127.0.0.1", "--data-dir", dataDir});
+    ASSERT_TRUE(program.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput()).contains("data folder:") ||
+                                 program.state() == QProcess::NotRunning,
+                             20000);
+    const QByteArray error = program.readAllStandardError();
+    EXPECT_TRUE(error.startsWith("calvessa: The data folder " + dataDir.toUtf8() +
+                                 " cannot be created: Not a directory.\n"))
+        << error.toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
 }  // namespace
 }  // namespace calvessa
