@@ -267,5 +267,9 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>Konsollen kunne ikke skiftes: forbindelsen var optaget. Prøv igen.</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>%1-porten %2 kan ikke bruges (%3). Måske kører en anden kopi af programmet: luk den, og start programmet igen.</translation>
+    </message>
 </context>
 </TS>

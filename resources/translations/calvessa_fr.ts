@@ -267,5 +267,9 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>La console n'a pas pu être changée : la liaison est restée occupée. Veuillez réessayer.</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>Le port %1 %2 ne peut pas être utilisé (%3). Une autre copie du programme est peut-être en cours d’exécution : fermez-la, puis redémarrez le programme.</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>De console kon niet worden gewisseld: de verbinding bleef bezet. Probeer het opnieuw.</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>De %1-poort %2 kan niet worden gebruikt (%3). Misschien draait er nog een exemplaar van het programma: sluit het en start het programma opnieuw.</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>无法更改设备：连接一直忙碌。请重试。</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>绑定端口失败</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,16 @@ std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> ad
     return {};
 }
 
+std::string PortUnavailableText(const std::string& localIp, std::uint16_t port,
+                                PortProtocol protocol, int error) {
+    char digits[8];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, port);
+    return std::string(protocol == PortProtocol::Tcp ? "TCP" : "UDP") + " port " +
+           std::string(digits, end) + " on " + localIp + " cannot be used (" +
+           std::error_code(error, std::system_category()).message() +
+           "): another copy of the program may be running; close it, then start again";
+}
+
 namespace {
 
 std::string Count(std::size_t n) {
@@ -152,8 +162,13 @@ void HeadlessReporter::SweepFinished(const SweepReport& report) {
 }
 
 void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
-    Line(std::string(ok ? "download: " : "download failed: ") + Count(report.recordsStored) +
-         " records stored");
+    std::string line = std::string(ok ? "download: " : "download failed: ") +
+                       Count(report.recordsStored) + " records stored";
+    if (report.failure == DownloadFailure::Database)
+        line += " (records database: " + report.databaseError + ")";
+    else if (report.failure == DownloadFailure::Exchange)
+        line += " (the console's reply was missing or wrong)";
+    Line(line);
 }
 
 void HeadlessReporter::Dropped() {
@@ -166,6 +181,11 @@ void HeadlessReporter::Dropped() {
 }
 
 void HeadlessReporter::AddressLost() { Line("stopped: the local address is gone"); }
+
+void HeadlessReporter::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
+    portMissing_ = true;
+    Notify(NoticeKind::Error, PortUnavailableText(localIp_, port, protocol, error));
+}
 
 void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
     std::lock_guard lock(mutex_);
@@ -230,7 +250,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
                     kExitCannotStart);
     }
 
-    HeadlessReporter reporter(out, err);
+    HeadlessReporter reporter(out, err, options.localIp);
     StationData data;
     SessionSettings settings;
     settings.localIp = options.localIp;
@@ -256,6 +276,10 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
             if (signal == SIGINT || signal == SIGTERM) break;
             if (session.StopRequested()) {
                 code = kHeadlessAddressLost;
+                break;
+            }
+            if (reporter.PortMissing()) {
+                code = kHeadlessPortUnavailable;
                 break;
             }
         }

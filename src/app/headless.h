@@ -3,6 +3,8 @@
 // to standard error; SIGINT or SIGTERM ends it cleanly.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -10,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/exit_codes.h"
@@ -22,6 +25,11 @@ namespace calvessa {
 
 inline constexpr int kHeadlessUsageError = kExitUsage;
 inline constexpr int kHeadlessAddressLost = kExitAddressLost;
+inline constexpr int kHeadlessPortUnavailable = kExitPortUnavailable;
+
+// What to tell the user when a port of the link cannot be bound.
+std::string PortUnavailableText(const std::string& localIp, std::uint16_t port,
+                                PortProtocol protocol, int error);
 
 // Empty when `ip` may be used; otherwise the text to show.
 std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> addresses);
@@ -38,7 +46,8 @@ std::string EscapeControlCharacters(std::string_view text);
 // connected.
 class HeadlessReporter final : public SessionObserver, public Notifier {
   public:
-    HeadlessReporter(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+    HeadlessReporter(std::FILE* out, std::FILE* err, std::string localIp = {})
+        : out_(out), err_(err), localIp_(std::move(localIp)) {}
 
     void ConsoleFound(const std::string& mac, const std::string& ip) override;
     void Linked(const std::string& mac) override;
@@ -48,10 +57,13 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     void DownloadDone(bool ok, const DownloadReport& report) override;
     void Dropped() override;
     void AddressLost() override;
+    void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
     void Notify(NoticeKind kind, const std::string& text) override;
 
     // One line on standard output, escaped.
     void Line(const std::string& text);
+    // A port could not be bound: this copy can never reach a console.
+    bool PortMissing() const { return portMissing_; }
 
   private:
     void LineLocked(const std::string& text);
@@ -61,6 +73,8 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     std::mutex mutex_;
     std::FILE* out_;
     std::FILE* err_;
+    std::string localIp_;
+    std::atomic<bool> portMissing_{false};
     bool connected_ = false;
     std::set<std::string> refused_;  // addresses refused since the last change of state
 };

@@ -9,6 +9,9 @@
 
 #include "app/single_instance.h"
 
+#include "link/bound_socket.h"
+#include "support/temp_dir.h"
+
 namespace calvessa {
 namespace {
 
@@ -121,8 +124,11 @@ TEST(Headless, EachStateChangeIsOneLine) {
         r.Connected("MAC", "127.0.0.2");
         r.Refused("127.0.0.3");
         r.SweepFinished(Sweep(true, true, {}));
-        r.DownloadDone(true, {2, 1234});
-        r.DownloadDone(false, {0, 0});
+        r.DownloadDone(true, {2, 1234, false, false, DownloadFailure::None, ""});
+        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::None, ""});
+        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::Database,
+                               "attempt to write a readonly database"});
+        r.DownloadDone(false, {1, 5, false, false, DownloadFailure::Exchange, ""});
         r.Dropped();
         r.Notify(NoticeKind::Error, "IP change or wifi off,Please restart the program.");
     }
@@ -135,6 +141,9 @@ TEST(Headless, EachStateChangeIsOneLine) {
               "sweep: ok\n"
               "download: 1234 records stored\n"
               "download failed: 0 records stored\n"
+              "download failed: 0 records stored (records database: attempt to write a "
+              "readonly database)\n"
+              "download failed: 5 records stored (the console's reply was missing or wrong)\n"
               "dropped: no data from the console\n"
               "calvessa: IP change or wifi off,Please restart the program.\n");
     std::free(text);
@@ -237,6 +246,26 @@ TEST(EscapeControlCharacters, EscapesControlsAndBrokenUtf8AndKeepsText) {
          "b"},
     };
     for (const Case& c : cases) EXPECT_EQ(EscapeControlCharacters(c.text), c.expected) << c.what;
+}
+
+}  // namespace
+}  // namespace calvessa
+
+namespace calvessa {
+namespace {
+
+TEST(Headless, ASecondCopyWhosePortIsTakenSaysSoAndEndsInsteadOfWaiting) {
+    UniqueFd holder = BindSocket(SOCK_DGRAM, "127.0.0.1", 0).fd;
+    ASSERT_TRUE(holder.Valid());
+    testing::TempDir dir;
+    CommandLineOptions options;
+    options.headless = true;
+    options.localIp = "127.0.0.1";
+    options.dataDir = dir.path().string();
+    HeadlessEnvironment environment;
+    environment.ports = {0, BoundPort(holder.Get()), 9};
+    environment.lockPath = dir / "qw8100-wifi.lock";  // not the lock of the user running the tests
+    EXPECT_EQ(RunHeadless(options, environment), kHeadlessPortUnavailable);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/shell_link.h"
 #include "common/notifier.h"
+#include "support/recording_notifier.h"
 
 namespace calvessa::testing {
 
@@ -45,23 +46,6 @@ class FakeLink final : public ShellLink {
     std::vector<std::string> connectCalls;
     bool connectSucceeds = true;  // false: as when the link stays busy past the gate wait
     bool stopRequested = false;
-};
-
-// Keeps what the code under test tells the user.
-class RecordingNotifier final : public Notifier {
-  public:
-    void Notify(NoticeKind, const std::string& text) override {
-        std::lock_guard lock(mutex);
-        texts.push_back(text);
-    }
-    std::vector<std::string> Texts() {
-        std::lock_guard lock(mutex);
-        return texts;
-    }
-
-  private:
-    std::mutex mutex;
-    std::vector<std::string> texts;
 };
 
 // Runs `act` on the modal dialog that the code under test opens next, once it shows.

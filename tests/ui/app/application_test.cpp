@@ -19,6 +19,8 @@
 namespace calvessa {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using calvessa::testing::OnNextModal;
 
 // A link that counts how many of its kind are alive.
@@ -63,11 +65,11 @@ class StartUpTest : public ::testing::Test {
             dashboard->setFixedSize(900, 600);
             return dashboard;
         };
-        return std::make_unique<CCalvessaApp>(options, QStringList{"--data-dir", data.path()},
+        return std::make_unique<CCalvessaApp>(options, QStringList{u"--data-dir"_s, data.path()},
                                               std::move(links));
     }
 
-    ConfigFile Config() const { return ConfigFile(data.filePath("QW8100.ini").toStdString()); }
+    ConfigFile Config() const { return ConfigFile(data.filePath(u"QW8100.ini"_s).toStdString()); }
 
     QTemporaryDir runtime;
     QTemporaryDir data;
@@ -86,7 +88,7 @@ TEST_F(StartUpTest, SavedLanguageStartsTheWindowWithoutAsking) {
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->pos(), QPoint(300, 100));
     EXPECT_EQ(app->languageName(), "German");
-    EXPECT_EQ(qtTrId("IDS_1"), "Sprache");
+    EXPECT_EQ(qtTrId("IDS_1"), u"Sprache"_s);
     // A display name set for the program is appended by the window system to every
     // title ("Sprache — CalvessaNet"); the titles must be exactly their texts.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
@@ -106,8 +108,8 @@ TEST_F(StartUpTest, FirstStartLeftWithoutChoosingEndsAndLeavesEnglishForNextTime
 TEST_F(StartUpTest, FirstStartConfirmedChoiceIsUsedAtOnce) {
     auto app = MakeApp();
     OnNextModal([](QDialog& dialog) {
-        dialog.findChild<QComboBox*>("languageList")->setCurrentIndex(4);  // French
-        dialog.findChild<QPushButton*>("okButton")->click();
+        dialog.findChild<QComboBox*>(u"languageList"_s)->setCurrentIndex(4);  // French
+        dialog.findChild<QPushButton*>(u"okButton"_s)->click();
     });
     EXPECT_EQ(app->InitInstance(), std::nullopt);
     EXPECT_EQ(Config().Language(), "French");
@@ -127,14 +129,14 @@ TEST_F(StartUpTest, LocalAddressChosenInTheDialog) {
     ASSERT_TRUE(Config().WriteLanguage("English"));
     auto app = MakeApp("");
     OnNextModal([](QDialog& dialog) {
-        dialog.findChild<QComboBox*>("addressList")->setCurrentIndex(1);
-        dialog.findChild<QPushButton*>("okButton")->click();
+        dialog.findChild<QComboBox*>(u"addressList"_s)->setCurrentIndex(1);
+        dialog.findChild<QPushButton*>(u"okButton"_s)->click();
     });
     EXPECT_EQ(app->InitInstance(), std::nullopt);
     EXPECT_EQ(app->host().localIp, "127.0.0.2");
     EXPECT_EQ(app->host().adapterIndex, 1);
     app->mainFrame()->UpdateStatusBar(*std::make_unique<NotConnectedCycles>());
-    EXPECT_EQ(app->mainFrame()->localIpText(), "Local IP:127.0.0.2");
+    EXPECT_EQ(app->mainFrame()->localIpText(), u"Local IP:127.0.0.2"_s);
 }
 
 TEST_F(StartUpTest, CommandLineAddressThatIsNotTheMachinesEndsWithAnError) {
@@ -155,7 +157,7 @@ TEST_F(StartUpTest, SecondCopyEndsAndSaysSoAndTheLockGoesWithTheFirst) {
         dialog.accept();
     });
     EXPECT_EQ(second->InitInstance(), kExitAlreadyRunning);
-    EXPECT_EQ(shown, "CalvessaNet is already running.");
+    EXPECT_EQ(shown, u"CalvessaNet is already running."_s);
     EXPECT_EQ(second->mainFrame(), nullptr);
 
     SingleInstanceLock probe;
@@ -168,7 +170,7 @@ TEST_F(StartUpTest, SecondCopyEndsAndSaysSoAndTheLockGoesWithTheFirst) {
 
 TEST_F(StartUpTest, ALockFileThatCannotBeOpenedIsReportedNotTakenForASecondCopy) {
     ASSERT_TRUE(Config().WriteLanguage("English"));
-    const QString missing = runtime.filePath("missing");
+    const QString missing = runtime.filePath(u"missing"_s);
     qputenv("XDG_RUNTIME_DIR", missing.toUtf8());
     auto app = MakeApp();
     QString shown;
@@ -177,13 +179,13 @@ TEST_F(StartUpTest, ALockFileThatCannotBeOpenedIsReportedNotTakenForASecondCopy)
         dialog.accept();
     });
     EXPECT_EQ(app->InitInstance(), kExitCannotStart);
-    EXPECT_EQ(shown, "The lock file " + missing +
-                         "/qw8100-wifi.lock cannot be used: No such file or directory.");
+    EXPECT_EQ(shown, u"The lock file "_s + missing +
+                         u"/qw8100-wifi.lock cannot be used: No such file or directory."_s);
     EXPECT_EQ(app->mainFrame(), nullptr);
 }
 
 TEST_F(StartUpTest, AnIniThatIsAFolderIsReportedAtStartAndTheStartGoesOn) {
-    ASSERT_TRUE(QDir(data.path()).mkdir("QW8100.ini"));
+    ASSERT_TRUE(QDir(data.path()).mkdir(u"QW8100.ini"_s));
     auto app = MakeApp();
     QString shown;
     OnNextModal([&shown](QDialog& dialog) {
@@ -193,30 +195,30 @@ TEST_F(StartUpTest, AnIniThatIsAFolderIsReportedAtStartAndTheStartGoesOn) {
         OnNextModal([](QDialog& next) { next.reject(); });
     });
     EXPECT_EQ(app->InitInstance(), 0);
-    EXPECT_EQ(shown, "The configuration file " + data.filePath("QW8100.ini") +
-                         " cannot be read: Is a directory.");
+    EXPECT_EQ(shown, u"The configuration file "_s + data.filePath(u"QW8100.ini"_s) +
+                         u" cannot be read: Is a directory."_s);
 }
 
 TEST_F(StartUpTest, AFirstStartLanguageThatCannotBeSavedIsToldAndStillUsed) {
-    ASSERT_TRUE(QDir(data.path()).mkdir("QW8100.ini"));  // no file can take its place
+    ASSERT_TRUE(QDir(data.path()).mkdir(u"QW8100.ini"_s));  // no file can take its place
     auto app = MakeApp();
     QString shown;
     OnNextModal([&shown](QDialog& problem) {
         problem.accept();  // the ini that is a folder
         OnNextModal([&shown](QDialog& language) {
-            language.findChild<QComboBox*>("languageList")->setCurrentIndex(4);  // French
+            language.findChild<QComboBox*>(u"languageList"_s)->setCurrentIndex(4);  // French
             OnNextModal([&shown](QDialog& box) {
                 if (auto* message = qobject_cast<QMessageBox*>(&box)) shown = message->text();
                 box.accept();
             });
-            language.findChild<QPushButton*>("okButton")->click();
+            language.findChild<QPushButton*>(u"okButton"_s)->click();
         });
     });
     EXPECT_EQ(app->InitInstance(), std::nullopt);
-    EXPECT_EQ(shown, "The language could not be saved in " + data.filePath("QW8100.ini") +
-                         "; it is used until the program ends.");
+    EXPECT_EQ(shown, u"The language could not be saved in "_s + data.filePath(u"QW8100.ini"_s) +
+                         u"; it is used until the program ends."_s);
     EXPECT_EQ(app->languageName(), "French");
-    EXPECT_EQ(qtTrId("IDS_1"), "Langue");
+    EXPECT_EQ(qtTrId("IDS_1"), u"Langue"_s);
 }
 
 TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArguments) {
@@ -233,7 +235,7 @@ TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArgum
     });
     app->Restart();
     EXPECT_TRUE(lockFreeAtLaunch);
-    EXPECT_EQ(launchedWith, (QStringList{"--data-dir", data.path()}));
+    EXPECT_EQ(launchedWith, (QStringList{u"--data-dir"_s, data.path()}));
 }
 
 TEST_F(StartUpTest, LanguageRestartWaitsUntilTheLinkHasLetGoOfItsPorts) {
@@ -246,7 +248,7 @@ TEST_F(StartUpTest, LanguageRestartWaitsUntilTheLinkHasLetGoOfItsPorts) {
         ++launches;
         linkGoneAtLaunch = linksAlive == 0;
     });
-    OnNextModal([](QDialog& dialog) { dialog.findChild<QPushButton*>("okButton")->click(); });
+    OnNextModal([](QDialog& dialog) { dialog.findChild<QPushButton*>(u"okButton"_s)->click(); });
     app->mainFrame()->action(MenuCommand::Language)->trigger();
     EXPECT_EQ(launches, 0);  // the window is closing, the link still runs
     app->ExitInstance();
