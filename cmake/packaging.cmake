@@ -23,7 +23,7 @@ set(CPACK_PACKAGE_NAME calvessa)
 set(CPACK_PACKAGE_VENDOR "The CalvessaNet developers")
 set(CPACK_PACKAGE_CONTACT "The CalvessaNet developers <calvessa@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "companion program of the CalvessaNet Wi-Fi weather station")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Finds the station's console on the local network, shows its live readings on a\n"
   "dashboard and downloads its history memory into a local SQLite database. Also runs\n"
   "without a window (--headless). Comes with a console simulator for trying it out.")
