@@ -103,6 +103,9 @@ struct PlanCase {
     std::vector<RowRange> rows;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
+
 class DownloadPlan : public HistoryDownloadTest, public ::testing::WithParamInterface<PlanCase> {};
 
 TEST_P(DownloadPlan, FetchesExactlyWhatIsNotStoredYet) {
@@ -151,6 +154,9 @@ struct FaultCase {
     const char* name;
     bool cut;  // else a wrong checksum
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class DownloadFault : public HistoryDownloadTest,
                       public ::testing::WithParamInterface<FaultCase> {};

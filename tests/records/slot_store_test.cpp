@@ -56,6 +56,9 @@ struct FailingStep {
     bool notified;        // the progress step's failure is shown, the insert's is not
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FailingStep& c, std::ostream* os) { *os << c.name; }
+
 class SlotStoreFailure : public RecordsDatabaseTest,
                          public ::testing::WithParamInterface<FailingStep> {};
 
