@@ -231,5 +231,9 @@
         <source>About CalvessaNet</source>
         <translation>Om CalvessaNet</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>%1-porten %2 kan ikke bruges (%3). Måske kører en anden kopi af programmet: luk den, og start programmet igen.</translation>
+    </message>
 </context>
 </TS>

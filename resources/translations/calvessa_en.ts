@@ -231,5 +231,9 @@
         <source>About CalvessaNet</source>
         <translation>About CalvessaNet</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</translation>
+    </message>
 </context>
 </TS>

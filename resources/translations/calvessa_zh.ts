@@ -231,5 +231,9 @@
         <source>About CalvessaNet</source>
         <translation>关于 CalvessaNet</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>绑定端口失败</translation>
+    </message>
 </context>
 </TS>
