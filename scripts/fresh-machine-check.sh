@@ -171,14 +171,17 @@ in_root() {
 ns_prelude='mount -t proc proc /proc && ip link set lo up &&
   export XDG_RUNTIME_DIR=$(mktemp -d) && chmod 700 "$XDG_RUNTIME_DIR" && cd /root/calvessa'
 
-# The demo under the offscreen platform, started as from a terminal (SIGINT not
-# ignored). Once it serves, the console must connect to the program's port 6500 and the
+# The demo under the offscreen platform, started as a shell with job control starts it
+# (a process group of its own, SIGINT not ignored). Once it serves, the console must connect to the program's port 6500 and the
 # first download must land in the demo's database; after at least 25 s a SIGINT to the
 # demo's process group, as Ctrl-C sends it, must end it within 10 s and take the program
 # and the simulator with it.
 demo_check='
-  QT_QPA_PLATFORM=offscreen setsid env --default-signal=INT scripts/demo.sh >/tmp/demo.log 2>&1 &
+  records() { sqlite3 -readonly /root/calvessa/build/demo-data/QW8100.db "SELECT COUNT(*) FROM Records"; }
+  set -m
+  QT_QPA_PLATFORM=offscreen scripts/demo.sh >/tmp/demo.log 2>&1 &
   demo=$!
+  set +m
   for _ in $(seq 3600); do
     grep -q "^demo: serving" /tmp/demo.log 2>/dev/null && break
     kill -0 $demo 2>/dev/null || break
@@ -192,13 +195,13 @@ demo_check='
     [ -z "$connected" ] && grep -qiE "^ *[0-9]+: [0-9A-F]+:1964 [0-9A-F]+:[0-9A-F]+ 01 " /proc/net/tcp &&
       connected=$((SECONDS - start))
     [ -z "$downloaded" ] &&
-      [ "$(sqlite3 build/demo-data/QW8100.db "SELECT COUNT(*) FROM Records" 2>/dev/null || echo 0)" -gt 0 ] &&
+      [ -s build/demo-data/QW8100.db ] && [ "$(records 2>/dev/null || echo 0)" -gt 0 ] &&
       downloaded=$((SECONDS - start))
     [ -n "$connected" ] && [ -n "$downloaded" ] && [ $((SECONDS - start)) -ge 25 ] && break
     sleep 1
   done
   echo "note: the console connected ${connected:-never} s and the first download landed ${downloaded:-never} s after the demo started serving"
-  echo "note: $(sqlite3 build/demo-data/QW8100.db "SELECT COUNT(*) FROM Records") records in the demo database"
+  echo "note: $(records) records in the demo database"
   kill -INT -- -$demo
   for _ in $(seq 100); do kill -0 $demo 2>/dev/null || break; sleep 0.1; done
   if kill -0 $demo 2>/dev/null; then echo "the demo did not end on SIGINT"; cat /tmp/demo.log; exit 1; fi
