@@ -2,7 +2,6 @@
 
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
-#include "display/ui/station_dashboard_source.h"
 
 namespace calvessa {
 
@@ -25,7 +24,10 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
 
 StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
                            const std::string& linkedMac, Notifier& notifier)
-    : session_(data_, SettingsFor(folder, host, linkedMac, notifier)) {}
+    : session_(data_, SettingsFor(folder, host, linkedMac, notifier)),
+      dashboard_(
+          data_, [this] { session_.LinkStartThread(); },
+          [this] { return session_.StopRequested(); }) {}
 
 StationShell::~StationShell() { session_.RequestStop(); }
 
@@ -50,12 +52,6 @@ void StationShell::RequestStop() {
     // exchange in progress ends now and a dialog's worker waiting for it is not kept
     // waiting at exit.
     session_.DropLink();
-}
-void StationShell::StartLink() { session_.LinkStartThread(); }
-bool StationShell::StopRequested() const { return session_.StopRequested(); }
-
-void StationShell::Rebuild(DashboardSnapshot& snapshot) {
-    RebuildFromStation(data_.Snapshot(), snapshot);
 }
 
 }  // namespace calvessa

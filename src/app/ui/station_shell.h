@@ -1,5 +1,6 @@
-// The running station behind the window: the console's data store and the session that
-// fills it, seen through what the frame, its dialogs and the dashboard ask of them.
+// The running station behind the window: the console's data store, the session that
+// fills it, and the dashboard's view of both. The frame and its dialogs see it as a
+// ShellLink; the dashboard gets its DashboardSource.
 #pragma once
 
 #include <memory>
@@ -8,13 +9,13 @@
 #include "app/data_folder.h"
 #include "app/host_form.h"
 #include "app/shell_link.h"
-#include "display/ui/dashboard_source.h"
+#include "display/ui/station_dashboard_source.h"
 #include "link/station_data.h"
 #include "link/station_session.h"
 
 namespace calvessa {
 
-class StationShell final : public ShellLink, public DashboardSource {
+class StationShell final : public ShellLink {
   public:
     StationShell(const DataFolder& folder, const HostChoice& host, const std::string& linkedMac,
                  Notifier& notifier);
@@ -26,9 +27,8 @@ class StationShell final : public ShellLink, public DashboardSource {
     void ConnectDevice(const std::string& name) override;
     void RequestStop() override;
 
-    void StartLink() override;
-    bool StopRequested() const override;
-    void Rebuild(DashboardSnapshot& snapshot) override;
+    // The station's readings for the dashboard; starting the view starts the link.
+    DashboardSource& dashboard() { return dashboard_; }
 
     StationData& data() { return data_; }
     StationSession& session() { return session_; }
@@ -36,6 +36,7 @@ class StationShell final : public ShellLink, public DashboardSource {
   private:
     StationData data_;
     StationSession session_;
+    StationDashboardSource dashboard_;
 };
 
 }  // namespace calvessa
