@@ -75,22 +75,6 @@ std::string_view SetupMessageText(SetupMessage message) {
     return {};
 }
 
-std::string_view SetupMessageId(SetupMessage message) {
-    switch (message) {
-        case SetupMessage::Latitude:
-            return "IDP_SETUP_LATITUDE";
-        case SetupMessage::Longitude:
-            return "IDP_SETUP_LONGITUDE";
-        case SetupMessage::Port:
-            return "IDP_SETUP_PORT";
-        case SetupMessage::Interval:
-            return "IDP_SETUP_INTERVAL";
-        case SetupMessage::DeviceName:
-            return "IDP_SETUP_DEVICE_NAME";
-    }
-    return {};
-}
-
 SetupForm::SetupForm(std::string defaultUploadSite)
     : defaultUploadSite_(std::move(defaultUploadSite)) {}
 

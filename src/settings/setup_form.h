@@ -96,9 +96,8 @@ struct SetupFields {
 
 // The messages of Save, each of which ends it with the dialog open.
 enum class SetupMessage { Latitude, Longitude, Port, Interval, DeviceName };
-// The English text and translation id of a message.
+// The English text of a message.
 std::string_view SetupMessageText(SetupMessage message);
-std::string_view SetupMessageId(SetupMessage message);
 
 // A save that passed every check.
 struct SetupSave {

@@ -3,6 +3,7 @@
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
 #include "display/ui/station_dashboard_source.h"
+#include "link/block_exchange.h"
 
 namespace calvessa {
 
@@ -25,7 +26,9 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
 
 StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
                            const std::string& linkedMac, Notifier& notifier)
-    : session_(data_, SettingsFor(folder, host, linkedMac, notifier)) {}
+    : session_(data_, SettingsFor(folder, host, linkedMac, notifier)),
+      notices_(notifier),
+      timeZonePath_(folder.timeZonePath) {}
 
 StationShell::~StationShell() { session_.RequestStop(); }
 
@@ -56,6 +59,22 @@ bool StationShell::StopRequested() const { return session_.StopRequested(); }
 
 void StationShell::Rebuild(DashboardSnapshot& snapshot) {
     RebuildFromStation(data_.Snapshot(), snapshot);
+}
+
+StationSnapshot StationShell::Snapshot() { return data_.Snapshot(); }
+std::string StationShell::CurrentDeviceId() { return session_.CurrentDeviceId(); }
+std::filesystem::path StationShell::DatabasePath() { return session_.DatabasePath(); }
+std::filesystem::path StationShell::TimeZonePath() { return timeZonePath_; }
+void StationShell::LoadDeviceNames() { session_.LoadDeviceNames(); }
+
+bool StationShell::WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) {
+    return calvessa::WriteSetup(session_, payload);
+}
+bool StationShell::WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) {
+    return calvessa::WriteAlarm(session_, block);
+}
+bool StationShell::WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) {
+    return calvessa::WriteCalibration(session_, block);
 }
 
 }  // namespace calvessa

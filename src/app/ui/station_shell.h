@@ -14,7 +14,7 @@
 
 namespace calvessa {
 
-class StationShell final : public ShellLink, public DashboardSource {
+class StationShell final : public ShellLink, public DashboardSource, public SettingsLink {
   public:
     StationShell(const DataFolder& folder, const HostChoice& host, const std::string& linkedMac,
                  Notifier& notifier);
@@ -30,12 +30,25 @@ class StationShell final : public ShellLink, public DashboardSource {
     bool StopRequested() const override;
     void Rebuild(DashboardSnapshot& snapshot) override;
 
+    SettingsLink* Settings() override { return this; }
+    StationSnapshot Snapshot() override;
+    std::string CurrentDeviceId() override;
+    std::filesystem::path DatabasePath() override;
+    std::filesystem::path TimeZonePath() override;
+    void LoadDeviceNames() override;
+    Notifier& Notices() override { return notices_; }
+    bool WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) override;
+    bool WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) override;
+    bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) override;
+
     StationData& data() { return data_; }
     StationSession& session() { return session_; }
 
   private:
     StationData data_;
     StationSession session_;
+    Notifier& notices_;
+    std::filesystem::path timeZonePath_;
 };
 
 }  // namespace calvessa
