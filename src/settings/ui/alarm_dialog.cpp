@@ -1,5 +1,7 @@
 #include "settings/ui/alarm_dialog.h"
 
+#include <QLayout>
+
 #include "settings/ui/dialog_support.h"
 #include "ui_alarm_dialog.h"
 
@@ -11,6 +13,7 @@ CAlarm::CAlarm(SettingsLink& link, StartWork startWork, QWidget* parent)
       link_(link),
       startWork_(std::move(startWork)) {
     ui_->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Enable boxes in the order of the block's flags: high and low of each left row,
     // then the right block.
     checks_ = {ui_->highCheck0,  ui_->lowCheck0,   ui_->highCheck1,  ui_->lowCheck1,

@@ -1,5 +1,7 @@
 #include "settings/ui/calibration_dialog.h"
 
+#include <QLayout>
+
 #include "settings/ui/dialog_support.h"
 #include "ui_calibration_dialog.h"
 
@@ -11,6 +13,7 @@ CCalibration::CCalibration(SettingsLink& link, StartWork startWork, QWidget* par
       link_(link),
       startWork_(std::move(startWork)) {
     ui_->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     names_ = {ui_->nameLabel0,  ui_->nameLabel1,  ui_->nameLabel2,  ui_->nameLabel3,
               ui_->nameLabel4,  ui_->nameLabel5,  ui_->nameLabel6,  ui_->nameLabel7,
               ui_->nameLabel8,  ui_->nameLabel9,  ui_->nameLabel10, ui_->nameLabel11,

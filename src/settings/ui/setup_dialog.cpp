@@ -1,5 +1,6 @@
 #include "settings/ui/setup_dialog.h"
 
+#include <QLayout>
 #include <QRegularExpressionValidator>
 
 #include "settings/ui/dialog_support.h"
@@ -60,6 +61,13 @@ CSetup::CSetup(SettingsLink& link, StartWork startWork, QWidget* parent)
     for (QLineEdit* e : {ui_->stationIdEdit, ui_->passwordEdit, ui_->customServerEdit})
         CutWhileTyping(e, CutUploadText);
     CutWhileTyping(ui_->deviceNameEdit, CutDeviceName);
+    // The dialog takes the size its texts need in the language of the run.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (QComboBox* list : findChildren<QComboBox*>())
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The zone labels are long; the list opens wide enough, the box need not be.
+    ui_->timeZoneList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui_->timeZoneList->setMinimumContentsLength(34);
     ui_->consoleTime->setEnabled(false);
     ui_->consoleDate->setEnabled(false);
 
@@ -204,19 +212,28 @@ void CSetup::SetCaptions() {
 void CSetup::FillLists() {
     const QSignalBlocker blockZones(ui_->timeZoneList);
     Fill(ui_->timeZoneList, TimeZoneLabels());
-    //% "North latitude"
-    //% "South latitude"
-    Fill(ui_->latitudeList, {qtTrId("IDS_181"), qtTrId("IDS_180")});
-    //% "East longitude"
-    //% "West longitude"
-    Fill(ui_->longitudeList, {qtTrId("IDS_182"), qtTrId("IDS_183")});
+    Fill(ui_->latitudeList, {
+                                //% "North latitude"
+                                qtTrId("IDS_181"),
+                                //% "South latitude"
+                                qtTrId("IDS_180"),
+                            });
+    Fill(ui_->longitudeList, {
+                                 //% "East longitude"
+                                 qtTrId("IDS_182"),
+                                 //% "West longitude"
+                                 qtTrId("IDS_183"),
+                             });
     Fill(ui_->uploadSiteList,
          {FromUtf8(form_.defaultUploadSite()), FromUtf8(std::string(kCustomUploadSite))});
     Fill(ui_->serverTypeList,
          {QStringLiteral("JSP"), QStringLiteral("PHP"), QStringLiteral("ASP")});
-    //% "Default"
-    //% "Custom made"
-    Fill(ui_->uploadTypeList, {qtTrId("IDS_185"), qtTrId("IDS_184")});
+    Fill(ui_->uploadTypeList, {
+                                  //% "Default"
+                                  qtTrId("IDS_185"),
+                                  //% "Custom made"
+                                  qtTrId("IDS_184"),
+                              });
     Fill(ui_->timeFormatList, {QStringLiteral("hh:mm:ss"), QStringLiteral("hh:mm:ss AM"),
                                QStringLiteral("AM hh:mm:ss")});
     Fill(ui_->dateFormatList, {QStringLiteral("DD-MM-YYYY"), QStringLiteral("MM-DD-YYYY"),
@@ -228,44 +245,77 @@ void CSetup::FillLists() {
                              QStringLiteral("mph"), QStringLiteral("bft"), QStringLiteral("ft/s")});
     Fill(ui_->rainUnitList, {QStringLiteral("mm"), QStringLiteral("in")});
     Fill(ui_->lightUnitList, {QStringLiteral("lux"), QStringLiteral("fc"), QStringLiteral("w/m2")});
-    //% "Rainfall intensity"
-    Fill(ui_->rainfallDisplayList, {qtTrId("IDS_87"), qtTrId("IDS_21"), qtTrId("IDS_22"),
-                                    qtTrId("IDS_23"), qtTrId("IDS_24")});
-    //% "12 Hour"
-    //% "24 Hour"
-    //% "48 Hour"
-    //% "72 Hour"
-    Fill(ui_->graphTimeSpanList,
-         {qtTrId("IDS_65"), qtTrId("IDS_66"), qtTrId("IDS_67"), qtTrId("IDS_68")});
-    Fill(ui_->pressureDisplayList, {qtTrId("IDS_11"), qtTrId("IDS_10")});
+    Fill(ui_->rainfallDisplayList, {
+                                       //% "Rainfall intensity"
+                                       qtTrId("IDS_87"),
+                                       //% "Daily rainfall"
+                                       qtTrId("IDS_21"),
+                                       //% "Weekly rainfall"
+                                       qtTrId("IDS_22"),
+                                       //% "Monthly rainfall"
+                                       qtTrId("IDS_23"),
+                                       //% "Yearly rainfall"
+                                       qtTrId("IDS_24"),
+                                   });
+    Fill(ui_->graphTimeSpanList, {
+                                     //% "12 Hour"
+                                     qtTrId("IDS_65"),
+                                     //% "24 Hour"
+                                     qtTrId("IDS_66"),
+                                     //% "48 Hour"
+                                     qtTrId("IDS_67"),
+                                     //% "72 Hour"
+                                     qtTrId("IDS_68"),
+                                 });
+    Fill(ui_->pressureDisplayList, {
+                                       //% "Absolute Pressure"
+                                       qtTrId("IDS_11"),
+                                       //% "Relative pressure"
+                                       qtTrId("IDS_10"),
+                                   });
     Fill(ui_->weatherThresholdList,
          {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     QStringList storm;
     for (int i = 3; i <= 9; ++i) storm << QString::number(i);
     Fill(ui_->stormThresholdList, storm);
-    //% "Sunny"
-    //% "Partly Cloudy"
-    //% "Cloudy"
-    //% "Rainy"
-    //% "Storm"
-    Fill(ui_->currentWeatherList, {qtTrId("IDS_71"), qtTrId("IDS_72"), qtTrId("IDS_69"),
-                                   qtTrId("IDS_70"), qtTrId("IDS_86")});
-    //% "Jan."
-    //% "Feb."
-    //% "Mar."
-    //% "Apr."
-    //% "May."
-    //% "Jun."
-    //% "Jul."
-    //% "Aug."
-    //% "Sep."
-    //% "Oct."
-    //% "Nov."
-    //% "Dec."
-    Fill(ui_->rainySeasonList,
-         {qtTrId("IDS_73"), qtTrId("IDS_74"), qtTrId("IDS_75"), qtTrId("IDS_76"), qtTrId("IDS_77"),
-          qtTrId("IDS_78"), qtTrId("IDS_79"), qtTrId("IDS_80"), qtTrId("IDS_81"), qtTrId("IDS_82"),
-          qtTrId("IDS_83"), qtTrId("IDS_84")});
+    Fill(ui_->currentWeatherList, {
+                                      //% "Sunny"
+                                      qtTrId("IDS_71"),
+                                      //% "Partly Cloudy"
+                                      qtTrId("IDS_72"),
+                                      //% "Cloudy"
+                                      qtTrId("IDS_69"),
+                                      //% "Rainy"
+                                      qtTrId("IDS_70"),
+                                      //% "Storm"
+                                      qtTrId("IDS_86"),
+                                  });
+    Fill(ui_->rainySeasonList, {
+                                   //% "Jan."
+                                   qtTrId("IDS_73"),
+                                   //% "Feb."
+                                   qtTrId("IDS_74"),
+                                   //% "Mar."
+                                   qtTrId("IDS_75"),
+                                   //% "Apr."
+                                   qtTrId("IDS_76"),
+                                   //% "May."
+                                   qtTrId("IDS_77"),
+                                   //% "Jun."
+                                   qtTrId("IDS_78"),
+                                   //% "Jul."
+                                   qtTrId("IDS_79"),
+                                   //% "Aug."
+                                   qtTrId("IDS_80"),
+                                   //% "Sep."
+                                   qtTrId("IDS_81"),
+                                   //% "Oct."
+                                   qtTrId("IDS_82"),
+                                   //% "Nov."
+                                   qtTrId("IDS_83"),
+                                   //% "Dec."
+                                   qtTrId("IDS_84"),
+                               });
 }
 
 void CSetup::ShowFields() {
