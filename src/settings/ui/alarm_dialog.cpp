@@ -1,6 +1,7 @@
 #include "settings/ui/alarm_dialog.h"
 
 #include <QLayout>
+#include <QShowEvent>
 
 #include "settings/ui/dialog_support.h"
 #include "ui_alarm_dialog.h"
@@ -51,7 +52,8 @@ CAlarm::CAlarm(SettingsLink& link, StartWork startWork, QWidget* parent)
 CAlarm::~CAlarm() = default;
 
 void CAlarm::showEvent(QShowEvent* event) {
-    Open();
+    // A window restored from the task bar keeps what the user typed.
+    if (!event->spontaneous()) Open();
     QDialog::showEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "settings/ui/calibration_dialog.h"
 
 #include <QLayout>
+#include <QShowEvent>
 
 #include "settings/ui/dialog_support.h"
 #include "ui_calibration_dialog.h"
@@ -32,7 +33,8 @@ CCalibration::CCalibration(SettingsLink& link, StartWork startWork, QWidget* par
 CCalibration::~CCalibration() = default;
 
 void CCalibration::showEvent(QShowEvent* event) {
-    Open();
+    // A window restored from the task bar keeps what the user typed.
+    if (!event->spontaneous()) Open();
     QDialog::showEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 
 #include "settings/ui/dialog_support.h"
 #include "settings/ui/timezone_labels.h"
@@ -90,7 +91,8 @@ CSetup::CSetup(SettingsLink& link, StartWork startWork, QWidget* parent)
 CSetup::~CSetup() = default;
 
 void CSetup::showEvent(QShowEvent* event) {
-    Open();
+    // A window restored from the task bar keeps what the user typed.
+    if (!event->spontaneous()) Open();
     QDialog::showEvent(event);
 }
 
@@ -425,7 +427,7 @@ void CSetup::OnSave() {
     const auto result = form_.Save();
     if (const auto* message = std::get_if<SetupMessage>(&result)) {
         const bool exclamation = *message == SetupMessage::DeviceName;
-        ShowMessage(this, exclamation ? QMessageBox::Warning : QMessageBox::Information,
+        ShowMessage(this, exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                     MessageText(*message));
         return;
     }
