@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/connect_device_form.h"
+#include "settings/settings_link.h"
 
 namespace calvessa {
 
@@ -31,6 +32,9 @@ class ShellLink {
     // Ends the link's loops and lets go of the console connection, as the end of the
     // program does; the owner joins the threads afterwards.
     virtual void RequestStop() = 0;
+
+    // What the settings dialogs use; a link without them leaves their commands off.
+    virtual SettingsLink* Settings() { return nullptr; }
 };
 
 }  // namespace calvessa

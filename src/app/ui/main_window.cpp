@@ -11,6 +11,9 @@
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/message_box_notifier.h"
+#include "settings/ui/alarm_dialog.h"
+#include "settings/ui/calibration_dialog.h"
+#include "settings/ui/setup_dialog.h"
 
 namespace calvessa {
 
@@ -65,6 +68,17 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     language_ = new CLanguage(*context_.config, *context_.languageName, this);
 
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
+    if (SettingsLink* settings = context_.link->Settings()) {
+        StartWork start = [work = context_.work](std::function<void()> job) {
+            work->Start(std::move(job));
+        };
+        setup_ = new CSetup(*settings, start, this);
+        alarm_ = new CAlarm(*settings, start, this);
+        calibration_ = new CCalibration(*settings, start, this);
+        BindCommand(MenuCommand::Setup, [this] { setup_->exec(); });
+        BindCommand(MenuCommand::Alarm, [this] { alarm_->exec(); });
+        BindCommand(MenuCommand::Calibration, [this] { calibration_->exec(); });
+    }
     BindCommand(MenuCommand::Language, [this] { OnLanguage(); });
     BindCommand(MenuCommand::About, [this] { OnAbout(); });
 }

@@ -19,8 +19,11 @@ class QLabel;
 namespace calvessa {
 
 class CAboutDlg;
+class CAlarm;
+class CCalibration;
 class CConnectDevice;
 class CLanguage;
+class CSetup;
 
 struct FrameContext {
     ShellLink* link = nullptr;
@@ -57,6 +60,10 @@ class CMainFrame : public QMainWindow {
 
     CConnectDevice& connectDeviceDialog() { return *connectDevice_; }
     CLanguage& languageDialog() { return *language_; }
+    // Nothing when the link offers no settings.
+    CSetup* setupDialog() { return setup_; }
+    CAlarm* alarmDialog() { return alarm_; }
+    CCalibration* calibrationDialog() { return calibration_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +78,9 @@ class CMainFrame : public QMainWindow {
     QLabel* devicePane_ = nullptr;
     CConnectDevice* connectDevice_ = nullptr;
     CLanguage* language_ = nullptr;
+    CSetup* setup_ = nullptr;
+    CAlarm* alarm_ = nullptr;
+    CCalibration* calibration_ = nullptr;
 };
 
 // Pane 1's text for one status update.
