@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/connect_device_form.h"
+#include "link/device_blocks.h"
+#include "link/station_data.h"
 
 namespace calvessa {
 
@@ -26,6 +28,12 @@ class ShellLink {
     // Changes the link to the console of that name (empty: unlink). Waits for the link's
     // exchanges, so it runs on a worker, never on the GUI thread.
     virtual void ConnectDevice(const std::string& name) = 0;
+
+    // The console's blocks as they stand; without a station, the values of no console.
+    virtual StationSnapshot Snapshot() { return StationData().Snapshot(); }
+    // Sends one FACTORY command; true when the console confirmed it. Waits for the link's
+    // exchanges, so it runs on a worker. Without a station nothing is sent.
+    virtual bool WriteFactory(const FactoryBlock&) { return false; }
 
     // Ends the link's loops and lets go of the console connection, as the end of the
     // program does; the owner joins the threads afterwards.

@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -10,6 +11,9 @@
 #include "app/ui/app_icon.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
+#include "app/ui/message_box_notifier.h"
+#include "display/ui/maxmin_dialog.h"
+#include "settings/ui/factory_dialog.h"
 
 namespace calvessa {
 
@@ -63,7 +67,22 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     connectDevice_ = new CConnectDevice(*context_.link, *context_.work, this);
     language_ = new CLanguage(*context_.config, *context_.languageName, this);
 
+    ShellLink* link = context_.link;
+    const auto snapshot = [link] { return link->Snapshot(); };
+    maxMin_ = new CMaxMin(snapshot, this);
+    FactoryLink factory;
+    factory.snapshot = snapshot;
+    factory.write = [link](const FactoryBlock& command) { return link->WriteFactory(command); };
+    factory.startWork = [work = context_.work](std::function<void()> job) {
+        work->Start(std::move(job));
+    };
+    // The application object outlives every worker, so a late notice still has a home.
+    factory.notifier = std::make_shared<MessageBoxNotifier>(qApp);
+    factory_ = new CFactory(std::move(factory), this);
+
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
+    BindCommand(MenuCommand::MaxMin, [this] { maxMin_->exec(); });
+    BindCommand(MenuCommand::Factory, [this] { factory_->exec(); });
     BindCommand(MenuCommand::Language, [this] { OnLanguage(); });
     BindCommand(MenuCommand::About, [this] { OnAbout(); });
 }

@@ -19,7 +19,9 @@ namespace calvessa {
 
 class CAboutDlg;
 class CConnectDevice;
+class CFactory;
 class CLanguage;
+class CMaxMin;
 
 struct FrameContext {
     ShellLink* link = nullptr;
@@ -55,6 +57,8 @@ class CMainFrame : public QMainWindow {
 
     CConnectDevice& connectDeviceDialog() { return *connectDevice_; }
     CLanguage& languageDialog() { return *language_; }
+    CMaxMin& maxMinDialog() { return *maxMin_; }
+    CFactory& factoryDialog() { return *factory_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +73,8 @@ class CMainFrame : public QMainWindow {
     QLabel* devicePane_ = nullptr;
     CConnectDevice* connectDevice_ = nullptr;
     CLanguage* language_ = nullptr;
+    CMaxMin* maxMin_ = nullptr;
+    CFactory* factory_ = nullptr;
 };
 
 // Pane 1's text for one status update.

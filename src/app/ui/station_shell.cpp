@@ -3,6 +3,7 @@
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
 #include "display/ui/station_dashboard_source.h"
+#include "link/block_exchange.h"
 
 namespace calvessa {
 
@@ -50,6 +51,11 @@ void StationShell::RequestStop() {
     // exchange in progress ends now and a dialog's worker waiting for it is not kept
     // waiting at exit.
     session_.DropLink();
+}
+StationSnapshot StationShell::Snapshot() { return data_.Snapshot(); }
+bool StationShell::WriteFactory(const FactoryBlock& command) {
+    const auto bytes = command.Encode();
+    return calvessa::WriteFactory(session_, bytes);
 }
 void StationShell::StartLink() { session_.LinkStartThread(); }
 bool StationShell::StopRequested() const { return session_.StopRequested(); }

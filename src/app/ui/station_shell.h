@@ -25,6 +25,8 @@ class StationShell final : public ShellLink, public DashboardSource {
     std::string LinkedMac() override;
     void ConnectDevice(const std::string& name) override;
     void RequestStop() override;
+    StationSnapshot Snapshot() override;
+    bool WriteFactory(const FactoryBlock& command) override;
 
     void StartLink() override;
     bool StopRequested() const override;
