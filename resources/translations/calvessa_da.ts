@@ -371,5 +371,9 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Konsollen bekræftede ikke kommandoen. Kontrollér, at den er forbundet, og prøv igen.</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>%1-porten %2 kan ikke bruges (%3). Måske kører en anden kopi af programmet: luk den, og start programmet igen.</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,9 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Die Konsole hat den Befehl nicht bestätigt. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>Der %1-Port %2 kann nicht verwendet werden (%3). Vielleicht läuft noch eine andere Kopie des Programms: Schließen Sie sie und starten Sie das Programm erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,9 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>The console did not confirm the command. Check that it is connected, then try again.</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,9 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La consola no confirmó la orden. Compruebe que está conectada y vuelva a intentarlo.</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>No se puede usar el puerto %1 %2 (%3). Puede que otra copia del programa esté en ejecución: ciérrela y vuelva a iniciar el programa.</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,9 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La console n'a pas confirmé la commande. Vérifiez qu'elle est connectée, puis réessayez.</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>Le port %1 %2 ne peut pas être utilisé (%3). Une autre copie du programme est peut-être en cours d’exécution : fermez-la, puis redémarrez le programme.</translation>
+    </message>
 </context>
 </TS>

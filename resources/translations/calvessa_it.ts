@@ -371,5 +371,9 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La console non ha confermato il comando. Verificare che sia collegata e riprovare.</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>La porta %1 %2 non può essere usata (%3). Forse è in esecuzione un’altra copia del programma: chiudila e avvia di nuovo il programma.</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,9 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Het apparaat heeft de opdracht niet bevestigd. Controleer of het verbonden is en probeer het opnieuw.</translation>
     </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>De %1-poort %2 kan niet worden gebruikt (%3). Misschien draait er nog een exemplaar van het programma: sluit het en start het programma opnieuw.</translation>
+    </message>
 </context>
 </TS>
