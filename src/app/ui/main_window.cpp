@@ -12,6 +12,7 @@
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/message_box_notifier.h"
+#include "display/ui/about_dialog.h"
 #include "display/ui/maxmin_dialog.h"
 #include "settings/ui/factory_dialog.h"
 
@@ -79,6 +80,9 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     // The application object outlives every worker, so a late notice still has a home.
     factory.notifier = std::make_shared<MessageBoxNotifier>(qApp);
     factory_ = new CFactory(std::move(factory), this);
+    maxMin_->setWindowIcon(AppIcon());
+    factory_->setWindowIcon(AppIcon());
+    factory_->aboutDialog().setWindowIcon(AppIcon());
 
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
     BindCommand(MenuCommand::MaxMin, [this] { maxMin_->exec(); });

@@ -1,6 +1,7 @@
 #include "display/ui/about_dialog.h"
 
 #include <QLayout>
+#include <QShowEvent>
 
 #include "display/station_info_texts.h"
 #include "ui_about_dialog.h"
@@ -16,7 +17,7 @@ CAbout::CAbout(std::function<StationSnapshot()> snapshot, QWidget* parent)
 CAbout::~CAbout() = default;
 
 void CAbout::showEvent(QShowEvent* event) {
-    Fill();
+    if (!event->spontaneous()) Fill();
     QDialog::showEvent(event);
 }
 

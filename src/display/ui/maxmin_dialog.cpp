@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QShowEvent>
 
 #include "display/maxmin_texts.h"
 #include "link/blocks.h"
@@ -19,7 +20,8 @@ CMaxMin::CMaxMin(std::function<StationSnapshot()> snapshot, QWidget* parent)
 CMaxMin::~CMaxMin() = default;
 
 void CMaxMin::showEvent(QShowEvent* event) {
-    Fill();
+    // A window shown again by the window system (after being minimised) keeps its texts.
+    if (!event->spontaneous()) Fill();
     QDialog::showEvent(event);
 }
 

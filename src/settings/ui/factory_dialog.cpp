@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "display/ui/about_dialog.h"
@@ -61,6 +62,11 @@ void CFactory::setConfirmation(std::function<bool(const QString&)> confirm) {
 }
 
 void CFactory::showEvent(QShowEvent* event) {
+    // Shown again by the window system (after being minimised): still the same opening.
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
     //% "Factory "
     setWindowTitle(qtTrId("IDD_316"));
     //% "Re-register transmitter"
