@@ -26,8 +26,9 @@ class ShellLink {
     virtual std::string LinkedMac() = 0;
 
     // Changes the link to the console with that id (empty: unlink). Waits for the link's
-    // exchanges, so it runs on a worker, never on the GUI thread.
-    virtual void ConnectDevice(const std::string& deviceId) = 0;
+    // exchanges, so it runs on a worker, never on the GUI thread. False, with the link
+    // unchanged, when the link stayed busy too long.
+    [[nodiscard]] virtual bool ConnectDevice(const std::string& deviceId) = 0;
 
     // The console's blocks as they stand; without a station, the values of no console.
     virtual StationSnapshot Snapshot() { return StationData().Snapshot(); }

@@ -109,7 +109,7 @@ class FactoryDialog : public StationDialogs {
             return confirmed;
         };
         link.startWork = [this](std::function<void()> job) { work.Start(std::move(job)); };
-        link.notifier = notes;
+        link.notifier = notes.get();
         auto dialog = std::make_unique<CFactory>(std::move(link));
         dialog->setConfirmation([this](const QString& text) {
             questions << text;

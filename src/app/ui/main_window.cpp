@@ -1,7 +1,6 @@
 #include "app/ui/main_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -65,7 +64,7 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     localIpPane_->setText(qtTrId("IDS_170") + QString::fromStdString(context_.localIp));
     devicePane_->setText(DevicePaneTextFor(DevicePaneText::kPleaseWait, {}));
 
-    connectDevice_ = new CConnectDevice(*context_.link, *context_.work, this);
+    connectDevice_ = new CConnectDevice(*context_.link, *context_.work, *context_.notifier, this);
     language_ = new CLanguage(*context_.config, *context_.languageName, this);
 
     ShellLink* link = context_.link;
@@ -77,8 +76,7 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     factory.startWork = [work = context_.work](std::function<void()> job) {
         work->Start(std::move(job));
     };
-    // The application object outlives every worker, so a late notice still has a home.
-    factory.notifier = std::make_shared<MessageBoxNotifier>(qApp);
+    factory.notifier = context_.notifier;
     factory_ = new CFactory(std::move(factory), this);
     maxMin_->setWindowIcon(AppIcon());
     factory_->setWindowIcon(AppIcon());
@@ -120,6 +118,14 @@ QString CMainFrame::deviceText() const { return devicePane_->text(); }
 
 void CMainFrame::OnLanguage() {
     if (language_->exec() != QDialog::Accepted) return;
+    if (language_->saveFailed()) {
+        // The new copy would read the old language: a restart would change nothing.
+        ShowMessage(
+            this, NoticeKind::Warning,
+            //% "The language could not be saved in %1; the program keeps its current language."
+            qtTrId("IDS_9208").arg(QString::fromStdString(context_.config->path().string())));
+        return;
+    }
     // Even the same language again restarts: the choice only takes effect at a start.
     if (context_.restart) context_.restart();
     close();

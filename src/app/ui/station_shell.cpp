@@ -19,7 +19,9 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
                             SessionObserver& observer) {
     SessionSettings settings;
     settings.localIp = host.localIp;
-    settings.saveLink = LinkSaver(ConfigFile(folder.iniPath), notifier);
+    //% "The chosen console could not be saved in %1; it stays linked until the program ends."
+    settings.saveLink =
+        LinkSaver(ConfigFile(folder.iniPath), notifier, qtTrId("IDS_9206").toStdString());
     settings.databasePath = folder.databasePath;
     settings.timeZonePath = folder.timeZonePath;
     settings.linkedMac = linkedMac;
@@ -50,8 +52,8 @@ std::vector<DiscoveredDevice> StationShell::Devices() {
 }
 
 std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
-void StationShell::ConnectDevice(const std::string& deviceId) {
-    [[maybe_unused]] const bool changed = session_.ConnectDevice(deviceId);
+bool StationShell::ConnectDevice(const std::string& deviceId) {
+    return session_.ConnectDevice(deviceId);
 }
 void StationShell::RequestStop() {
     session_.RequestStop();

@@ -23,7 +23,7 @@ class StationShell final : public ShellLink, public DashboardSource, public Sess
     LinkStatus Status() override;
     std::vector<DiscoveredDevice> Devices() override;
     std::string LinkedMac() override;
-    void ConnectDevice(const std::string& deviceId) override;
+    bool ConnectDevice(const std::string& deviceId) override;
     void RequestStop() override;
     StationSnapshot Snapshot() override;
     bool WriteFactory(const FactoryBlock& command) override;

@@ -125,7 +125,9 @@ void CFactory::OnLanguageChosen(int index) {
 void CFactory::Send(const FactoryBlock& command) {
     //% "The console did not confirm the command. Check that it is connected, then try again."
     const std::string failure = qtTrId("IDP_316_UNCONFIRMED").toStdString();
-    link_.startWork([write = link_.write, notifier = link_.notifier, command, failure] {
+    static SilentNotifier nobody;
+    Notifier* notifier = link_.notifier ? link_.notifier : &nobody;
+    link_.startWork([write = link_.write, notifier, command, failure] {
         (void)SendFactoryCommand(command, write, *notifier, failure);
     });
 }

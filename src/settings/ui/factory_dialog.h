@@ -30,7 +30,8 @@ struct FactoryLink {
     // Runs a job on a worker that the application owns and joins at exit.
     std::function<void(std::function<void()>)> startWork;
     // Tells the user about a command the console did not confirm; outlives the workers.
-    std::shared_ptr<Notifier> notifier;
+    // None: nobody is told.
+    Notifier* notifier = nullptr;
 };
 
 class CFactory : public QDialog {
