@@ -131,6 +131,10 @@
         <source>Connected</source>
         <translation>Forbindelse</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAKS/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Gem</translation>
@@ -223,6 +227,14 @@
         <source>Rainfall intensity</source>
         <translation>Regnintensitet</translation>
     </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Tilmeld sender igen</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Slet</translation>
+    </message>
     <message id="IDS_124">
         <source>About</source>
         <translation>Om</translation>
@@ -230,6 +242,50 @@
     <message id="IDS_128">
         <source>Calvessa</source>
         <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Model:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Samlet lagerkapacitet:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Ledig lagerkapacitet:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Hardwareversion:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>OS-version:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Softwareversion:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frekvens:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Inde  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Ude  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>Enhedens IP:  </translation>
     </message>
     <message id="IDS_163">
         <source>Please visit:</source>
@@ -723,6 +779,14 @@
         <source>Calibration</source>
         <translation>Kalibrering</translation>
     </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Fabrik </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Vil du skifte enhedens sprog？</translation>
+    </message>
     <message id="IDC_310_1017">
         <source>Time Format</source>
         <translation>Tidsformat</translation>
@@ -807,9 +871,53 @@
         <source>Select All</source>
         <translation>Vælg alle</translation>
     </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Vil du gendanne fabriksindstillingerne?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>Vil du slette enhedens historik？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Vis</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Vil du slette enhedens maks/min-værdier？</translation>
+    </message>
     <message id="IDC_310_1116">
         <source>Minute</source>
         <translation>Minut</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Sikkerhedskopi</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Vil du sikkerhedskopiere data？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Ude</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Vil du tilmelde udesenderen igen？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Inde</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Vil du tilmelde indesenderen igen？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -830,6 +938,30 @@
     <message id="IDC_315_1178">
         <source>Rain gain</source>
         <translation>Regnforstærkning</translation>
+    </message>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Slet historik</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Slet maks/min</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Gendan fabriksindstillinger</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Sikkerhedskopi</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Enhedens sprog</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>Om</translation>
     </message>
     <message id="IDC_310_1238">
         <source>Date/Time</source>
@@ -1010,6 +1142,10 @@
     <message id="IDM_SYSTEM">
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>Konsollen bekræftede ikke kommandoen. Kontrollér, at den er forbundet, og prøv igen.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

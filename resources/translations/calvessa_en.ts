@@ -131,6 +131,10 @@
         <source>Connected</source>
         <translation>Connected</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAX/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Save</translation>
@@ -223,6 +227,14 @@
         <source>Rainfall intensity</source>
         <translation>Rainfall intensity</translation>
     </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Re-register transmitter</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
     <message id="IDS_124">
         <source>About</source>
         <translation>About</translation>
@@ -230,6 +242,50 @@
     <message id="IDS_128">
         <source>Calvessa</source>
         <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Model:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>The total storage capacity:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Available storage capacity:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Hardware Version:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>OS version:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Software version:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frequency:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Indoor  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Outdoor  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>Device IP:  </translation>
     </message>
     <message id="IDS_163">
         <source>Please visit:</source>
@@ -723,6 +779,14 @@
         <source>Calibration</source>
         <translation>Calibration</translation>
     </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Factory </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Modify the device to determine the language？</translation>
+    </message>
     <message id="IDC_310_1017">
         <source>Time Format</source>
         <translation>Time Format</translation>
@@ -807,9 +871,53 @@
         <source>Select All</source>
         <translation>Select All</translation>
     </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Determined to restore the factory Settings?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>OK to clear the device records？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Determine the maximum and minimum Device to clear？</translation>
+    </message>
     <message id="IDC_310_1116">
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Determine the backup data？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Outdoor</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Determined to re-register the outdoor transmitter？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Indoor</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Determined to re-register the indoor transmitter？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -830,6 +938,30 @@
     <message id="IDC_315_1178">
         <source>Rain gain</source>
         <translation>Rain gain</translation>
+    </message>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Clear history</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Clear Max/Min</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Restore factory settings</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Backup data</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Device Language</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>About</translation>
     </message>
     <message id="IDC_310_1238">
         <source>Date/Time</source>
@@ -1010,6 +1142,10 @@
     <message id="IDM_SYSTEM">
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>The console did not confirm the command. Check that it is connected, then try again.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

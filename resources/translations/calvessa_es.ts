@@ -131,6 +131,10 @@
         <source>Connected</source>
         <translation>Conexión</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MÁX/MÍN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Guardar</translation>
@@ -223,6 +227,14 @@
         <source>Rainfall intensity</source>
         <translation>Intensidad de lluvia</translation>
     </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Volver a registrar el transmisor</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
     <message id="IDS_124">
         <source>About</source>
         <translation>Acerca de</translation>
@@ -230,6 +242,50 @@
     <message id="IDS_128">
         <source>Calvessa</source>
         <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Modelo:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Capacidad total de almacenamiento:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Capacidad de almacenamiento libre:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Versión de hardware:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>Versión del SO:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Versión de software:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frecuencia:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Interior  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Exterior  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>IP del dispositivo:  </translation>
     </message>
     <message id="IDS_163">
         <source>Please visit:</source>
@@ -723,6 +779,14 @@
         <source>Calibration</source>
         <translation>Calibración</translation>
     </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Fábrica </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>¿Cambiar el idioma del dispositivo？</translation>
+    </message>
     <message id="IDC_310_1017">
         <source>Time Format</source>
         <translation>Formato de hora</translation>
@@ -807,9 +871,53 @@
         <source>Select All</source>
         <translation>Todos</translation>
     </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>¿Restaurar los ajustes de fábrica?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>¿Borrar el historial del dispositivo？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>¿Borrar los valores máx/mín del dispositivo？</translation>
+    </message>
     <message id="IDC_310_1116">
         <source>Minute</source>
         <translation>Minutos</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Copia</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>¿Hacer copia de seguridad de los datos？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Exterior</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>¿Volver a registrar el transmisor exterior？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Interior</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>¿Volver a registrar el transmisor interior？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -830,6 +938,30 @@
     <message id="IDC_315_1178">
         <source>Rain gain</source>
         <translation>Ganancia lluvia</translation>
+    </message>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Borrar máx/mín</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Restaurar ajustes de fábrica</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Idioma del dispositivo</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>Acerca de</translation>
     </message>
     <message id="IDC_310_1238">
         <source>Date/Time</source>
@@ -1010,6 +1142,10 @@
     <message id="IDM_SYSTEM">
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>La consola no confirmó la orden. Compruebe que está conectada y vuelva a intentarlo.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

@@ -131,6 +131,10 @@
         <source>Connected</source>
         <translation>Connexion</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAX/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Enregistrer</translation>
@@ -223,6 +227,14 @@
         <source>Rainfall intensity</source>
         <translation>Intensité de pluie</translation>
     </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Réenregistrer l'émetteur</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
     <message id="IDS_124">
         <source>About</source>
         <translation>À propos</translation>
@@ -230,6 +242,50 @@
     <message id="IDS_128">
         <source>Calvessa</source>
         <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Modèle:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Capacité de stockage totale:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Capacité de stockage libre:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Version matérielle:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>Version du système:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Version logicielle:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Fréquence:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Intérieur  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Extérieur  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>IP de l'appareil:  </translation>
     </message>
     <message id="IDS_163">
         <source>Please visit:</source>
@@ -723,6 +779,14 @@
         <source>Calibration</source>
         <translation>Étalonnage</translation>
     </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Usine </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Changer la langue de l'appareil？</translation>
+    </message>
     <message id="IDC_310_1017">
         <source>Time Format</source>
         <translation>Format de l&apos;heure</translation>
@@ -807,9 +871,53 @@
         <source>Select All</source>
         <translation>Tout</translation>
     </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Rétablir les réglages d'usine?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>Effacer l'historique de l'appareil？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Afficher</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Effacer les max/min de l'appareil？</translation>
+    </message>
     <message id="IDC_310_1116">
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Sauvegarder les données？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Extérieur</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Réenregistrer l'émetteur extérieur？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Intérieur</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Réenregistrer l'émetteur intérieur？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -830,6 +938,30 @@
     <message id="IDC_315_1178">
         <source>Rain gain</source>
         <translation>Gain pluie</translation>
+    </message>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Effacer l'historique</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Effacer max/min</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Rétablir les réglages d'usine</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Sauvegarder les données</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Langue de l'appareil</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>À propos</translation>
     </message>
     <message id="IDC_310_1238">
         <source>Date/Time</source>
@@ -1010,6 +1142,10 @@
     <message id="IDM_SYSTEM">
         <source>System</source>
         <translation>Système</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>La console n'a pas confirmé la commande. Vérifiez qu'elle est connectée, puis réessayez.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

@@ -131,6 +131,10 @@
         <source>Connected</source>
         <translation>Connessione</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAX/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Salva</translation>
@@ -223,6 +227,14 @@
         <source>Rainfall intensity</source>
         <translation>Intensità pioggia</translation>
     </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Registra di nuovo il trasmettitore</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
     <message id="IDS_124">
         <source>About</source>
         <translation>Informazioni</translation>
@@ -230,6 +242,50 @@
     <message id="IDS_128">
         <source>Calvessa</source>
         <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Modello:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Capacità di memoria totale:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Capacità di memoria libera:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Versione hardware:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>Versione OS:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Versione software:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frequenza:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Interno  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Esterno  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>IP dispositivo:  </translation>
     </message>
     <message id="IDS_163">
         <source>Please visit:</source>
@@ -723,6 +779,14 @@
         <source>Calibration</source>
         <translation>Calibrazione</translation>
     </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Fabbrica </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Cambiare la lingua del dispositivo？</translation>
+    </message>
     <message id="IDC_310_1017">
         <source>Time Format</source>
         <translation>Formato ora</translation>
@@ -807,9 +871,53 @@
         <source>Select All</source>
         <translation>Tutti</translation>
     </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Ripristinare le impostazioni di fabbrica?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>Cancellare lo storico del dispositivo？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Mostra</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Cancellare i valori max/min del dispositivo？</translation>
+    </message>
     <message id="IDC_310_1116">
         <source>Minute</source>
         <translation>Minuti</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Eseguire il backup dei dati？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Esterno</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Registrare di nuovo il trasmettitore esterno？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Interno</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Registrare di nuovo il trasmettitore interno？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -830,6 +938,30 @@
     <message id="IDC_315_1178">
         <source>Rain gain</source>
         <translation>Guadagno pioggia</translation>
+    </message>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Cancella storico</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Cancella max/min</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Ripristina impostazioni di fabbrica</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Backup dati</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Lingua dispositivo</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>Informazioni</translation>
     </message>
     <message id="IDC_310_1238">
         <source>Date/Time</source>
@@ -1010,6 +1142,10 @@
     <message id="IDM_SYSTEM">
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>La console non ha confermato il comando. Verificare che sia collegata e riprovare.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

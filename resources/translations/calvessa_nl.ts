@@ -131,6 +131,10 @@
         <source>Connected</source>
         <translation>Verbinding</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAX/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Opslaan</translation>
@@ -223,6 +227,14 @@
         <source>Rainfall intensity</source>
         <translation>Regenintensiteit</translation>
     </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Zender opnieuw aanmelden</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
     <message id="IDS_124">
         <source>About</source>
         <translation>Over</translation>
@@ -230,6 +242,50 @@
     <message id="IDS_128">
         <source>Calvessa</source>
         <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Model:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Totale opslagcapaciteit:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Beschikbare opslagcapaciteit:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Hardwareversie:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>OS-versie:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Softwareversie:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frequentie:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Binnen  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Buiten  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>IP van apparaat:  </translation>
     </message>
     <message id="IDS_163">
         <source>Please visit:</source>
@@ -723,6 +779,14 @@
         <source>Calibration</source>
         <translation>Kalibratie</translation>
     </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Fabriek </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Taal van het apparaat wijzigen？</translation>
+    </message>
     <message id="IDC_310_1017">
         <source>Time Format</source>
         <translation>Tijdnotatie</translation>
@@ -807,9 +871,53 @@
         <source>Select All</source>
         <translation>Alles</translation>
     </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Fabrieksinstellingen herstellen?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>Historie van het apparaat wissen？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Tonen</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Max/min-waarden van het apparaat wissen？</translation>
+    </message>
     <message id="IDC_310_1116">
         <source>Minute</source>
         <translation>Minuut</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Back-up</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Gegevens back-uppen？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Buiten</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Buitenzender opnieuw aanmelden？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Binnen</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Binnenzender opnieuw aanmelden？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -830,6 +938,30 @@
     <message id="IDC_315_1178">
         <source>Rain gain</source>
         <translation>Regenfactor</translation>
+    </message>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Historie wissen</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Max/min wissen</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Fabrieksinstellingen herstellen</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Gegevens back-uppen</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Taal van apparaat</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>Info</translation>
     </message>
     <message id="IDC_310_1238">
         <source>Date/Time</source>
@@ -1010,6 +1142,10 @@
     <message id="IDM_SYSTEM">
         <source>System</source>
         <translation>Systeem</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>Het apparaat heeft de opdracht niet bevestigd. Controleer of het verbonden is en probeer het opnieuw.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

@@ -131,6 +131,10 @@
         <source>Connected</source>
         <translation>设备连接</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>最大/最小值</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>保存</translation>
@@ -223,6 +227,14 @@
         <source>Rainfall intensity</source>
         <translation>降雨强度</translation>
     </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>重新注册传感器</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
     <message id="IDS_124">
         <source>About</source>
         <translation>关于</translation>
@@ -230,6 +242,50 @@
     <message id="IDS_128">
         <source>Calvessa</source>
         <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>型号:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>总存储容量:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>可用存储容量:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>硬件版本:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>系统版本:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>软件版本:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>频率:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>室内  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>室外  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>设备 IP:  </translation>
     </message>
     <message id="IDS_163">
         <source>Please visit:</source>
@@ -723,6 +779,14 @@
         <source>Calibration</source>
         <translation>校准</translation>
     </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>出厂设置 </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>确定修改设备语言？</translation>
+    </message>
     <message id="IDC_310_1017">
         <source>Time Format</source>
         <translation>时间格式</translation>
@@ -807,9 +871,53 @@
         <source>Select All</source>
         <translation>全选</translation>
     </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>确定恢复出厂设置?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>确定清除设备记录？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>确定清除设备的最大最小值？</translation>
+    </message>
     <message id="IDC_310_1116">
         <source>Minute</source>
         <translation>分钟</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>确定备份数据？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>室外</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>确定重新注册室外传感器？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>室内</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>确定重新注册室内传感器？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -830,6 +938,30 @@
     <message id="IDC_315_1178">
         <source>Rain gain</source>
         <translation>雨量增益</translation>
+    </message>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>清除历史数据</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>清除最大/最小值</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>备份数据</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>设备语言</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>关于</translation>
     </message>
     <message id="IDC_310_1238">
         <source>Date/Time</source>
@@ -1010,6 +1142,10 @@
     <message id="IDM_SYSTEM">
         <source>System</source>
         <translation>系统</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>设备未确认该命令。请检查设备是否已连接，然后重试。</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

@@ -7,6 +7,7 @@
 
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
+#include "display/ui/station_dashboard_source.h"
 #include "link/block_exchange.h"
 
 namespace calvessa {
@@ -66,6 +67,12 @@ void StationShell::RequestStop() {
     // waiting at exit.
     session_.DropLink();
 }
+StationSnapshot StationShell::Snapshot() { return data_.Snapshot(); }
+bool StationShell::WriteFactory(const FactoryBlock& command) {
+    const auto bytes = command.Encode();
+    return calvessa::WriteFactory(session_, bytes);
+}
+
 void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
     // A translation may leave the details out.
     QString text = qtTrId("IDS_7001");
@@ -77,7 +84,6 @@ void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, in
     notifier_.Notify(NoticeKind::Error, text.toStdString());
 }
 
-StationSnapshot StationShell::Snapshot() { return data_.Snapshot(); }
 std::string StationShell::CurrentDeviceId() { return session_.CurrentDeviceId(); }
 std::filesystem::path StationShell::DatabasePath() { return session_.DatabasePath(); }
 std::filesystem::path StationShell::TimeZonePath() { return timeZonePath_; }

@@ -26,6 +26,8 @@ class StationShell final : public ShellLink, public SessionObserver, public Sett
     std::string LinkedMac() override;
     bool ConnectDevice(const std::string& deviceId) override;
     void RequestStop() override;
+    StationSnapshot Snapshot() override;
+    bool WriteFactory(const FactoryBlock& command) override;
 
     // The station's readings for the dashboard; starting the view starts the link.
     DashboardSource& dashboard() { return dashboard_; }
@@ -34,7 +36,6 @@ class StationShell final : public ShellLink, public SessionObserver, public Sett
     void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
 
     SettingsLink* Settings() override { return this; }
-    StationSnapshot Snapshot() override;
     std::string CurrentDeviceId() override;
     std::filesystem::path DatabasePath() override;
     std::filesystem::path TimeZonePath() override;
