@@ -420,9 +420,7 @@ bool BindRecord(sql::Statement& s, int first, const HistoryRecord& r, std::span<
                                      r.gustSpeed, r.dewPoint, r.windChill, r.windDir,  r.absBaro,
                                      r.relBaro,   r.rainRate, r.dayRain,   r.weekRain, r.monthRain,
                                      r.yearRain,  r.solar,    r.heatIndex, r.uvi};
-    for (int i = 0; i < 19; ++i)
-        if (!s.BindInt(first + 1 + i, readings[i])) return false;
-    return true;
+    return s.BindInts(first + 1, readings);
 }
 
 // Runs `s` once per group of `rows` records from `records`, the IP already bound.
