@@ -6,6 +6,7 @@
 #include <mutex>
 #include <numeric>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "link/history_sample.h"
@@ -92,7 +93,11 @@ class ChunkWriter {
                 std::vector<HistoryRecord>& spare)
         : database_(database), deviceId_(deviceId), spare_(spare) {
         chunk_.swap(spare_);
-        thread_ = std::thread([this] { Run(); });
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: every chunk is stored at once, on the caller's.
+        }
     }
     ~ChunkWriter() { (void)Finish(); }
     ChunkWriter(const ChunkWriter&) = delete;
@@ -108,6 +113,11 @@ class ChunkWriter {
         records.clear();
         progress_ = progress;
         busy_ = true;
+        if (!thread_.joinable()) {
+            lock.unlock();
+            StoreChunk();
+            return !failed_;
+        }
         changed_.notify_all();
         return true;
     }
@@ -120,8 +130,9 @@ class ChunkWriter {
             done_ = true;
             changed_.notify_all();
         }
-        if (thread_.joinable()) {
-            thread_.join();
+        if (thread_.joinable()) thread_.join();
+        if (!finished_) {
+            finished_ = true;
             chunk_.clear();
             spare_.swap(chunk_);
         }
@@ -138,18 +149,23 @@ class ChunkWriter {
             changed_.wait(lock, [this] { return busy_ || done_; });
             if (!busy_) return;
             lock.unlock();
-            // The download does not touch the database while a chunk is out.
-            const bool ok = database_.StoreDownloadChunk(deviceId_, chunk_, progress_);
+            StoreChunk();
             lock.lock();
-            if (ok) {
-                ++chunksStored_;
-                recordsStored_ += chunk_.size();
-            } else {
-                failed_ = true;
-            }
-            busy_ = false;
-            changed_.notify_all();
         }
+    }
+
+    // Stores chunk_ while busy_; the download does not touch the database meanwhile.
+    void StoreChunk() {
+        const bool ok = database_.StoreDownloadChunk(deviceId_, chunk_, progress_);
+        std::lock_guard lock(mutex_);
+        if (ok) {
+            ++chunksStored_;
+            recordsStored_ += chunk_.size();
+        } else {
+            failed_ = true;
+        }
+        busy_ = false;
+        changed_.notify_all();
     }
 
     RecordsDatabase& database_;
@@ -162,6 +178,7 @@ class ChunkWriter {
     bool busy_ = false;  // chunk_ is being stored
     bool done_ = false;
     bool failed_ = false;
+    bool finished_ = false;
     std::size_t chunksStored_ = 0, recordsStored_ = 0;
     std::thread thread_;
 };
