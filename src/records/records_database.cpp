@@ -559,7 +559,9 @@ bool RecordsDatabase::StoreDownloadChunk(std::string_view deviceId,
 }
 
 bool RecordsDatabase::HoldCheckpoints() {
-    return connection_.Execute("PRAGMA wal_autocheckpoint = 0");
+    // A whole memory grows the log by some 600 MB; once copied back it shrinks to 64 MiB.
+    return connection_.Execute(
+        "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864");
 }
 
 bool RecordsDatabase::Checkpoint() { return connection_.Execute("PRAGMA wal_checkpoint(PASSIVE)"); }
