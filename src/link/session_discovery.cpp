@@ -37,7 +37,15 @@ bool StationSession::OpenDiscoverySocket() {
 void StationSession::SearchThread(std::stop_token stop) {
     const FrameHeader request = BuildSearchRequest();
     while (!stopRequested_ && !stop.stop_requested()) {
-        std::vector<LocalAddress> list = settings_.listAddresses();
+        std::optional<std::vector<LocalAddress>> listed = settings_.listAddresses();
+        if (!listed) {
+            // No descriptor or memory for the adapter list: the address may well still
+            // be there. Check again, and search, at the next cycle.
+            observer_.SearchFailed(errno);
+            if (!Sleep(stop, settings_.timing.searchPeriod)) break;
+            continue;
+        }
+        std::vector<LocalAddress> list = std::move(*listed);
         // Found by its text, not by its position: adapters may come, go or change
         // their order between two cycles.
         const int chosen = IndexOfAddress(list, settings_.localIp);

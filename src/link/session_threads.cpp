@@ -16,6 +16,9 @@ constexpr std::chrono::milliseconds kStopCheck{100};
 
 constexpr int kListenBacklog = 5;
 
+// The pause after an accept that failed for want of descriptors or memory.
+constexpr std::chrono::milliseconds kAcceptBackoff{100};
+
 }  // namespace
 
 bool StationSession::OpenListenSocket() {
@@ -39,7 +42,13 @@ void StationSession::AcceptThread(std::stop_token stop) {
         socklen_t size = sizeof peer;
         UniqueFd connection(::accept4(listenSocket_.Get(), reinterpret_cast<sockaddr*>(&peer),
                                       &size, SOCK_CLOEXEC));
-        if (!connection.Valid()) continue;
+        if (!connection.Valid()) {
+            // Out of descriptors or memory the connection stays queued and the socket
+            // stays readable: wait a little instead of spinning on it.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                if (!Sleep(stop, kAcceptBackoff)) break;
+            continue;
+        }
         AcceptConnection(std::move(connection), AddressText(peer));
     }
 }
@@ -108,10 +117,6 @@ void StationSession::PollThread(std::stop_token stop) {
 }
 
 void StationSession::RunSweep() {
-    {
-        GateHold hold(gate_, std::chrono::milliseconds(0));
-        if (hold) CloseRetired();
-    }
     // The sweep takes the gate itself, and gives up when it does not open in time.
     observer_.SweepDone(ReadSweep(*this, data_));
 }
@@ -119,7 +124,6 @@ void StationSession::RunSweep() {
 void StationSession::RunDownload() {
     GateHold hold(gate_, settings_.timing.gateWait);
     if (!hold) return;
-    CloseRetired();
     const std::string deviceId = CurrentDeviceId();
     DownloadReport report;
     bool ok = downloadDatabase_.Open(settings_.databasePath) >= 0;

@@ -20,7 +20,7 @@ StationSession::StationSession(StationData& data, SessionSettings settings)
       downloadDatabase_(settings_.notifier),
       historyBuffer_(settings_.historyCapacity),
       namesDatabase_(settings_.notifier) {
-    if (!settings_.listAddresses) settings_.listAddresses = [] { return RefreshLocalAddresses(); };
+    if (!settings_.listAddresses) settings_.listAddresses = [] { return ListLocalAddresses(); };
 }
 
 StationSession::~StationSession() {
@@ -63,8 +63,12 @@ void StationSession::RunLinkStart(std::stop_token stop) {
 }
 
 ConsoleChannel StationSession::Channel() {
+    std::vector<UniqueFd> closing;
     std::lock_guard lock(fields_);
-    return ConsoleChannel{consoleSocket_.Get(), settings_.timing.receiveWait, &idleSeconds_};
+    // The caller holds the gate: the exchange that used a retired connection is over.
+    closing.swap(retiredSockets_);
+    inUseFd_ = consoleSocket_.Get();
+    return ConsoleChannel{inUseFd_, settings_.timing.receiveWait, &idleSeconds_};
 }
 
 bool StationSession::ConnectedLocked() const {
@@ -124,18 +128,22 @@ bool StationSession::AdoptNextResponder() const {
 
 void StationSession::RetireConsoleSocketLocked() {
     if (!consoleSocket_.Valid()) return;
-    // Shut down now so that a running exchange fails; close later, inside the gate,
-    // so that its descriptor number cannot be reused under that exchange.
+    // Shut down now so that a running exchange fails. Only the connection that the
+    // last exchange was handed may still be in use; it is closed by the next holder of
+    // the gate, so that its descriptor number cannot be reused under that exchange.
+    // Any other is closed at once: a flood of reconnects must not pile them up.
     consoleSocket_.Shutdown();
-    retiredSockets_.push_back(std::move(consoleSocket_));
+    if (consoleSocket_.Get() == inUseFd_)
+        retiredSockets_.push_back(std::move(consoleSocket_));
+    else
+        consoleSocket_.Reset();
 }
 
 void StationSession::CloseRetired() {
     std::vector<UniqueFd> closing;
-    {
-        std::lock_guard lock(fields_);
-        closing.swap(retiredSockets_);
-    }
+    std::lock_guard lock(fields_);
+    closing.swap(retiredSockets_);
+    inUseFd_ = -1;
 }
 
 void StationSession::DropLink() {

@@ -50,9 +50,9 @@ struct SessionSettings {
     LinkPorts ports;  // a port of 0 lets the system choose (tests)
     Notifier* notifier = nullptr;
     SessionObserver* observer = nullptr;
-    // The address list; the machine's own by default. Tests take a list of their own so
-    // that an address can disappear.
-    std::function<std::vector<LocalAddress>()> listAddresses;
+    // The address list, nullopt when the system cannot say; the machine's own by
+    // default. Tests take a list of their own so that an address can disappear.
+    std::function<std::optional<std::vector<LocalAddress>>()> listAddresses;
     // Keeps a new link for the next start (the application writes its configuration
     // file and tells the user when it cannot). Called on the link's threads.
     std::function<void(const std::string& deviceId)> saveLink;
@@ -128,7 +128,8 @@ class StationSession final : public ConsoleLink {
     void WatchdogDrop();
     void RunSweep();
     void RunDownload();
-    // Closes the descriptors of dropped connections; the caller holds the gate.
+    // Closes the descriptors of dropped connections; the caller holds the gate and
+    // hands no connection to an exchange.
     void CloseRetired();
     // Moves the console connection out, shut down; the caller holds the field lock.
     void RetireConsoleSocketLocked();
@@ -145,7 +146,8 @@ class StationSession final : public ConsoleLink {
     mutable std::mutex fields_;  // guards everything down to the next blank line
     std::vector<LocalAddress> localAddresses_;
     UniqueFd consoleSocket_;
-    std::vector<UniqueFd> retiredSockets_;
+    std::vector<UniqueFd> retiredSockets_;  // shut down, closed inside the gate
+    int inUseFd_ = -1;                      // the connection last handed to an exchange
     std::string currentDeviceId_;
     std::map<std::string, std::string> macToIp_;
     std::map<std::string, std::string> ipToMac_;

@@ -6,6 +6,10 @@
 #include <memory>
 #include <random>
 
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <time.h>
+
 #include "app/config_file.h"
 #include "link/fake_console.h"
 #include "link/frame.h"
@@ -40,11 +44,13 @@ class Reports final : public SessionObserver {
         ports_.push_back({port, protocol, error});
     }
     void SearchFailed(int) override { ++searchFailures; }
+    void Connected(const std::string&, const std::string&) override { ++connections; }
     std::vector<Port> ports() const {
         std::lock_guard lock(mutex_);
         return ports_;
     }
     std::atomic<int> searchFailures{0};
+    std::atomic<int> connections{0};
 
   private:
     mutable std::mutex mutex_;
@@ -69,6 +75,48 @@ struct SearchListener {
     }
     UniqueFd fd;
 };
+
+// The descriptors this process holds now.
+int OpenDescriptors() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n - 1;  // the directory's own
+}
+
+// Lowers the soft limit of descriptors for one scope.
+class DescriptorLimit {
+  public:
+    explicit DescriptorLimit(rlim_t soft) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = soft;
+        ok_ = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    bool ok() const { return ok_; }
+
+  private:
+    rlimit saved_{};
+    bool ok_ = false;
+};
+
+// Waits without sleeping in big steps: a flood must not be slowed by the test itself.
+template <class Predicate>
+bool WaitBriefly(Predicate done, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(50us);
+    }
+    return true;
+}
+
+std::chrono::nanoseconds ProcessCpuTime() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 class StationSessionTest : public ::testing::Test {
   protected:
@@ -327,6 +375,50 @@ TEST_F(StationSessionTest, SearchGoesToTheBroadcastOfTheLinkAddressWhateverTheAd
     EXPECT_GE(linkNetwork.Count(500ms), 4);
     EXPECT_GE(*refreshes, 4);
     EXPECT_EQ(otherNetwork.Count(0ms), 0);
+}
+
+TEST_F(StationSessionTest, AReconnectFloodUnderALowDescriptorLimitNeitherLeaksNorEndsTheLink) {
+    settings.linkedMac = kMacA;
+    settings.timing.tick = 1s;  // retired connections must not wait for a tick
+    Start();
+    AnnounceAndWait("127.0.0.2", kMacA);
+    const int baseline = OpenDescriptors();
+    DescriptorLimit limit(static_cast<rlim_t>(baseline + 24));
+    ASSERT_TRUE(limit.ok());
+
+    int peak = 0;
+    UniqueFd console;
+    for (int i = 1; i <= 1000; ++i) {
+        UniqueFd next = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+        ASSERT_TRUE(next.Valid()) << "connection " << i;
+        console = std::move(next);  // the console gives up its previous connection
+        ASSERT_TRUE(WaitBriefly([&] { return reports.connections == i; }, 5s)) << i;
+        if (i % 10 == 0) peak = std::max(peak, OpenDescriptors() - baseline);
+    }
+    RecordProperty("peak_descriptors_above_baseline", peak);
+    EXPECT_LE(peak, 4);  // the console's end and ours, and at most one retired
+    EXPECT_TRUE(session->Connected());
+
+    // Every descriptor taken: accept fails, and the address check cannot list the
+    // adapters. Neither may spin, nor be taken for a lost address.
+    std::vector<UniqueFd> fillers;
+    for (;;) {
+        UniqueFd f(::eventfd(0, EFD_CLOEXEC));
+        if (!f.Valid()) break;
+        fillers.push_back(std::move(f));
+    }
+    ASSERT_EQ(errno, EMFILE);
+    fillers.pop_back();
+    UniqueFd waiting = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    ASSERT_TRUE(waiting.Valid());
+    const auto cpuBefore = ProcessCpuTime();
+    std::this_thread::sleep_for(500ms);  // ten search cycles
+    const auto cpuUsed = ProcessCpuTime() - cpuBefore;
+    EXPECT_LT(cpuUsed, 150ms);
+    EXPECT_FALSE(session->StopRequested());
+    fillers.clear();
+    EXPECT_TRUE(WaitFor([&] { return reports.connections == 1001; }));
+    EXPECT_FALSE(session->StopRequested());
 }
 
 TEST_F(StationSessionTest, RandomDatagramsNeverCrashDiscoveryNorChangeTheLink) {
