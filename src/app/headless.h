@@ -16,6 +16,7 @@
 #include "link/link_timing.h"
 #include "link/local_addresses.h"
 #include "link/session_observer.h"
+#include "link/stop_event.h"
 
 namespace calvessa {
 
@@ -50,6 +51,8 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     void Line(const std::string& text);
     // A port could not be bound: this copy can never reach a console.
     bool PortMissing() const { return portMissing_; }
+    // Set when the run must end: a port is missing or the address is gone.
+    const StopEvent& Ended() const { return ended_; }
 
   private:
     std::mutex mutex_;
@@ -57,6 +60,7 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     std::FILE* err_;
     std::string localIp_;
     std::atomic<bool> portMissing_{false};
+    StopEvent ended_;
 };
 
 struct HeadlessEnvironment {

@@ -11,12 +11,6 @@
 
 namespace calvessa {
 
-namespace {
-
-constexpr std::chrono::milliseconds kStopCheck{100};
-
-}  // namespace
-
 bool StationSession::OpenDiscoverySocket() {
     BoundSocket bound = BindSocket(SOCK_DGRAM, settings_.localIp, settings_.ports.discovery);
     if (bound.fd.Valid()) {
@@ -34,15 +28,15 @@ bool StationSession::OpenDiscoverySocket() {
     return true;
 }
 
-void StationSession::SearchThread(std::stop_token stop) {
+void StationSession::SearchThread() {
     const FrameHeader request = BuildSearchRequest();
-    while (!stopRequested_ && !stop.stop_requested()) {
+    while (!stop_.IsSet()) {
         std::optional<std::vector<LocalAddress>> listed = settings_.listAddresses();
         if (!listed) {
             // No descriptor or memory for the adapter list: the address may well still
             // be there. Check again, and search, at the next cycle.
             observer_.SearchFailed(errno);
-            if (!Sleep(stop, settings_.timing.searchPeriod)) break;
+            if (!stop_.Sleep(settings_.timing.searchPeriod)) break;
             continue;
         }
         std::vector<LocalAddress> list = std::move(*listed);
@@ -56,7 +50,7 @@ void StationSession::SearchThread(std::stop_token stop) {
             localAddresses_ = std::move(list);
         }
         if (chosen < 0) {
-            stopRequested_ = true;
+            stop_.Set();
             notifier_.Notify(NoticeKind::Error, kAddressLostMessage);
             observer_.AddressLost();
         } else if (udpSocket_.Valid()) {
@@ -71,20 +65,16 @@ void StationSession::SearchThread(std::stop_token stop) {
             if (sent != static_cast<ssize_t>(request.size()))
                 observer_.SearchFailed(sent < 0 ? errno : EMSGSIZE);
         }
-        if (!Sleep(stop, settings_.timing.searchPeriod)) break;
+        if (!stop_.Sleep(settings_.timing.searchPeriod)) break;
     }
 }
 
-void StationSession::DiscoveryThread(std::stop_token stop) {
+void StationSession::DiscoveryThread() {
     std::array<std::uint8_t, kDiscoveryReceiveSize> buffer{};
-    if (!udpSocket_.Valid()) {
-        // Nothing can arrive: wait for the end instead of spinning.
-        while (Sleep(stop, std::chrono::hours(24))) {
-        }
-        return;
-    }
-    while (!stop.stop_requested()) {
-        if (!WaitReadable(udpSocket_.Get(), kStopCheck)) continue;
+    // Without a socket nothing can arrive: the wait lasts until the stop.
+    for (;;) {
+        const Readiness ready = WaitReadable(udpSocket_.Get(), &stop_, std::nullopt);
+        if (ready == Readiness::Stopped || ready == Readiness::Failed) break;
         buffer.fill(0);
         sockaddr_in from{};
         socklen_t size = sizeof from;

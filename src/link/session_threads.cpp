@@ -11,9 +11,6 @@ namespace calvessa {
 
 namespace {
 
-// How often a thread blocked on a socket looks at its stop request.
-constexpr std::chrono::milliseconds kStopCheck{100};
-
 constexpr int kListenBacklog = 5;
 
 // The pause after an accept that failed for want of descriptors or memory.
@@ -35,9 +32,10 @@ bool StationSession::OpenListenSocket() {
     return true;
 }
 
-void StationSession::AcceptThread(std::stop_token stop) {
-    while (!stop.stop_requested()) {
-        if (!WaitReadable(listenSocket_.Get(), kStopCheck)) continue;
+void StationSession::AcceptThread() {
+    for (;;) {
+        const Readiness ready = WaitReadable(listenSocket_.Get(), &stop_, std::nullopt);
+        if (ready == Readiness::Stopped || ready == Readiness::Failed) break;
         sockaddr_in peer{};
         socklen_t size = sizeof peer;
         UniqueFd connection(::accept4(listenSocket_.Get(), reinterpret_cast<sockaddr*>(&peer),
@@ -46,7 +44,7 @@ void StationSession::AcceptThread(std::stop_token stop) {
             // Out of descriptors or memory the connection stays queued and the socket
             // stays readable: wait a little instead of spinning on it.
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
-                if (!Sleep(stop, kAcceptBackoff)) break;
+                if (!stop_.Sleep(kAcceptBackoff)) break;
             continue;
         }
         AcceptConnection(std::move(connection), AddressText(peer));
@@ -73,11 +71,11 @@ void StationSession::AcceptConnection(UniqueFd connection, const std::string& pe
     observer_.Connected(mac, peer);
 }
 
-void StationSession::WatchdogThread(std::stop_token stop) {
+void StationSession::WatchdogThread() {
     do {
         if (idleSeconds_ >= settings_.timing.watchdogLimitTicks) WatchdogDrop();
         ++idleSeconds_;
-    } while (Sleep(stop, settings_.timing.tick));
+    } while (stop_.Sleep(settings_.timing.tick));
 }
 
 void StationSession::WatchdogDrop() {
@@ -95,9 +93,9 @@ void StationSession::WatchdogDrop() {
     observer_.Dropped();
 }
 
-void StationSession::PollThread(std::stop_token stop) {
+void StationSession::PollThread() {
     pollCounter_ = 12;
-    while (!stopRequested_ && !stop.stop_requested()) {
+    while (!stop_.IsSet()) {
         if (Connected()) {
             const int counter = pollCounter_;
             if (counter == 0 || (counter >= 16 && counter % 16 == 0)) RunSweep();
@@ -112,7 +110,7 @@ void StationSession::PollThread(std::stop_token stop) {
             GateHold hold(gate_, std::chrono::milliseconds(0));
             if (hold) CloseRetired();
         }
-        if (!Sleep(stop, settings_.timing.tick)) break;
+        if (!stop_.Sleep(settings_.timing.tick)) break;
     }
 }
 

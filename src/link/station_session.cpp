@@ -24,42 +24,34 @@ StationSession::StationSession(StationData& data, SessionSettings settings)
 }
 
 StationSession::~StationSession() {
-    stopRequested_ = true;
-    if (linkStartThread_.joinable()) {
-        linkStartThread_.request_stop();
-        linkStartThread_.join();
-    }
-    for (std::jthread* t :
-         {&acceptThread_, &watchdogThread_, &searchThread_, &pollThread_, &discoveryThread_})
-        t->request_stop();
-    // No new connection can arrive once the accept thread is gone; then shutting the
-    // current one down ends a running exchange at once instead of after its wait.
-    if (acceptThread_.joinable()) acceptThread_.join();
+    // Every wait of every thread ends on the stop, a running exchange included.
+    stop_.Set();
     {
+        // A send blocked on a console that reads nothing ends too.
         std::lock_guard lock(fields_);
         consoleSocket_.Shutdown();
     }
-    for (std::jthread* t : {&watchdogThread_, &searchThread_, &pollThread_, &discoveryThread_})
+    for (std::jthread* t : {&linkStartThread_, &acceptThread_, &watchdogThread_, &searchThread_,
+                            &pollThread_, &discoveryThread_})
         if (t->joinable()) t->join();
 }
 
 void StationSession::LinkStartThread() {
     if (linkStartThread_.joinable()) return;
-    linkStartThread_ = std::jthread([this](std::stop_token stop) { RunLinkStart(stop); });
+    linkStartThread_ = std::jthread([this] { RunLinkStart(); });
 }
 
-void StationSession::RunLinkStart(std::stop_token stop) {
-    if (!stopRequested_ && OpenListenSocket())
-        acceptThread_ = std::jthread([this](std::stop_token s) { AcceptThread(s); });
-    if (stop.stop_requested()) return;
+void StationSession::RunLinkStart() {
+    if (!stop_.IsSet() && OpenListenSocket())
+        acceptThread_ = std::jthread([this] { AcceptThread(); });
+    if (stop_.IsSet()) return;
     LoadDeviceNames();
-    if (stop.stop_requested()) return;
-    if (OpenDiscoverySocket())
-        watchdogThread_ = std::jthread([this](std::stop_token s) { WatchdogThread(s); });
-    if (stop.stop_requested()) return;
-    searchThread_ = std::jthread([this](std::stop_token s) { SearchThread(s); });
-    pollThread_ = std::jthread([this](std::stop_token s) { PollThread(s); });
-    discoveryThread_ = std::jthread([this](std::stop_token s) { DiscoveryThread(s); });
+    if (stop_.IsSet()) return;
+    if (OpenDiscoverySocket()) watchdogThread_ = std::jthread([this] { WatchdogThread(); });
+    if (stop_.IsSet()) return;
+    searchThread_ = std::jthread([this] { SearchThread(); });
+    pollThread_ = std::jthread([this] { PollThread(); });
+    discoveryThread_ = std::jthread([this] { DiscoveryThread(); });
 }
 
 ConsoleChannel StationSession::Channel() {
@@ -68,7 +60,7 @@ ConsoleChannel StationSession::Channel() {
     // The caller holds the gate: the exchange that used a retired connection is over.
     closing.swap(retiredSockets_);
     inUseFd_ = consoleSocket_.Get();
-    return ConsoleChannel{inUseFd_, settings_.timing.receiveWait, &idleSeconds_};
+    return ConsoleChannel{inUseFd_, settings_.timing.receiveWait, &idleSeconds_, stop_.Fd()};
 }
 
 bool StationSession::ConnectedLocked() const {
@@ -179,12 +171,6 @@ bool StationSession::ConnectDevice(const std::string& name) {
 
 void StationSession::WriteLinkKey(const std::string& mac) {
     if (settings_.saveLink) settings_.saveLink(mac);
-}
-
-bool StationSession::Sleep(const std::stop_token& stop, std::chrono::milliseconds d) {
-    std::unique_lock lock(sleepMutex_);
-    sleepWake_.wait_for(lock, stop, d, [] { return false; });
-    return !stop.stop_requested();
 }
 
 }  // namespace calvessa

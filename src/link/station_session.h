@@ -16,13 +16,11 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +31,7 @@
 #include "link/local_addresses.h"
 #include "link/session_observer.h"
 #include "link/station_data.h"
+#include "link/stop_event.h"
 #include "link/unique_fd.h"
 #include "records/records_database.h"
 
@@ -85,9 +84,10 @@ class StationSession final : public ConsoleLink {
     void DropLink();
     // Reloads the device names from the Devices table.
     void LoadDeviceNames();
-    // Ends the poll and search loops, as closing the window does.
-    void RequestStop() { stopRequested_ = true; }
-    bool StopRequested() const { return stopRequested_; }
+    // Ends every loop and every wait of the link at once, as closing the window does;
+    // a running exchange fails. The threads are joined by the destructor.
+    void RequestStop() { stop_.Set(); }
+    bool StopRequested() const { return stop_.IsSet(); }
 
     // ConsoleLink, for the sweep, the writes and the download.
     ExchangeGate& Gate() override { return gate_; }
@@ -114,14 +114,14 @@ class StationSession final : public ConsoleLink {
     std::uint16_t DiscoveryPort() const { return discoveryPort_; }
 
   private:
-    void RunLinkStart(std::stop_token stop);
+    void RunLinkStart();
     bool OpenListenSocket();
     bool OpenDiscoverySocket();
-    void AcceptThread(std::stop_token stop);
-    void WatchdogThread(std::stop_token stop);
-    void SearchThread(std::stop_token stop);
-    void PollThread(std::stop_token stop);
-    void DiscoveryThread(std::stop_token stop);
+    void AcceptThread();
+    void WatchdogThread();
+    void SearchThread();
+    void PollThread();
+    void DiscoveryThread();
 
     void AcceptConnection(UniqueFd connection, const std::string& peer);
     void TakeAnswer(const std::string& mac, const std::string& ip);
@@ -135,8 +135,6 @@ class StationSession final : public ConsoleLink {
     void RetireConsoleSocketLocked();
     bool ConnectedLocked() const;
     void WriteLinkKey(const std::string& mac);
-    // Sleeps for `d` unless a stop comes first; false when stopped.
-    bool Sleep(const std::stop_token& stop, std::chrono::milliseconds d);
 
     StationData& data_;
     SessionSettings settings_;
@@ -162,7 +160,7 @@ class StationSession final : public ConsoleLink {
     std::atomic<std::uint16_t> discoveryPort_{0};
     std::atomic<int> idleSeconds_{0};
     std::atomic<int> pollCounter_{12};
-    std::atomic<bool> stopRequested_{false};
+    StopEvent stop_;
 
     ExchangeGate gate_;
     std::mutex writeLock_;
@@ -173,9 +171,6 @@ class StationSession final : public ConsoleLink {
     // Used by LoadDeviceNames only, from whichever thread calls it.
     std::mutex namesDatabaseLock_;
     RecordsDatabase namesDatabase_;
-
-    std::mutex sleepMutex_;
-    std::condition_variable_any sleepWake_;
 
     // Declared last: they stop and join before anything they use is torn down.
     std::jthread acceptThread_, watchdogThread_, searchThread_, pollThread_, discoveryThread_;

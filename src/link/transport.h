@@ -18,6 +18,7 @@ struct ConsoleChannel {
     int fd = -1;
     std::chrono::milliseconds receiveWait{15000};
     std::atomic<int>* idleSeconds = nullptr;
+    int stopFd = -1;  // readable once the link stops: every wait then ends at once
 };
 
 // One wait for readability, then exactly one receive of at most buffer.size() bytes.

@@ -11,6 +11,7 @@
 #include <time.h>
 
 #include "app/config_file.h"
+#include "link/block_exchange.h"
 #include "link/fake_console.h"
 #include "link/frame.h"
 #include "records/records_fixture.h"
@@ -271,6 +272,32 @@ TEST_F(StationSessionTest, DestructionEndsAnExchangeBlockedOnASilentConsole) {
         destroyed = true;
     });
     EXPECT_TRUE(WaitFor([&] { return destroyed.load(); }));
+}
+
+TEST_F(StationSessionTest, AStopRequestEndsEveryWaitWithinATenthOfASecond) {
+    settings.linkedMac = kMacA;
+    for (auto* wait : {&settings.timing.tick, &settings.timing.searchPeriod,
+                       &settings.timing.receiveWait, &settings.timing.gateWait})
+        *wait = std::chrono::hours(1);
+    Start();
+    AnnounceAndWait("127.0.0.2", kMacA);
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    ASSERT_TRUE(WaitFor([&] { return session->Connected(); }));
+    // A write that the console never answers: it waits for an hour.
+    std::atomic<bool> writeEnded{false};
+    std::jthread writer([&] {
+        const std::array<std::uint8_t, kFactorySize> factory{};
+        EXPECT_FALSE(WriteFactory(*session, factory));
+        writeEnded = true;
+    });
+    std::uint8_t request[kFrameHeaderSize];
+    ASSERT_TRUE(testing::ReadRaw(console.Get(), request));
+
+    const auto start = std::chrono::steady_clock::now();
+    session->RequestStop();
+    ASSERT_TRUE(WaitFor([&] { return writeEnded.load(); }, 5s));
+    session.reset();  // joins every thread of the link
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
 }
 
 TEST_F(StationSessionTest, ConnectDeviceTakesTheIdOfANameAndAnEmptyNameUnlinksKeepingTheKey) {
