@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "link/block_exchange.h"
 #include "link/history_download.h"
 
 namespace calvessa {
@@ -24,6 +25,8 @@ class SessionObserver {
     // A connection was closed at once: unknown address or not the linked console.
     virtual void Refused(const std::string& /*ip*/) {}
     virtual void SweepDone(bool /*ok*/) {}
+    // The same sweep, with what failed in it; by default it tells SweepDone.
+    virtual void SweepFinished(const SweepReport& report) { SweepDone(report.ok()); }
     virtual void DownloadDone(bool /*ok*/, const DownloadReport& /*report*/) {}
     // The watchdog dropped the link after its limit without data.
     virtual void Dropped() {}

@@ -116,7 +116,7 @@ void StationSession::PollThread() {
 
 void StationSession::RunSweep() {
     // The sweep takes the gate itself, and gives up when it does not open in time.
-    observer_.SweepDone(ReadSweep(*this, data_));
+    observer_.SweepFinished(ReadSweepReport(*this, data_));
 }
 
 void StationSession::RunDownload() {
@@ -125,6 +125,10 @@ void StationSession::RunDownload() {
     const std::string deviceId = CurrentDeviceId();
     DownloadReport report;
     bool ok = downloadDatabase_.Open(settings_.databasePath) >= 0;
+    if (!ok) {
+        report.failure = DownloadFailure::Database;
+        report.databaseError = downloadDatabase_.LastError();
+    }
     ok = ok && DownloadHistory(Channel(), downloadDatabase_, deviceId, historyBuffer_, &report);
     observer_.DownloadDone(ok, report);
 }

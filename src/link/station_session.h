@@ -55,7 +55,7 @@ struct SessionSettings {
     // Keeps a new link for the next start (the application writes its configuration
     // file and tells the user when it cannot). Called on the link's threads.
     std::function<void(const std::string& deviceId)> saveLink;
-    std::size_t historyCapacity = kRecordBufferRecords;
+    std::size_t historyCapacity = kHistoryChunkRecords;
 };
 
 // One console found by discovery, as the device connection dialog lists it.
@@ -78,9 +78,10 @@ class StationSession final : public ConsoleLink {
     // Runs the link start on a short-lived thread of its own.
     void LinkStartThread();
 
-    // Makes the console of that name (or id) the linked one; an empty name unlinks.
-    // Waits for the gate; false, with nothing changed, when it did not open in time.
-    bool ConnectDevice(const std::string& name);
+    // Makes the console with that id (its MAC text) the linked one; an empty id
+    // unlinks. Waits for the gate; false, with nothing changed, when it did not open in
+    // time.
+    [[nodiscard]] bool ConnectDevice(const std::string& deviceId);
     void DropLink();
     // Reloads the device names from the Devices table.
     void LoadDeviceNames();

@@ -300,28 +300,32 @@ TEST_F(StationSessionTest, AStopRequestEndsEveryWaitWithinATenthOfASecond) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
 }
 
-TEST_F(StationSessionTest, ConnectDeviceTakesTheIdOfANameAndAnEmptyNameUnlinksKeepingTheKey) {
+TEST_F(StationSessionTest,
+       ConnectDeviceLinksTheIdGivenNotAConsoleNamedSoAndAnEmptyIdUnlinksKeepingTheKey) {
     {
         RecordsDatabase db;
         ASSERT_EQ(db.Open(settings.databasePath), 0);
         ASSERT_TRUE(db.StoreDownloadedSlot(kMacA, {}, 1, 0));
-        ASSERT_EQ(db.RenameDevice(kMacA, "Garden"), 1);
+        ASSERT_TRUE(db.StoreDownloadedSlot(kMacB, {}, 1, 0));
+        // A name is free text: console B may carry console A's id as its name.
+        ASSERT_EQ(db.RenameDevice(kMacB, kMacA), 1);
     }
     Start();
-    ASSERT_TRUE(session->ConnectDevice("Garden"));
+    ASSERT_TRUE(session->ConnectDevice(kMacA));
     EXPECT_EQ(session->LinkedMac(), kMacA);
     EXPECT_EQ(session->CurrentDeviceId(), kMacA);
     EXPECT_EQ(LinkKey(), kMacA);
 
-    ASSERT_TRUE(session->ConnectDevice("no such name"));
-    EXPECT_EQ(session->LinkedMac(), "no such name");
+    ASSERT_TRUE(session->ConnectDevice(kMacB));
+    EXPECT_EQ(session->LinkedMac(), kMacB);
+    EXPECT_EQ(LinkKey(), kMacB);
 
     const std::vector<std::uint8_t> live(kLiveSize, 0x5A);
     data.ApplyBlock(kLiveIndex, live);
     ASSERT_TRUE(session->ConnectDevice(""));
     EXPECT_EQ(session->LinkedMac(), "");
     EXPECT_FALSE(session->Connected());
-    EXPECT_EQ(LinkKey(), "no such name");
+    EXPECT_EQ(LinkKey(), kMacB);
     StationData reset;
     reset.ApplyBlock(kLiveIndex, live);
     reset.ResetStationData();

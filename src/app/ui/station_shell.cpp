@@ -49,7 +49,9 @@ std::vector<DiscoveredDevice> StationShell::Devices() {
 }
 
 std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
-void StationShell::ConnectDevice(const std::string& name) { session_.ConnectDevice(name); }
+void StationShell::ConnectDevice(const std::string& deviceId) {
+    [[maybe_unused]] const bool changed = session_.ConnectDevice(deviceId);
+}
 void StationShell::RequestStop() {
     session_.RequestStop();
     // Closing the window also lets go of the console connection at once, so that an

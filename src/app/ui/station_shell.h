@@ -23,7 +23,7 @@ class StationShell final : public ShellLink, public DashboardSource, public Sess
     LinkStatus Status() override;
     std::vector<DiscoveredDevice> Devices() override;
     std::string LinkedMac() override;
-    void ConnectDevice(const std::string& name) override;
+    void ConnectDevice(const std::string& deviceId) override;
     void RequestStop() override;
 
     void StartLink() override;

@@ -16,6 +16,8 @@
 namespace calvessa {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // The station without its link started: nothing listens, nothing is sent.
 class StationShellTest : public ::testing::Test {
   protected:
@@ -36,7 +38,7 @@ class StationShellTest : public ::testing::Test {
 TEST_F(StationShellTest, SaveWithNothingTickedUnlinksAndKeepsTheSavedLink) {
     CConnectDevice dialog(station, work);
     dialog.open();
-    QTest::mouseClick(dialog.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(u"saveButton"_s), Qt::LeftButton);
     work.JoinAll();
     EXPECT_EQ(station.LinkedMac(), "");
     EXPECT_FALSE(station.Status().connected);
@@ -46,9 +48,10 @@ TEST_F(StationShellTest, SaveWithNothingTickedUnlinksAndKeepsTheSavedLink) {
 TEST_F(StationShellTest, DashboardOfAStationWithoutDataShowsEveryValueMissing) {
     DashboardSnapshot snapshot;
     station.Rebuild(snapshot);
-    EXPECT_EQ(snapshot.values[layout::kRelativePressureRow][layout::kCurrent], "--.- hpa");
-    EXPECT_EQ(snapshot.values[layout::kIndoorTemperatureRow][layout::kMin], "--.- °C");
-    EXPECT_EQ(snapshot.values[layout::kUvIndexRow][layout::kCurrent], "--");
+    EXPECT_EQ(snapshot.values[layout::kRelativePressureRow][layout::kCurrent], u"--.- hpa"_s);
+    EXPECT_EQ(snapshot.values[layout::kIndoorTemperatureRow][layout::kMin],
+              QStringLiteral("--.- °C"));
+    EXPECT_EQ(snapshot.values[layout::kUvIndexRow][layout::kCurrent], u"--"_s);
     EXPECT_EQ(snapshot.windDirection, 0xFFFF);
 }
 
