@@ -9,6 +9,17 @@ namespace {
 SilentNotifier gSilentNotifier;
 SessionObserver gNoObserver;
 
+DiscoverySettings DiscoveryPart(const SessionSettings& s,
+                                std::function<void(const std::string&)> adopted) {
+    DiscoverySettings d;
+    d.localIp = s.localIp;
+    d.ports = s.ports;
+    d.searchPeriod = s.timing.searchPeriod;
+    d.listAddresses = s.listAddresses ? s.listAddresses : [] { return ListLocalAddresses(); };
+    d.adopted = std::move(adopted);
+    return d;
+}
+
 }  // namespace
 
 StationSession::StationSession(StationData& data, SessionSettings settings)
@@ -16,24 +27,23 @@ StationSession::StationSession(StationData& data, SessionSettings settings)
       settings_(std::move(settings)),
       notifier_(settings_.notifier ? *settings_.notifier : gSilentNotifier),
       observer_(settings_.observer ? *settings_.observer : gNoObserver),
-      linkedMac_(settings_.linkedMac),
-      downloadDatabase_(settings_.notifier),
-      historyBuffer_(settings_.historyCapacity),
-      namesDatabase_(settings_.notifier) {
-    if (!settings_.listAddresses) settings_.listAddresses = [] { return ListLocalAddresses(); };
-}
+      state_(settings_.linkedMac),
+      namesDatabase_(settings_.notifier),
+      watchdog_(settings_.timing.watchdogLimitTicks, settings_.timing.tick, stop_,
+                [this] { Drop(DropCause::Watchdog); }),
+      acceptor_(state_, stop_, observer_, watchdog_.IdleTicks()),
+      discovery_(state_, DiscoveryPart(settings_, [this](const std::string& id) { SaveLink(id); }),
+                 stop_, observer_, notifier_),
+      poll_(*this, state_, data_, stop_, observer_, notifier_,
+            {settings_.databasePath, settings_.historyCapacity}) {}
 
 StationSession::~StationSession() {
-    // Every wait of every thread ends on the stop, a running exchange included.
+    // Every wait of every part ends on the stop, a running exchange included.
     stop_.Set();
-    {
-        // A send blocked on a console that reads nothing ends too.
-        std::lock_guard lock(fields_);
-        consoleSocket_.Shutdown();
-    }
-    for (std::jthread* t : {&linkStartThread_, &acceptThread_, &watchdogThread_, &searchThread_,
-                            &pollThread_, &discoveryThread_})
-        if (t->joinable()) t->join();
+    // A send blocked on a console that reads nothing ends too.
+    state_.ShutDownConnection();
+    if (linkStartThread_.joinable()) linkStartThread_.join();
+    // The parts join their threads as they are destroyed.
 }
 
 void StationSession::LinkStartThread() {
@@ -42,132 +52,66 @@ void StationSession::LinkStartThread() {
 }
 
 void StationSession::RunLinkStart() {
-    if (!stop_.IsSet() && OpenListenSocket())
-        acceptThread_ = std::jthread([this] { AcceptThread(); });
+    if (stop_.IsSet()) return;
+    if (acceptor_.Open(settings_.localIp, settings_.ports.listen)) acceptor_.Start();
     if (stop_.IsSet()) return;
     LoadDeviceNames();
     if (stop_.IsSet()) return;
-    if (OpenDiscoverySocket()) watchdogThread_ = std::jthread([this] { WatchdogThread(); });
+    // Without any UDP socket the watchdog is not started.
+    if (discovery_.Open()) watchdog_.Start();
     if (stop_.IsSet()) return;
-    searchThread_ = std::jthread([this] { SearchThread(); });
-    pollThread_ = std::jthread([this] { PollThread(); });
-    discoveryThread_ = std::jthread([this] { DiscoveryThread(); });
+    discovery_.Start();
+    poll_.Start();
 }
 
 ConsoleChannel StationSession::Channel() {
-    std::vector<UniqueFd> closing;
-    std::lock_guard lock(fields_);
-    // The caller holds the gate: the exchange that used a retired connection is over.
-    closing.swap(retiredSockets_);
-    inUseFd_ = consoleSocket_.Get();
-    return ConsoleChannel{inUseFd_, settings_.timing.receiveWait, &idleSeconds_, stop_.Fd()};
+    return ConsoleChannel{state_.HandOutConnection(), settings_.timing.receiveWait,
+                          &watchdog_.IdleTicks(), stop_.Fd()};
 }
 
-bool StationSession::ConnectedLocked() const {
-    return !linkedMac_.empty() && consoleSocket_.Valid();
-}
-
-bool StationSession::Connected() const {
-    std::lock_guard lock(fields_);
-    return ConnectedLocked();
-}
-
-std::string StationSession::LinkedMac() const {
-    std::lock_guard lock(fields_);
-    return linkedMac_;
-}
-
-std::string StationSession::CurrentDeviceId() const {
-    std::lock_guard lock(fields_);
-    return currentDeviceId_;
-}
-
-std::map<std::string, std::string> StationSession::MacToIp() const {
-    std::lock_guard lock(fields_);
-    return macToIp_;
-}
-
-std::map<std::string, std::string> StationSession::IpToMac() const {
-    std::lock_guard lock(fields_);
-    return ipToMac_;
-}
-
-std::map<std::string, std::string> StationSession::DeviceNames() const {
-    std::lock_guard lock(fields_);
-    return deviceNames_;
-}
-
-std::vector<DeviceEntry> StationSession::Devices() const {
-    std::lock_guard lock(fields_);
-    std::vector<DeviceEntry> out;
-    for (const auto& [mac, ip] : macToIp_) {
-        const auto named = deviceNames_.find(mac);
-        out.push_back(
-            {mac, ip, named != deviceNames_.end() ? named->second : mac, mac == linkedMac_});
-    }
-    return out;
-}
-
-std::vector<LocalAddress> StationSession::LocalAddresses() const {
-    std::lock_guard lock(fields_);
-    return localAddresses_;
-}
-
-bool StationSession::AdoptNextResponder() const {
-    std::lock_guard lock(fields_);
-    return adoptNextResponder_;
-}
-
-void StationSession::RetireConsoleSocketLocked() {
-    if (!consoleSocket_.Valid()) return;
-    // Shut down now so that a running exchange fails. Only the connection that the
-    // last exchange was handed may still be in use; it is closed by the next holder of
-    // the gate, so that its descriptor number cannot be reused under that exchange.
-    // Any other is closed at once: a flood of reconnects must not pile them up.
-    consoleSocket_.Shutdown();
-    if (consoleSocket_.Get() == inUseFd_)
-        retiredSockets_.push_back(std::move(consoleSocket_));
-    else
-        consoleSocket_.Reset();
-}
-
-void StationSession::CloseRetired() {
-    std::vector<UniqueFd> closing;
-    std::lock_guard lock(fields_);
-    closing.swap(retiredSockets_);
-    inUseFd_ = -1;
-}
-
-void StationSession::DropLink() {
-    {
-        std::lock_guard lock(fields_);
-        macToIp_.clear();
-        RetireConsoleSocketLocked();
-        currentDeviceId_.clear();
-        linkedMac_.clear();
-    }
+void StationSession::Drop(DropCause cause) {
+    state_.Drop(cause == DropCause::Watchdog);
     data_.ResetStationData();
-    pollCounter_ = 12;
+    poll_.ResetCounter();
+    if (cause == DropCause::Watchdog) observer_.Dropped();
 }
+
+void StationSession::DropLink() { Drop(DropCause::Request); }
 
 bool StationSession::ConnectDevice(const std::string& deviceId) {
     GateHold hold(gate_, settings_.timing.gateWait);
     if (!hold) return false;
-    DropLink();
-    CloseRetired();
+    Drop(DropCause::Request);
+    state_.CloseRetired();
     if (deviceId.empty()) return true;
-    {
-        std::lock_guard lock(fields_);
-        currentDeviceId_ = deviceId;
-        linkedMac_ = deviceId;
-    }
-    WriteLinkKey(deviceId);
+    state_.Link(deviceId);
+    SaveLink(deviceId);
     observer_.Linked(deviceId);
     return true;
 }
 
-void StationSession::WriteLinkKey(const std::string& mac) {
-    if (settings_.saveLink) settings_.saveLink(mac);
+void StationSession::SaveLink(const std::string& deviceId) {
+    if (settings_.saveLink) settings_.saveLink(deviceId);
+}
+
+void StationSession::LoadDeviceNames() {
+    TextMap names, ids;
+    {
+        std::lock_guard lock(namesDatabaseLock_);
+        if (namesDatabase_.Open(settings_.databasePath) < 0) return;
+        if (namesDatabase_.CountDevices() < 0) return;
+        const std::uint32_t count = namesDatabase_.Field<std::uint32_t>("Countw").value_or(0);
+        if (namesDatabase_.SelectAllDevices() < 0) return;
+        for (std::uint32_t row = 0; row < count && !namesDatabase_.AtEnd(); ++row) {
+            const std::string deviceId = namesDatabase_.Field<std::string>("IP").value;
+            const std::string name = namesDatabase_.Field<std::string>("DEVNAME").value;
+            names[deviceId] = name;
+            ids[name] = deviceId;
+            namesDatabase_.MoveNext();
+        }
+        namesDatabase_.CloseResult();
+    }
+    state_.SetDeviceNames(std::move(names), std::move(ids));
 }
 
 }  // namespace calvessa

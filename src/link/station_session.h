@@ -1,24 +1,19 @@
-// The one object that holds the link to the console: the sockets, the consoles found by
-// discovery, the identity of the linked console, the download's buffer and database
-// connections, the exchange gate and the write lock, and the five worker threads.
+// The one object that holds the link to the console. It wires four parts, each with its
+// own thread and its own small state, around the shared fields (LinkState), the
+// exchange gate and the write lock:
+//   Acceptor   the TCP listener; keeps the linked console's connection only;
+//   Discovery  the SEARCH broadcast and the consoles' answers;
+//   PollLoop   the one-second tick that runs the READ sweeps and history downloads;
+//   Watchdog   drops the link after its limit of ticks without data.
+// The session itself is what the exchanges see (ConsoleLink), what the window and the
+// headless runner ask (connected, linked console, discovered consoles), and the two
+// changes of link that come from outside: ConnectDevice and DropLink.
 //
-// The PC listens and the console connects; a connection is kept only from the address
-// that the linked console announced. The poll thread drives every exchange: a READ
-// sweep on the ticks 16, 32 and 48 of each 61-tick cycle (the first on the fifth
-// connected tick) and a history download once the counter passes 60. The watchdog
-// drops the link after its limit of ticks without data, and the next console that
-// answers discovery then becomes the linked one.
-//
-// Shared fields sit under one short-held mutex that is never held across an exchange,
-// a file write or a call out. A dropped or replaced connection is shut down at once, so
-// a running exchange fails, but its descriptor is closed only where no exchange can
-// hold it: inside the gate.
+// One stop event ends every wait of every part at once, a running exchange included.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,19 +21,21 @@
 #include <vector>
 
 #include "common/notifier.h"
+#include "link/acceptor.h"
 #include "link/console_link.h"
+#include "link/device_entry.h"
+#include "link/discovery.h"
 #include "link/history_download.h"
+#include "link/link_state.h"
 #include "link/local_addresses.h"
+#include "link/poll_loop.h"
 #include "link/session_observer.h"
 #include "link/station_data.h"
 #include "link/stop_event.h"
-#include "link/unique_fd.h"
+#include "link/watchdog.h"
 #include "records/records_database.h"
 
 namespace calvessa {
-
-inline constexpr const char* kAddressLostMessage =
-    "IP change or wifi off,Please restart the program.";
 
 struct SessionSettings {
     std::string localIp;  // the TCP and UDP sockets are bound to it
@@ -58,30 +55,22 @@ struct SessionSettings {
     std::size_t historyCapacity = kHistoryChunkRecords;
 };
 
-// One console found by discovery, as the device connection dialog lists it.
-struct DeviceEntry {
-    std::string mac;
-    std::string ip;
-    std::string name;  // its name in the Devices table, else the MAC text
-    bool linked = false;
-    friend bool operator==(const DeviceEntry&, const DeviceEntry&) = default;
-};
-
 class StationSession final : public ConsoleLink {
   public:
     StationSession(StationData& data, SessionSettings settings);
-    // Stops every thread, closes every socket and joins; returns within about a second.
+    // Stops every part, closes every socket and joins; returns within a tenth of a second.
     ~StationSession() override;
     StationSession(const StationSession&) = delete;
     StationSession& operator=(const StationSession&) = delete;
 
-    // Runs the link start on a short-lived thread of its own.
+    // Runs the link start on a short-lived thread of its own: the listener, the device
+    // names, the discovery socket, then the parts' threads.
     void LinkStartThread();
 
-    // Makes the console with that id (its MAC text) the linked one; an empty id
-    // unlinks. Waits for the gate; false, with nothing changed, when it did not open in
-    // time.
+    // Makes the console with that id the linked one; an empty id unlinks. Waits for the
+    // gate; false, with nothing changed, when it did not open in time.
     [[nodiscard]] bool ConnectDevice(const std::string& deviceId);
+    // Lets go of the connection and forgets the discovered consoles and the link.
     void DropLink();
     // Reloads the device names from the Devices table.
     void LoadDeviceNames();
@@ -96,85 +85,42 @@ class StationSession final : public ConsoleLink {
     ConsoleChannel Channel() override;
     const LinkTiming& Timing() const override { return settings_.timing; }
 
-    // Snapshots of the shared fields, each read under the field lock.
-    bool Connected() const;
-    std::string LinkedMac() const;
-    std::string CurrentDeviceId() const;
-    std::map<std::string, std::string> MacToIp() const;
-    std::map<std::string, std::string> IpToMac() const;
-    std::map<std::string, std::string> DeviceNames() const;
-    std::vector<DeviceEntry> Devices() const;
-    std::vector<LocalAddress> LocalAddresses() const;
-    bool AdoptNextResponder() const;
-    int PollCounter() const { return pollCounter_; }
-    int IdleSeconds() const { return idleSeconds_; }
-    const std::string& LocalIp() const { return settings_.localIp; }
-    const std::filesystem::path& DatabasePath() const { return settings_.databasePath; }
-    // The ports actually bound (0 before the link start or after a failed bind).
-    std::uint16_t ListenPort() const { return listenPort_; }
-    std::uint16_t DiscoveryPort() const { return discoveryPort_; }
+    // Snapshots of the shared fields.
+    bool Connected() const { return state_.Connected(); }
+    std::string LinkedMac() const { return state_.LinkedMac(); }
+    std::string CurrentDeviceId() const { return state_.CurrentDeviceId(); }
+    TextMap DeviceNames() const { return state_.DeviceNames(); }
+    std::vector<DeviceEntry> Devices() const { return state_.Devices(); }
 
   private:
-    void RunLinkStart();
-    bool OpenListenSocket();
-    bool OpenDiscoverySocket();
-    void AcceptThread();
-    void WatchdogThread();
-    void SearchThread();
-    void PollThread();
-    void DiscoveryThread();
+    friend class SessionInspector;  // the tests' view of the parts
 
-    void AcceptConnection(UniqueFd connection, const std::string& peer);
-    void TakeAnswer(const std::string& mac, const std::string& ip);
-    void WatchdogDrop();
-    void RunSweep();
-    void RunDownload();
-    // Closes the descriptors of dropped connections; the caller holds the gate and
-    // hands no connection to an exchange.
-    void CloseRetired();
-    // Moves the console connection out, shut down; the caller holds the field lock.
-    void RetireConsoleSocketLocked();
-    bool ConnectedLocked() const;
-    void WriteLinkKey(const std::string& mac);
+    enum class DropCause { Request, Watchdog };
+    // The one drop of the link, by a request (ConnectDevice, DropLink) or the watchdog,
+    // which also lets the next console to answer be adopted.
+    void Drop(DropCause cause);
+    void RunLinkStart();
+    void SaveLink(const std::string& deviceId);
 
     StationData& data_;
     SessionSettings settings_;
     Notifier& notifier_;
     SessionObserver& observer_;
 
-    mutable std::mutex fields_;  // guards everything down to the next blank line
-    std::vector<LocalAddress> localAddresses_;
-    UniqueFd consoleSocket_;
-    std::vector<UniqueFd> retiredSockets_;  // shut down, closed inside the gate
-    int inUseFd_ = -1;                      // the connection last handed to an exchange
-    std::string currentDeviceId_;
-    std::map<std::string, std::string> macToIp_;
-    std::map<std::string, std::string> ipToMac_;
-    std::string linkedMac_;
-    bool adoptNextResponder_ = false;
-    std::map<std::string, std::string> deviceNames_;
-    std::map<std::string, std::string> deviceIds_;
-
-    UniqueFd listenSocket_;
-    UniqueFd udpSocket_;  // used by the search and discovery threads only
-    std::atomic<std::uint16_t> listenPort_{0};
-    std::atomic<std::uint16_t> discoveryPort_{0};
-    std::atomic<int> idleSeconds_{0};
-    std::atomic<int> pollCounter_{12};
     StopEvent stop_;
-
     ExchangeGate gate_;
     std::mutex writeLock_;
+    LinkState state_;
 
-    // Used by the poll thread only, inside the gate.
-    RecordsDatabase downloadDatabase_;
-    HistoryBuffer historyBuffer_;
     // Used by LoadDeviceNames only, from whichever thread calls it.
     std::mutex namesDatabaseLock_;
     RecordsDatabase namesDatabase_;
 
-    // Declared last: they stop and join before anything they use is torn down.
-    std::jthread acceptThread_, watchdogThread_, searchThread_, pollThread_, discoveryThread_;
+    // Declared last: each joins its thread before anything it uses is torn down.
+    Watchdog watchdog_;
+    Acceptor acceptor_;
+    Discovery discovery_;
+    PollLoop poll_;
     std::jthread linkStartThread_;
 };
 

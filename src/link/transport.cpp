@@ -27,7 +27,7 @@ long ReceiveSome(const ConsoleChannel& channel, MutableBytes buffer) {
     for (;;) {
         const ssize_t n = ::recv(channel.fd, buffer.data(), buffer.size(), 0);
         if (n < 0 && errno == EINTR) continue;
-        if (n > 0 && channel.idleSeconds != nullptr) channel.idleSeconds->store(0);
+        if (n > 0 && channel.idleTicks != nullptr) channel.idleTicks->store(0);
         return static_cast<long>(n);
     }
 }

@@ -14,6 +14,7 @@
 #include "link/block_exchange.h"
 #include "link/fake_console.h"
 #include "link/frame.h"
+#include "link/session_inspector.h"
 #include "records/records_fixture.h"
 #include "support/history_samples.h"
 #include "support/loopback_peer.h"
@@ -142,19 +143,30 @@ class StationSessionTest : public ::testing::Test {
     StationSession& Start() {
         session.emplace(data, settings);
         session->LinkStartThread();
-        EXPECT_TRUE(WaitFor([&] { return session->ListenPort() && session->DiscoveryPort(); }));
+        EXPECT_TRUE(WaitFor([&] { return Inspect().ListenPort() && Inspect().DiscoveryPort(); }));
         return *session;
     }
 
     void Announce(const std::string& from, const std::string& mac, const std::string& statedIp) {
-        ASSERT_TRUE(testing::SendDatagram(from, kPc, session->DiscoveryPort(),
+        ASSERT_TRUE(testing::SendDatagram(from, kPc, Inspect().DiscoveryPort(),
                                           testing::AnswerDatagram(mac, statedIp)));
     }
-    // Announces and waits until the answer has been taken.
+    // Announces and waits until the answer has been taken. A datagram may be lost when a
+    // test has just filled the socket's buffer: a console answers every search anyway.
     void AnnounceAndWait(const std::string& from, const std::string& mac) {
+        auto resent = std::chrono::steady_clock::now();
         Announce(from, mac, from);
-        ASSERT_TRUE(WaitFor([&] { return session->MacToIp().contains(mac); }));
+        ASSERT_TRUE(WaitFor([&] {
+            if (Inspect().MacToIp().contains(mac)) return true;
+            if (std::chrono::steady_clock::now() - resent > 200ms) {
+                resent = std::chrono::steady_clock::now();
+                Announce(from, mac, from);
+            }
+            return false;
+        }));
     }
+
+    SessionInspector Inspect() const { return SessionInspector(*session); }
 
     std::string LinkKey() const { return ConfigFile(dir / "QW8100.ini").Link(); }
 
@@ -172,21 +184,21 @@ TEST_F(StationSessionTest, AnswersAreTakenOnlyFromTheAddressTheyNameAndNeverUpda
     AnnounceAndWait("127.0.0.2", kMacA);
     Announce("127.0.0.4", kMacA, "127.0.0.4");  // a known MAC at a new address
     AnnounceAndWait("127.0.0.5", "sentinel");
-    EXPECT_EQ(session->MacToIp(), (std::map<std::string, std::string>{{kMacA, "127.0.0.2"},
-                                                                      {"sentinel", "127.0.0.5"}}));
-    EXPECT_EQ(session->IpToMac(), (std::map<std::string, std::string>{{"127.0.0.2", kMacA},
-                                                                      {"127.0.0.5", "sentinel"}}));
+    EXPECT_EQ(Inspect().MacToIp(), (std::map<std::string, std::string>{{kMacA, "127.0.0.2"},
+                                                                       {"sentinel", "127.0.0.5"}}));
+    EXPECT_EQ(Inspect().IpToMac(), (std::map<std::string, std::string>{{"127.0.0.2", kMacA},
+                                                                       {"127.0.0.5", "sentinel"}}));
 }
 
 TEST_F(StationSessionTest, AfterAWatchdogDropTheFirstResponderIsAdoptedAndSaved) {
     settings.linkedMac = "configured";
     settings.timing.watchdogLimitTicks = 100;
     Start();
-    ASSERT_TRUE(WaitFor([&] { return session->AdoptNextResponder(); }));
+    ASSERT_TRUE(WaitFor([&] { return Inspect().AdoptNextResponder(); }));
     EXPECT_EQ(session->LinkedMac(), "");
     Announce("127.0.0.2", kMacA, "127.0.0.2");
     Announce("127.0.0.3", kMacB, "127.0.0.3");
-    ASSERT_TRUE(WaitFor([&] { return session->MacToIp().size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return Inspect().MacToIp().size() == 2; }));
     EXPECT_EQ(LinkKey(), kMacA);
     EXPECT_EQ(session->CurrentDeviceId(), kMacA);
 }
@@ -196,7 +208,7 @@ TEST_F(StationSessionTest, OnlyTheLinkedConsolesConnectionIsKept) {
     Start();
     AnnounceAndWait("127.0.0.2", kMacA);
     AnnounceAndWait("127.0.0.3", kMacB);
-    const std::uint16_t port = session->ListenPort();
+    const std::uint16_t port = Inspect().ListenPort();
 
     UniqueFd stranger = testing::ConnectFrom("127.0.0.4", kPc, port);
     ASSERT_TRUE(stranger.Valid());
@@ -229,7 +241,7 @@ struct RequestLog {
             got = 0;
             std::lock_guard lock(mutex);
             seen.emplace_back(DecodeText8(Bytes(header).subspan(kItemOffset, kItemWidth)),
-                              s.PollCounter());
+                              SessionInspector(s).PollCounter());
         }
     }
     std::vector<std::pair<std::string, int>> Starts() {
@@ -245,7 +257,7 @@ TEST_F(StationSessionTest, SweepsOnTheFifthConnectedTickAndDownloadsOnTheFiftiet
     settings.linkedMac = kMacA;
     Start();
     AnnounceAndWait("127.0.0.2", kMacA);
-    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
     RequestLog log;
     std::jthread reader([&](std::stop_token st) { log.Run(st, console.Get(), *session); });
     ASSERT_TRUE(WaitFor([&] { return log.Starts().size() >= 6; }, 60s));
@@ -262,7 +274,7 @@ TEST_F(StationSessionTest, DestructionEndsAnExchangeBlockedOnASilentConsole) {
     settings.timing.gateWait = std::chrono::hours(1);
     Start();
     AnnounceAndWait("127.0.0.2", kMacA);
-    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
     // The first READ arrives and is never answered: the sweep now waits for an hour.
     std::uint8_t request[kFrameHeaderSize];
     ASSERT_TRUE(testing::ReadRaw(console.Get(), request));
@@ -281,7 +293,7 @@ TEST_F(StationSessionTest, AStopRequestEndsEveryWaitWithinATenthOfASecond) {
         *wait = std::chrono::hours(1);
     Start();
     AnnounceAndWait("127.0.0.2", kMacA);
-    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
     ASSERT_TRUE(WaitFor([&] { return session->Connected(); }));
     // A write that the console never answers: it waits for an hour.
     std::atomic<bool> writeEnded{false};
@@ -360,15 +372,15 @@ TEST_F(StationSessionTest, AFailedDiscoveryBindIsReportedWithItsPortAndTheLinkGo
     EXPECT_EQ(
         reports.ports(),
         (std::vector<Reports::Port>{{settings.ports.discovery, PortProtocol::Udp, EADDRINUSE}}));
-    EXPECT_TRUE(WaitFor([&] { return session->ListenPort() != 0; }));
+    EXPECT_TRUE(WaitFor([&] { return Inspect().ListenPort() != 0; }));
 }
 
 TEST_F(StationSessionTest, ASecondCopyCannotShareEitherPortAndSaysWhichOne) {
     Start();
     Reports secondReports;
     SessionSettings second = settings;
-    second.ports.listen = session->ListenPort();
-    second.ports.discovery = session->DiscoveryPort();
+    second.ports.listen = Inspect().ListenPort();
+    second.ports.discovery = Inspect().DiscoveryPort();
     second.observer = &secondReports;
     StationData secondData;
     StationSession copy(secondData, second);
@@ -420,7 +432,7 @@ TEST_F(StationSessionTest, AReconnectFloodUnderALowDescriptorLimitNeitherLeaksNo
     int peak = 0;
     UniqueFd console;
     for (int i = 1; i <= 1000; ++i) {
-        UniqueFd next = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+        UniqueFd next = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
         ASSERT_TRUE(next.Valid()) << "connection " << i;
         console = std::move(next);  // the console gives up its previous connection
         ASSERT_TRUE(WaitBriefly([&] { return reports.connections == i; }, 5s)) << i;
@@ -440,7 +452,7 @@ TEST_F(StationSessionTest, AReconnectFloodUnderALowDescriptorLimitNeitherLeaksNo
     }
     ASSERT_EQ(errno, EMFILE);
     fillers.pop_back();
-    UniqueFd waiting = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    UniqueFd waiting = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
     ASSERT_TRUE(waiting.Valid());
     const auto cpuBefore = ProcessCpuTime();
     std::this_thread::sleep_for(500ms);  // ten search cycles
@@ -459,10 +471,10 @@ TEST_F(StationSessionTest, RandomDatagramsNeverCrashDiscoveryNorChangeTheLink) {
     for (int i = 0; i < 300; ++i) {
         std::vector<std::uint8_t> d(random() % 1200);
         for (auto& b : d) b = static_cast<std::uint8_t>(random());
-        testing::SendDatagram("127.0.0.6", kPc, session->DiscoveryPort(), d);
+        testing::SendDatagram("127.0.0.6", kPc, Inspect().DiscoveryPort(), d);
     }
     AnnounceAndWait("127.0.0.2", kMacA);
-    EXPECT_EQ(session->MacToIp().size(), 1u);
+    EXPECT_EQ(Inspect().MacToIp().size(), 1u);
     EXPECT_EQ(session->LinkedMac(), kMacA);
     EXPECT_EQ(LinkKey(), "");
 }
@@ -471,7 +483,7 @@ TEST_F(StationSessionTest, RandomBytesFromTheConsoleNeverReachTheDatabase) {
     settings.linkedMac = kMacA;
     Start();
     AnnounceAndWait("127.0.0.2", kMacA);
-    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
     ASSERT_TRUE(WaitFor([&] { return session->Connected(); }));
     // Noise for every request; each listing is a valid one that names a file, so that
     // the pages are asked for and answered with noise too.

@@ -42,11 +42,7 @@ LinkStatus StationShell::Status() {
     return status;
 }
 
-std::vector<DiscoveredDevice> StationShell::Devices() {
-    std::vector<DiscoveredDevice> devices;
-    for (const DeviceEntry& entry : session_.Devices()) devices.push_back({entry.mac, entry.name});
-    return devices;
-}
+std::vector<DeviceEntry> StationShell::Devices() { return session_.Devices(); }
 
 std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
 void StationShell::ConnectDevice(const std::string& deviceId) {

@@ -21,7 +21,7 @@ class StationShell final : public ShellLink, public DashboardSource, public Sess
     ~StationShell() override;
 
     LinkStatus Status() override;
-    std::vector<DiscoveredDevice> Devices() override;
+    std::vector<DeviceEntry> Devices() override;
     std::string LinkedMac() override;
     void ConnectDevice(const std::string& deviceId) override;
     void RequestStop() override;
