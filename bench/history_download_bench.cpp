@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "link/bound_socket.h"
 #include "link/history_download.h"
+#include "link/ipv4_sockets.h"
 #include "plain_insert.h"
 #include "records/empty_database.h"
 #include "records/records_database.h"

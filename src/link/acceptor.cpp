@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "link/bound_socket.h"
+#include "link/ipv4_sockets.h"
 
 namespace calvessa {
 

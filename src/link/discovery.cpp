@@ -6,9 +6,9 @@
 #include <array>
 #include <cerrno>
 
-#include "link/bound_socket.h"
 #include "link/discovery_answer.h"
 #include "link/frame.h"
+#include "link/ipv4_sockets.h"
 
 namespace calvessa {
 

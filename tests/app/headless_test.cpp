@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "link/bound_socket.h"
+#include "link/ipv4_sockets.h"
 #include "support/temp_dir.h"
 
 namespace calvessa {
