@@ -11,8 +11,8 @@ PollLoop::PollLoop(ConsoleLink& link, LinkState& state, StationData& data, const
       data_(data),
       stop_(stop),
       observer_(observer),
+      notifier_(notifier),
       databasePath_(download.databasePath),
-      database_(&notifier),
       buffer_(download.historyCapacity) {}
 
 void PollLoop::Start() {
@@ -42,16 +42,25 @@ void PollLoop::Run() {
 }
 
 void PollLoop::Download() {
-    GateHold hold(link_.Gate(), link_.Timing().gateWait);
-    if (!hold) return;
-    const std::string deviceId = state_.CurrentDeviceId();
     DownloadReport report;
-    bool ok = database_.Open(databasePath_) >= 0;
-    if (!ok) {
-        report.failure = DownloadFailure::Database;
-        report.databaseError = database_.LastError();
+    bool ok = false;
+    {
+        GateHold hold(link_.Gate(), link_.Timing().gateWait);
+        if (!hold) return;
+        const std::string deviceId = state_.CurrentDeviceId();
+        ok = database_.Open(databasePath_) && database_.HoldCheckpoints();
+        if (!ok) {
+            notifier_.Notify(NoticeKind::Error, database_.LastError());
+            report.failure = DownloadFailure::ReadProgress;
+            report.databaseError = database_.LastError();
+        }
+        ok = ok && DownloadHistory(link_.Channel(), database_, deviceId, buffer_, &report);
     }
-    ok = ok && DownloadHistory(link_.Channel(), database_, deviceId, buffer_, &report);
+    // The log goes back into the file once the console is free for the next exchange.
+    // What a reader keeps it from copying now, the next download's checkpoint copies.
+    if (database_.IsOpen()) (void)database_.Checkpoint();
+    if (report.failure == DownloadFailure::Store)  // the text the user knows, full-width colon
+        notifier_.Notify(NoticeKind::Error, " INSERT\xEF\xBC\x9A" + report.databaseError + "    ");
     observer_.DownloadDone(ok, report);
 }
 

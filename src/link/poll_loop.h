@@ -52,6 +52,7 @@ class PollLoop {
     StationData& data_;
     const StopEvent& stop_;
     SessionObserver& observer_;
+    Notifier& notifier_;
     const std::filesystem::path databasePath_;
     std::atomic<int> counter_{kPollCounterAtConnect};
     // Used by the poll thread only, inside the gate.

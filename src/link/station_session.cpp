@@ -28,7 +28,6 @@ StationSession::StationSession(StationData& data, SessionSettings settings)
       notifier_(settings_.notifier ? *settings_.notifier : gSilentNotifier),
       observer_(settings_.observer ? *settings_.observer : gNoObserver),
       state_(settings_.linkedMac),
-      namesDatabase_(settings_.notifier),
       watchdog_(settings_.timing.watchdogLimitTicks, settings_.timing.tick, stop_,
                 [this] { Drop(DropCause::Watchdog); }),
       acceptor_(state_, stop_, observer_, watchdog_.IdleTicks()),
@@ -98,18 +97,19 @@ void StationSession::LoadDeviceNames() {
     TextMap names, ids;
     {
         std::lock_guard lock(namesDatabaseLock_);
-        if (namesDatabase_.Open(settings_.databasePath) < 0) return;
-        if (namesDatabase_.CountDevices() < 0) return;
-        const std::uint32_t count = namesDatabase_.Field<std::uint32_t>("Countw").value_or(0);
-        if (namesDatabase_.SelectAllDevices() < 0) return;
-        for (std::uint32_t row = 0; row < count && !namesDatabase_.AtEnd(); ++row) {
-            const std::string deviceId = namesDatabase_.Field<std::string>("IP").value;
-            const std::string name = namesDatabase_.Field<std::string>("DEVNAME").value;
-            names[deviceId] = name;
-            ids[name] = deviceId;
-            namesDatabase_.MoveNext();
+        if (!namesDatabase_.Open(settings_.databasePath)) {
+            notifier_.Notify(NoticeKind::Error, namesDatabase_.LastError());
+            return;
         }
-        namesDatabase_.CloseResult();
+        const std::optional<std::vector<KnownDevice>> devices = namesDatabase_.Devices();
+        if (!devices) {
+            notifier_.Notify(NoticeKind::Error, namesDatabase_.LastError());
+            return;
+        }
+        for (const KnownDevice& device : *devices) {
+            names[device.deviceId] = device.name;
+            ids[device.name] = device.deviceId;
+        }
     }
     state_.SetDeviceNames(std::move(names), std::move(ids));
 }

@@ -18,7 +18,9 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
                             SessionObserver& observer) {
     SessionSettings settings;
     settings.localIp = host.localIp;
-    settings.saveLink = LinkSaver(ConfigFile(folder.iniPath), notifier);
+    //% "The chosen console could not be saved in %1; it stays linked until the program ends."
+    settings.saveLink =
+        LinkSaver(ConfigFile(folder.iniPath), notifier, qtTrId("IDS_9206").toStdString());
     settings.databasePath = folder.databasePath;
     settings.timeZonePath = folder.timeZonePath;
     settings.linkedMac = linkedMac;
@@ -45,8 +47,8 @@ LinkStatus StationShell::Status() {
 std::vector<DeviceEntry> StationShell::Devices() { return session_.Devices(); }
 
 std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
-void StationShell::ConnectDevice(const std::string& deviceId) {
-    [[maybe_unused]] const bool changed = session_.ConnectDevice(deviceId);
+bool StationShell::ConnectDevice(const std::string& deviceId) {
+    return session_.ConnectDevice(deviceId);
 }
 void StationShell::RequestStop() {
     session_.RequestStop();
@@ -56,6 +58,9 @@ void StationShell::RequestStop() {
     session_.DropLink();
 }
 void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
+    // Both ports fail together when another copy runs, and what to do is the same: one
+    // box is enough.
+    if (portReported_.exchange(true)) return;
     // A translation may leave the details out.
     QString text = qtTrId("IDS_7001");
     if (text.contains(QLatin1String("%1")))

@@ -2,6 +2,7 @@
 // fills it, seen through what the frame, its dialogs and the dashboard ask of them.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,7 @@ class StationShell final : public ShellLink, public DashboardSource, public Sess
     LinkStatus Status() override;
     std::vector<DeviceEntry> Devices() override;
     std::string LinkedMac() override;
-    void ConnectDevice(const std::string& deviceId) override;
+    bool ConnectDevice(const std::string& deviceId) override;
     void RequestStop() override;
 
     void StartLink() override;
@@ -38,6 +39,7 @@ class StationShell final : public ShellLink, public DashboardSource, public Sess
 
   private:
     Notifier& notifier_;
+    std::atomic<bool> portReported_{false};
     StationData data_;
     StationSession session_;
 };

@@ -36,13 +36,28 @@ class StationShellTest : public ::testing::Test {
 };
 
 TEST_F(StationShellTest, SaveWithNothingTickedUnlinksAndKeepsTheSavedLink) {
-    CConnectDevice dialog(station, work);
+    CConnectDevice dialog(station, work, notifier);
     dialog.open();
     QTest::mouseClick(dialog.findChild<QPushButton*>(u"saveButton"_s), Qt::LeftButton);
     work.JoinAll();
     EXPECT_EQ(station.LinkedMac(), "");
     EXPECT_FALSE(station.Status().connected);
     EXPECT_EQ(config.Link(), "02:00:00:00:00:01");
+}
+
+TEST(StationShell, ALinkThatCannotBeSavedIsToldInTheUsersLanguage) {
+    QTemporaryDir folder;
+    ShellTranslation translation;
+    ASSERT_TRUE(translation.Install("German"));
+    const DataFolder paths = DataFolder::At(folder.filePath(u"missing"_s).toStdString());
+    calvessa::testing::RecordingNotifier told;
+    StationShell station{paths, HostChoice{"127.0.0.1", 0}, "", told};
+    ASSERT_TRUE(station.ConnectDevice("02:00:00:00:00:01"));
+    EXPECT_EQ(station.LinkedMac(), "02:00:00:00:00:01") << "the link holds for this run";
+    EXPECT_EQ(told.texts(), std::vector<std::string>{"Die gewählte Konsole konnte nicht in " +
+                                                     paths.iniPath.string() +
+                                                     " gespeichert werden; sie bleibt bis zum "
+                                                     "Programmende verbunden."});
 }
 
 TEST_F(StationShellTest, DashboardOfAStationWithoutDataShowsEveryValueMissing) {
@@ -80,13 +95,14 @@ TEST(StationShellPorts, AnUnavailablePortIsNamedInTheUsersLanguage) {
     };
     QTemporaryDir folder;
     const DataFolder paths = DataFolder::At(folder.path().toStdString());
-    testing::RecordingNotifier notes;
     ShellTranslation translation;
-    StationShell station{paths, HostChoice{"127.0.0.1", 0}, "", notes};
     for (const Case& c : cases) {
+        testing::RecordingNotifier notes;
+        StationShell station{paths, HostChoice{"127.0.0.1", 0}, "", notes};
         ASSERT_TRUE(translation.Install(c.language));
-        notes.clear();
         station.PortUnavailable(36745, PortProtocol::Udp, EADDRINUSE);
+        // The other port of the same copy fails too: one box says it all.
+        station.PortUnavailable(6500, PortProtocol::Tcp, EADDRINUSE);
         EXPECT_EQ(notes.texts(), std::vector<std::string>{c.expected}) << c.language;
     }
 }
