@@ -292,8 +292,10 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
                 if (::read(signals.Get(), &info, sizeof info) == sizeof info) break;
             }
             // Without a signal descriptor the signals are looked for between waits.
+            const bool polling = !signals.Valid() || ready == Readiness::Failed;
             const timespec now{0, 0};
-            if (!signals.Valid() && sigtimedwait(&stopSignals, nullptr, &now) > 0) break;
+            if (polling && sigtimedwait(&stopSignals, nullptr, &now) > 0) break;
+            if (ready == Readiness::Failed && !reporter.Ended().Sleep(kSignalCheck)) break;
         }
         if (reporter.PortMissing())
             code = kHeadlessPortUnavailable;
