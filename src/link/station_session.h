@@ -91,6 +91,7 @@ class StationSession final : public ConsoleLink {
     std::string CurrentDeviceId() const { return state_.CurrentDeviceId(); }
     TextMap DeviceNames() const { return state_.DeviceNames(); }
     std::vector<DeviceEntry> Devices() const { return state_.Devices(); }
+    const std::filesystem::path& DatabasePath() const { return settings_.databasePath; }
 
   private:
     friend class SessionInspector;  // the tests' view of the parts
