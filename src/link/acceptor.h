@@ -25,6 +25,10 @@ class Acceptor {
     [[nodiscard]] bool Open(const std::string& ip, std::uint16_t port);
     // Runs the accept loop until the stop.
     void Start();
+    // Waits for the thread to end; the stop must have been requested.
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
     // The port actually bound, 0 before Open or after a failure.
     std::uint16_t Port() const { return port_; }
 
@@ -38,7 +42,7 @@ class Acceptor {
     std::atomic<int>& idleTicks_;
     UniqueFd listenSocket_;
     std::atomic<std::uint16_t> port_{0};
-    std::jthread thread_;  // ends at the stop; joined here
+    std::jthread thread_;  // ends at the stop
 };
 
 }  // namespace calvessa

@@ -52,6 +52,10 @@ class Discovery {
     [[nodiscard]] bool Open();
     // Searches at once, then every search period, and takes answers in between.
     void Start();
+    // Waits for the thread to end; the stop must have been requested.
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
     // The port actually bound, 0 before Open or after a failed bind.
     std::uint16_t Port() const { return port_; }
     std::vector<LocalAddress> LocalAddresses() const;
@@ -72,7 +76,7 @@ class Discovery {
     std::atomic<std::uint16_t> port_{0};
     mutable std::mutex addressesMutex_;
     std::vector<LocalAddress> localAddresses_;
-    std::jthread thread_;  // ends at the stop; joined here
+    std::jthread thread_;  // ends at the stop
 };
 
 }  // namespace calvessa

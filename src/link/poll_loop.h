@@ -39,6 +39,10 @@ class PollLoop {
              SessionObserver& observer, Notifier& notifier, const DownloadSettings& download);
 
     void Start();
+    // Waits for the thread to end; the stop must have been requested.
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
     // Back to kPollCounterAtConnect, as every drop of the link does.
     void ResetCounter() { counter_ = kPollCounterAtConnect; }
     int Counter() const { return counter_; }
@@ -58,7 +62,7 @@ class PollLoop {
     // Used by the poll thread only, inside the gate.
     RecordsDatabase database_;
     HistoryBuffer buffer_;
-    std::jthread thread_;  // ends at the stop; joined here
+    std::jthread thread_;  // ends at the stop
 };
 
 }  // namespace calvessa

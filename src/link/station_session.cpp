@@ -42,7 +42,12 @@ StationSession::~StationSession() {
     // A send blocked on a console that reads nothing ends too.
     state_.ShutDownConnection();
     if (linkStartThread_.joinable()) linkStartThread_.join();
-    // The parts join their threads as they are destroyed.
+    // All of them before any part is torn down: the watchdog's drop reaches the poll
+    // loop, the acceptor counts on the watchdog's ticks.
+    poll_.Join();
+    discovery_.Join();
+    acceptor_.Join();
+    watchdog_.Join();
 }
 
 void StationSession::LinkStartThread() {

@@ -117,7 +117,7 @@ class StationSession final : public ConsoleLink {
     std::mutex namesDatabaseLock_;
     RecordsDatabase namesDatabase_;
 
-    // Declared last: each joins its thread before anything it uses is torn down.
+    // Declared last, and joined by the destructor before any of them is torn down.
     Watchdog watchdog_;
     Acceptor acceptor_;
     Discovery discovery_;

@@ -21,6 +21,10 @@ class Watchdog {
         : limitTicks_(limitTicks), tick_(tick), stop_(stop), drop_(std::move(drop)) {}
 
     void Start();
+    // Waits for the thread to end; the stop must have been requested.
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
     // Cleared by every receive of data, every accepted console connection and a drop.
     std::atomic<int>& IdleTicks() { return idleTicks_; }
 
@@ -32,7 +36,7 @@ class Watchdog {
     const StopEvent& stop_;
     std::function<void()> drop_;
     std::atomic<int> idleTicks_{0};
-    std::jthread thread_;  // ends at the stop; joined here
+    std::jthread thread_;  // ends at the stop
 };
 
 }  // namespace calvessa
