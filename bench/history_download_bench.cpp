@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "link/history_download.h"
-#include "link/ipv4_sockets.h"
 #include "plain_insert.h"
 #include "records/records_database.h"
 #include "records/sqlite.h"
