@@ -21,6 +21,9 @@ struct IpCase {
     const char* errorPart;  // empty: accepted
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const IpCase& c, std::ostream* os) { *os << c.name; }
+
 class HeadlessLocalIp : public ::testing::TestWithParam<IpCase> {};
 
 TEST_P(HeadlessLocalIp, AcceptsOnlyAnAddressOfThisMachine) {

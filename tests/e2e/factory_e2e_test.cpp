@@ -37,6 +37,9 @@ struct ClearCase {
     std::size_t recordsPerFile;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
+
 class HistoryClear : public ::testing::TestWithParam<ClearCase> {
   protected:
     void SetUp() override {

@@ -166,6 +166,9 @@ struct PageFault {
     bool drop;  // else a wrong checksum
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PageFault& c, std::ostream* os) { *os << c.name; }
+
 class FaultyPage : public LinkEndToEnd, public ::testing::WithParamInterface<PageFault> {};
 
 TEST_P(FaultyPage, TheSlotIsFetchedAgainWithNoRecordLostOrDoubled) {

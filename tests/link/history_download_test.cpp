@@ -116,6 +116,9 @@ struct PlanCase {
     bool reset = false;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
+
 class DownloadPlan : public HistoryDownloadTest, public ::testing::WithParamInterface<PlanCase> {};
 
 TEST_P(DownloadPlan, FetchesExactlyWhatIsNotStoredYet) {
@@ -214,6 +217,9 @@ struct FaultCase {
     const char* name;
     bool cut;  // else a wrong checksum
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class DownloadFault : public HistoryDownloadTest,
                       public ::testing::WithParamInterface<FaultCase> {};

@@ -40,6 +40,9 @@ struct FitCase {
     std::int64_t value;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.stored; }
+
 class IntegerRead : public RecordsDatabaseTest, public ::testing::WithParamInterface<FitCase> {};
 
 // The download widens a pressure of 0xFFFF to -1 and a rain of 0xFFFFFFFF to -1;

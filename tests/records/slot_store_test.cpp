@@ -106,6 +106,9 @@ struct FailingStep {
     bool rowExists;       // a Devices row is there before the store
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FailingStep& c, std::ostream* os) { *os << c.name; }
+
 class ChunkStoreFailure : public RecordsDatabaseTest,
                           public ::testing::WithParamInterface<FailingStep> {};
 

@@ -7,7 +7,6 @@
 
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
-#include "display/ui/station_dashboard_source.h"
 #include "link/block_exchange.h"
 
 namespace calvessa {
@@ -34,7 +33,11 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
 
 StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
                            const std::string& linkedMac, Notifier& notifier)
-    : notifier_(notifier), session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)) {}
+    : notifier_(notifier),
+      session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)),
+      dashboard_(
+          data_, [this] { session_.LinkStartThread(); },
+          [this] { return session_.StopRequested(); }) {}
 
 StationShell::~StationShell() { session_.RequestStop(); }
 
@@ -77,13 +80,6 @@ void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, in
             QString::number(port),
             QString::fromStdString(std::error_code(error, std::system_category()).message()));
     notifier_.Notify(NoticeKind::Error, text.toStdString());
-}
-
-void StationShell::StartLink() { session_.LinkStartThread(); }
-bool StationShell::StopRequested() const { return session_.StopRequested(); }
-
-void StationShell::Rebuild(DashboardSnapshot& snapshot) {
-    RebuildFromStation(data_.Snapshot(), snapshot);
 }
 
 }  // namespace calvessa
