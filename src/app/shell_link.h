@@ -8,6 +8,7 @@
 #include "app/connect_device_form.h"
 #include "link/device_blocks.h"
 #include "link/station_data.h"
+#include "settings/settings_link.h"
 
 namespace calvessa {
 
@@ -39,6 +40,9 @@ class ShellLink {
     // Ends the link's loops and lets go of the console connection, as the end of the
     // program does; the owner joins the threads afterwards.
     virtual void RequestStop() = 0;
+
+    // What the settings dialogs use; a link without them leaves their commands off.
+    virtual SettingsLink* Settings() { return nullptr; }
 };
 
 }  // namespace calvessa

@@ -13,7 +13,10 @@
 #include "app/ui/message_box_notifier.h"
 #include "display/ui/about_dialog.h"
 #include "display/ui/maxmin_dialog.h"
+#include "settings/ui/alarm_dialog.h"
+#include "settings/ui/calibration_dialog.h"
 #include "settings/ui/factory_dialog.h"
+#include "settings/ui/setup_dialog.h"
 
 namespace calvessa {
 
@@ -83,6 +86,17 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     factory_->aboutDialog().setWindowIcon(AppIcon());
 
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
+    if (SettingsLink* settings = context_.link->Settings()) {
+        StartWork start = [work = context_.work](std::function<void()> job) {
+            work->Start(std::move(job));
+        };
+        setup_ = new CSetup(*settings, start, this);
+        alarm_ = new CAlarm(*settings, start, this);
+        calibration_ = new CCalibration(*settings, start, this);
+        BindCommand(MenuCommand::Setup, [this] { setup_->exec(); });
+        BindCommand(MenuCommand::Alarm, [this] { alarm_->exec(); });
+        BindCommand(MenuCommand::Calibration, [this] { calibration_->exec(); });
+    }
     BindCommand(MenuCommand::MaxMin, [this] { maxMin_->exec(); });
     BindCommand(MenuCommand::Factory, [this] { factory_->exec(); });
     BindCommand(MenuCommand::Language, [this] { OnLanguage(); });

@@ -7,6 +7,7 @@
 
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
+#include "display/ui/station_dashboard_source.h"
 #include "link/block_exchange.h"
 
 namespace calvessa {
@@ -37,7 +38,8 @@ StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
       session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)),
       dashboard_(
           data_, [this] { session_.LinkStartThread(); },
-          [this] { return session_.StopRequested(); }) {}
+          [this] { return session_.StopRequested(); }),
+      timeZonePath_(folder.timeZonePath) {}
 
 StationShell::~StationShell() { session_.RequestStop(); }
 
@@ -80,6 +82,21 @@ void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, in
             QString::number(port),
             QString::fromStdString(std::error_code(error, std::system_category()).message()));
     notifier_.Notify(NoticeKind::Error, text.toStdString());
+}
+
+std::string StationShell::CurrentDeviceId() { return session_.CurrentDeviceId(); }
+std::filesystem::path StationShell::DatabasePath() { return session_.DatabasePath(); }
+std::filesystem::path StationShell::TimeZonePath() { return timeZonePath_; }
+void StationShell::LoadDeviceNames() { session_.LoadDeviceNames(); }
+
+bool StationShell::WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) {
+    return calvessa::WriteSetup(session_, payload);
+}
+bool StationShell::WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) {
+    return calvessa::WriteAlarm(session_, block);
+}
+bool StationShell::WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) {
+    return calvessa::WriteCalibration(session_, block);
 }
 
 }  // namespace calvessa

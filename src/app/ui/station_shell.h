@@ -15,7 +15,7 @@
 
 namespace calvessa {
 
-class StationShell final : public ShellLink, public SessionObserver {
+class StationShell final : public ShellLink, public SessionObserver, public SettingsLink {
   public:
     StationShell(const DataFolder& folder, const HostChoice& host, const std::string& linkedMac,
                  Notifier& notifier);
@@ -35,6 +35,16 @@ class StationShell final : public ShellLink, public SessionObserver {
     // Called on the link's threads.
     void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
 
+    SettingsLink* Settings() override { return this; }
+    std::string CurrentDeviceId() override;
+    std::filesystem::path DatabasePath() override;
+    std::filesystem::path TimeZonePath() override;
+    void LoadDeviceNames() override;
+    Notifier& Notices() override { return notifier_; }
+    bool WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) override;
+    bool WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) override;
+    bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) override;
+
     StationData& data() { return data_; }
     StationSession& session() { return session_; }
 
@@ -43,6 +53,7 @@ class StationShell final : public ShellLink, public SessionObserver {
     StationData data_;
     StationSession session_;
     StationDashboardSource dashboard_;
+    std::filesystem::path timeZonePath_;
 };
 
 }  // namespace calvessa
