@@ -335,6 +335,8 @@ struct AbortCase {
     std::uint32_t storedUpTo;  // the progress left: a whole number of chunks
 };
 
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
+
 class StoreAbort : public HistoryDownloadTest, public ::testing::WithParamInterface<AbortCase> {};
 
 TEST_P(StoreAbort, LeavesWholeChunksOnlyWithTheirProgressAndTheNextDownloadStoresTheRestOnce) {
