@@ -26,7 +26,7 @@ CCalvessaApp::CCalvessaApp(CommandLineOptions options, QStringList arguments, Li
       arguments_(std::move(arguments)),
       links_(std::move(links)),
       launch_([](const QString& program, const QStringList& args) {
-          QProcess::startDetached(program, args);
+          return QProcess::startDetached(program, args);
       }) {}
 
 CCalvessaApp::~CCalvessaApp() { ExitInstance(); }
@@ -203,7 +203,13 @@ int CCalvessaApp::Run() {
 void CCalvessaApp::Restart() {
     // The new copy must find the lock free.
     instanceLock_.Release();
-    launch_(QCoreApplication::applicationFilePath(), arguments_);
+    const QString program = QCoreApplication::applicationFilePath();
+    if (launch_(program, arguments_)) return;
+    // The window is gone already: without a word the program would just vanish.
+    std::fprintf(stderr, "calvessa: %s could not be started again\n",
+                 program.toLocal8Bit().constData());
+    //% "The program could not be started again in the new language. Please start it yourself."
+    ShowMessage(nullptr, NoticeKind::Error, qtTrId("IDS_9210"));
 }
 
 }  // namespace calvessa
