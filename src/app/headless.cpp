@@ -164,7 +164,7 @@ void HeadlessReporter::SweepFinished(const SweepReport& report) {
 void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
     std::string line = std::string(ok ? "download: " : "download failed: ") +
                        Count(report.recordsStored) + " records stored";
-    if (report.failure == DownloadFailure::Database)
+    if (report.failure == DownloadFailure::ReadProgress || report.failure == DownloadFailure::Store)
         line += " (records database: " + report.databaseError + ")";
     else if (report.failure == DownloadFailure::Exchange)
         line += " (the console's reply was missing or wrong)";

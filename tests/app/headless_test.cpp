@@ -21,6 +21,9 @@ struct IpCase {
     const char* errorPart;  // empty: accepted
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const IpCase& c, std::ostream* os) { *os << c.name; }
+
 class HeadlessLocalIp : public ::testing::TestWithParam<IpCase> {};
 
 TEST_P(HeadlessLocalIp, AcceptsOnlyAnAddressOfThisMachine) {
@@ -126,7 +129,7 @@ TEST(Headless, EachStateChangeIsOneLine) {
         r.SweepFinished(Sweep(true, true, {}));
         r.DownloadDone(true, {2, 1234, false, false, DownloadFailure::None, ""});
         r.DownloadDone(false, {0, 0, false, false, DownloadFailure::None, ""});
-        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::Database,
+        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::Store,
                                "attempt to write a readonly database"});
         r.DownloadDone(false, {1, 5, false, false, DownloadFailure::Exchange, ""});
         r.Dropped();
