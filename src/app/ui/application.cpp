@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/exit_codes.h"
+#include "app/headless.h"
 #include "app/shell_link.h"
 #include "app/ui/host_dialog.h"
 #include "app/ui/language_dialog.h"
@@ -72,7 +73,8 @@ void ReportStartProblems(const std::vector<StartProblem>& problems, bool critica
     if (problems.empty()) return;
     QStringList texts;
     for (const StartProblem& problem : problems) {
-        std::fprintf(stderr, "calvessa: %s\n", EnglishText(problem).c_str());
+        std::fprintf(stderr, "calvessa: %s\n",
+                     EscapeControlCharacters(EnglishText(problem)).c_str());
         texts << StartProblemText(problem);
     }
     std::fflush(stderr);

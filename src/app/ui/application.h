@@ -43,8 +43,9 @@ struct LinkFactory {
 // The text of a start-up problem in the user's language.
 QString StartProblemText(const StartProblem& problem);
 
-// Shows `problems` in one message box of `icon` kind and waits for OK; their English
-// texts also go to standard error, for whoever started the program from a terminal.
+// Shows `problems` in one message box (a critical one, or a warning) and waits for OK;
+// their English texts also go to standard error, escaped, for whoever started the
+// program from a terminal.
 void ReportStartProblems(const std::vector<StartProblem>& problems, bool critical);
 
 class CCalvessaApp {
