@@ -177,7 +177,7 @@
     </message>
     <message id="IDS_302">
         <source>Not Connected. Check WiFi connection.</source>
-        <translation>Non connesso. Controllare la connessione WiFi.</translation>
+        <translation>Non connesso. Controllare il WiFi.</translation>
     </message>
     <message id="IDM_SYSTEM">
         <source>System</source>

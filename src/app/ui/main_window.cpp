@@ -50,7 +50,9 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     menu_ = std::make_unique<MainMenu>(*menuBar(), *context_.languageName);
 
     localIpPane_ = new QLabel(this);
+    localIpPane_->setObjectName(QStringLiteral("localIpPane"));
     devicePane_ = new QLabel(this);
+    devicePane_->setObjectName(QStringLiteral("devicePane"));
     devicePane_->setFixedWidth(kDevicePaneWidth);
     statusBar()->addWidget(localIpPane_, 1);
     statusBar()->addPermanentWidget(devicePane_);
