@@ -83,7 +83,7 @@ TEST_P(TextsFitTest, DashboardCaptionsFitTheirBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsFitTest, ::testing::ValuesIn(LanguageNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& param) { return param.param; });
 
 }  // namespace
 }  // namespace calvessa

@@ -65,6 +65,7 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     connectDevice_ = new CConnectDevice(*context_.link, *context_.work, this);
     language_ = new CLanguage(*context_.config, *context_.languageName, this);
 
+    // One line per command that has its dialog; the others stay listed but disabled.
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
     BindCommand(MenuCommand::Language, [this] { OnLanguage(); });
     BindCommand(MenuCommand::About, [this] { OnAbout(); });
