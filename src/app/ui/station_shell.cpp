@@ -1,22 +1,32 @@
 #include "app/ui/station_shell.h"
 
+#include <QCoreApplication>
+#include <QString>
+
+#include <system_error>
+
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
+#include "display/ui/station_dashboard_source.h"
+#include "link/block_exchange.h"
 
 namespace calvessa {
 
 namespace {
 
 SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
-                            const std::string& linkedMac, Notifier& notifier) {
+                            const std::string& linkedMac, Notifier& notifier,
+                            SessionObserver& observer) {
     SessionSettings settings;
     settings.localIp = host.localIp;
-    settings.adapterIndex = host.adapterIndex;
-    settings.saveLink = LinkSaver(ConfigFile(folder.iniPath), notifier);
+    //% "The chosen console could not be saved in %1; it stays linked until the program ends."
+    settings.saveLink =
+        LinkSaver(ConfigFile(folder.iniPath), notifier, qtTrId("IDS_9206").toStdString());
     settings.databasePath = folder.databasePath;
     settings.timeZonePath = folder.timeZonePath;
     settings.linkedMac = linkedMac;
     settings.notifier = &notifier;
+    settings.observer = &observer;
     return settings;
 }
 
@@ -24,10 +34,12 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
 
 StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
                            const std::string& linkedMac, Notifier& notifier)
-    : session_(data_, SettingsFor(folder, host, linkedMac, notifier)),
+    : notifier_(notifier),
+      session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)),
       dashboard_(
           data_, [this] { session_.LinkStartThread(); },
-          [this] { return session_.StopRequested(); }) {}
+          [this] { return session_.StopRequested(); }),
+      timeZonePath_(folder.timeZonePath) {}
 
 StationShell::~StationShell() { session_.RequestStop(); }
 
@@ -45,13 +57,46 @@ std::vector<DiscoveredDevice> StationShell::Devices() {
 }
 
 std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
-void StationShell::ConnectDevice(const std::string& name) { session_.ConnectDevice(name); }
+bool StationShell::ConnectDevice(const std::string& deviceId) {
+    return session_.ConnectDevice(deviceId);
+}
 void StationShell::RequestStop() {
     session_.RequestStop();
     // Closing the window also lets go of the console connection at once, so that an
     // exchange in progress ends now and a dialog's worker waiting for it is not kept
     // waiting at exit.
     session_.DropLink();
+}
+StationSnapshot StationShell::Snapshot() { return data_.Snapshot(); }
+bool StationShell::WriteFactory(const FactoryBlock& command) {
+    const auto bytes = command.Encode();
+    return calvessa::WriteFactory(session_, bytes);
+}
+
+void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
+    // A translation may leave the details out.
+    QString text = qtTrId("IDS_7001");
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(
+            protocol == PortProtocol::Tcp ? QStringLiteral("TCP") : QStringLiteral("UDP"),
+            QString::number(port),
+            QString::fromStdString(std::error_code(error, std::system_category()).message()));
+    notifier_.Notify(NoticeKind::Error, text.toStdString());
+}
+
+std::string StationShell::CurrentDeviceId() { return session_.CurrentDeviceId(); }
+std::filesystem::path StationShell::DatabasePath() { return session_.DatabasePath(); }
+std::filesystem::path StationShell::TimeZonePath() { return timeZonePath_; }
+void StationShell::LoadDeviceNames() { session_.LoadDeviceNames(); }
+
+bool StationShell::WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) {
+    return calvessa::WriteSetup(session_, payload);
+}
+bool StationShell::WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) {
+    return calvessa::WriteAlarm(session_, block);
+}
+bool StationShell::WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) {
+    return calvessa::WriteCalibration(session_, block);
 }
 
 }  // namespace calvessa

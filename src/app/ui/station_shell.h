@@ -15,7 +15,7 @@
 
 namespace calvessa {
 
-class StationShell final : public ShellLink {
+class StationShell final : public ShellLink, public SessionObserver, public SettingsLink {
   public:
     StationShell(const DataFolder& folder, const HostChoice& host, const std::string& linkedMac,
                  Notifier& notifier);
@@ -24,19 +24,36 @@ class StationShell final : public ShellLink {
     LinkStatus Status() override;
     std::vector<DiscoveredDevice> Devices() override;
     std::string LinkedMac() override;
-    void ConnectDevice(const std::string& name) override;
+    bool ConnectDevice(const std::string& deviceId) override;
     void RequestStop() override;
+    StationSnapshot Snapshot() override;
+    bool WriteFactory(const FactoryBlock& command) override;
 
     // The station's readings for the dashboard; starting the view starts the link.
     DashboardSource& dashboard() { return dashboard_; }
+
+    // Called on the link's threads.
+    void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
+
+    SettingsLink* Settings() override { return this; }
+    std::string CurrentDeviceId() override;
+    std::filesystem::path DatabasePath() override;
+    std::filesystem::path TimeZonePath() override;
+    void LoadDeviceNames() override;
+    Notifier& Notices() override { return notifier_; }
+    bool WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) override;
+    bool WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) override;
+    bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) override;
 
     StationData& data() { return data_; }
     StationSession& session() { return session_; }
 
   private:
+    Notifier& notifier_;
     StationData data_;
     StationSession session_;
     StationDashboardSource dashboard_;
+    std::filesystem::path timeZonePath_;
 };
 
 }  // namespace calvessa

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "app/command_line.h"
 #include "app/ui/about_box.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/host_dialog.h"
@@ -47,6 +48,17 @@ TEST_F(DialogTest, HostWithTwoAddressesChoosingTheSecondSetsAdapterIndexOne) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.choice().adapterIndex, 1);
     EXPECT_EQ(dialog.choice().localIp, "127.0.0.1");
+}
+
+TEST_F(DialogTest, HostPlainOkListensOnTheNetworkEvenWhenLoopbackComesFirst) {
+    CHost dialog([] { return std::vector<std::string>{"127.0.0.1", "192.168.1.20"}; });
+    dialog.open();
+    auto* list = dialog.findChild<QComboBox*>(QStringLiteral("addressList"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    EXPECT_EQ(dialog.choice().localIp, "192.168.1.20");
+    EXPECT_EQ(dialog.choice().adapterIndex, 1);
 }
 
 TEST_F(DialogTest, HostWithoutAnyAddressConfirmsByItself) {
@@ -99,13 +111,14 @@ class ConnectDeviceTest : public DialogTest {
         work.JoinAll();  // the change of link runs on a worker
     }
     FakeLink link;
+    calvessa::testing::RecordingNotifier notifier;
     BackgroundWork work;
 };
 
 TEST_F(ConnectDeviceTest, TickingASecondRowClearsTheFirstAndSaveLinksTheSecond) {
     link.devices = {{"AA:00", "Roof"}, {"BB:00", ""}};
     link.linkedMac = "AA:00";
-    CConnectDevice dialog(link, work);
+    CConnectDevice dialog(link, work, notifier);
     dialog.open();
     QTableWidget* list = List(dialog);
     ASSERT_EQ(list->rowCount(), 2);
@@ -126,24 +139,55 @@ TEST_F(ConnectDeviceTest, TickingASecondRowClearsTheFirstAndSaveLinksTheSecond) 
 TEST_F(ConnectDeviceTest, SaveWithNothingTickedUnlinks) {
     link.devices = {{"AA:00", "Roof"}};
     link.linkedMac = "AA:00";
-    CConnectDevice dialog(link, work);
+    CConnectDevice dialog(link, work, notifier);
     dialog.open();
     List(dialog)->item(0, 0)->setCheckState(Qt::Unchecked);
     Save(dialog);
     EXPECT_EQ(link.connectCalls, std::vector<std::string>{""});
 }
 
-TEST_F(ConnectDeviceTest, LongNameIsPassedOnCutToNineteenCharacters) {
-    link.devices = {{"AA:00", "Weather station roof"}, {"BB:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}};
-    CConnectDevice dialog(link, work);
+TEST_F(ConnectDeviceTest, SaveLinksTheTickedConsolesIdNotItsShownName) {
+    struct Case {
+        const char* what;
+        std::vector<DiscoveredDevice> devices;
+        int tick;
+        const char* linked;
+    };
+    const Case cases[] = {
+        {"a name of 25 characters",
+         {{"AA:00", "Weather station roof"}, {"BB:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}},
+         1,
+         "BB:00"},
+        {"two consoles of one name", {{"AA:00", "Roof"}, {"BB:00", "Roof"}}, 1, "BB:00"},
+    };
+    for (const Case& c : cases) {
+        link.devices = c.devices;
+        link.connectCalls.clear();
+        CConnectDevice dialog(link, work, notifier);
+        dialog.open();
+        List(dialog)->item(c.tick, 0)->setCheckState(Qt::Checked);
+        Save(dialog);
+        EXPECT_EQ(link.connectCalls, std::vector<std::string>{c.linked}) << c.what;
+    }
+}
+
+TEST_F(ConnectDeviceTest, AChangeOfLinkThatTheBusyLinkRefusesIsToldToTheUser) {
+    link.devices = {{"AA:00", "Roof"}};
+    link.connectSucceeds = false;
+    CConnectDevice dialog(link, work, notifier);
     dialog.open();
-    List(dialog)->item(1, 0)->setCheckState(Qt::Checked);
+    List(dialog)->item(0, 0)->setCheckState(Qt::Checked);
     Save(dialog);
-    EXPECT_EQ(link.connectCalls, std::vector<std::string>{"ABCDEFGHIJKLMNOPQRS"});
+    EXPECT_EQ(notifier.texts(), std::vector<std::string>{"The console could not be changed: the "
+                                                         "link stayed busy. Please try again."});
+    link.connectSucceeds = true;
+    dialog.open();
+    Save(dialog);
+    EXPECT_EQ(notifier.texts().size(), 1u) << "a change that was made is not a failure";
 }
 
 TEST_F(ConnectDeviceTest, ReopeningRebuildsTheListFromTheCurrentConsoles) {
-    CConnectDevice dialog(link, work);
+    CConnectDevice dialog(link, work, notifier);
     dialog.open();
     EXPECT_EQ(List(dialog)->rowCount(), 0);
     dialog.reject();
@@ -162,11 +206,26 @@ TEST_F(DialogTest, AboutBoxOpensTheWebAddressOnAClickInsideIt) {
     ASSERT_TRUE(web->isVisible());
     EXPECT_EQ(about.windowTitle(), u"About"_s);
     EXPECT_EQ(about.findChild<QLabel*>(u"versionLabel"_s)->text(), u"CalvessaNet 3.0"_s);
+    EXPECT_EQ(about.findChild<QLabel*>(u"programVersionLabel"_s)->text(),
+              QString::fromStdString(VersionText()));
     EXPECT_EQ(about.findChild<QLabel*>(u"visitLabel"_s)->text(), u"Please visit:"_s);
     QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
     QDesktopServices::unsetUrlHandler(u"https"_s);
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.first(), QUrl(u"https://calvessa.example/station"_s));
+}
+
+TEST_F(DialogTest, AboutBoxShowsConfigurationTextsAsTheyAreNeverAsMarkup) {
+    const char* web = "<a href=\"file:///etc/passwd\">https://calvessa.example</a>";
+    const char* copyright = "<img src=\"/tmp/x.png\"><b>(c)</b> Calvessa & Co <3";
+    CAboutDlg about(web, copyright, nullptr);
+    about.show();
+    for (const char* name : {"versionLabel", "copyrightLabel", "visitLabel", "webLabel"}) {
+        EXPECT_EQ(about.findChild<QLabel*>(QString::fromUtf8(name))->textFormat(), Qt::PlainText)
+            << name;
+    }
+    EXPECT_EQ(about.findChild<QLabel*>(u"webLabel"_s)->text(), QString::fromUtf8(web));
+    EXPECT_EQ(about.findChild<QLabel*>(u"copyrightLabel"_s)->text(), QString::fromUtf8(copyright));
 }
 
 TEST_F(DialogTest, AboutBoxWithoutWebValueShowsNoLink) {
