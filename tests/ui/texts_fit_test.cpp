@@ -44,10 +44,12 @@ TEST_P(TextsFitTest, StatusBarTextsFitTheirPanes) {
     std::string languageName = GetParam();
     testing::FakeLink link;
     BackgroundWork work;
+    SilentNotifier notifier;
     FrameContext context;
     context.link = &link;
     context.work = &work;
     context.config = &config;
+    context.notifier = &notifier;
     context.languageName = &languageName;
     context.localIp = "255.255.255.255";  // the widest address there is
     CMainFrame frame(std::move(context));
