@@ -765,7 +765,7 @@
     </message>
     <message id="IDS_302">
         <source>Not Connected. Check WiFi connection.</source>
-        <translation>Non connesso. Controllare la connessione WiFi.</translation>
+        <translation>Non connesso. Controllare il WiFi.</translation>
     </message>
     <message id="IDD_310">
         <source>Setup</source>
@@ -1091,6 +1091,10 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>Impossibile cambiare console: il collegamento è rimasto occupato. Riprovare.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Impossibile riavviare il programma nella nuova lingua. Avviarlo manualmente.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Impostazioni</translation>
@@ -1170,10 +1174,6 @@
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console non ha confermato le nuove impostazioni. Controllarle e salvare di nuovo.</translation>
-    </message>
-    <message id="IDS_9210">
-        <source>The program could not be started again in the new language. Please start it yourself.</source>
-        <translation>Impossibile riavviare il programma nella nuova lingua. Avviarlo manualmente.</translation>
     </message>
 </context>
 </TS>
