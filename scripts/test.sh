@@ -9,13 +9,15 @@ scripts/install-deps.sh
 scripts/check-format.sh
 scripts/check-layers.sh
 
-jobs=$(nproc)
+# Other builds may share the machine: at most six compile jobs unless CALVESSA_JOBS says.
+jobs=${CALVESSA_JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
 
 cmake --preset ci-core >/dev/null
 cmake --build --preset ci-core -j "$jobs"
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
+scripts/check-test-names.sh build/ci
 ctest --preset ci -j "$jobs"
 
 scripts/smoke.sh build/ci

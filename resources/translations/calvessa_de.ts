@@ -231,6 +231,46 @@
         <source>About CalvessaNet</source>
         <translation>Über CalvessaNet</translation>
     </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Die Sperrdatei %1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet läuft bereits.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>In den Datenordner %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Die Konfigurationsdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>Die gewählte Konsole konnte nicht in %1 gespeichert werden; sie bleibt bis zum Programmende verbunden.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>Die Sprache konnte nicht in %1 gespeichert werden; sie gilt bis zum Programmende.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>Die Sprache konnte nicht in %1 gespeichert werden; das Programm behält seine aktuelle Sprache.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>Die Konsole konnte nicht gewechselt werden: die Verbindung blieb belegt. Bitte erneut versuchen.</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>Der %1-Port %2 kann nicht verwendet werden (%3). Vielleicht läuft noch eine andere Kopie des Programms: Schließen Sie sie und starten Sie das Programm erneut.</translation>
+    </message>
     <message id="IDP_SETUP_LATITUDE">
         <source>Latitude ranges from 0.0000~90.0000</source>
         <translation>Breitengrad im Bereich 0.0000~90.0000</translation>

@@ -231,6 +231,46 @@
         <source>About CalvessaNet</source>
         <translation>About CalvessaNet</translation>
     </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>The lock file %1 cannot be used: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet is already running.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>The data folder %1 cannot be created: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>The data folder %1 cannot be written: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>The configuration file %1 cannot be read: %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>The chosen console could not be saved in %1; it stays linked until the program ends.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>The language could not be saved in %1; it is used until the program ends.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>The language could not be saved in %1; the program keeps its current language.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>The console could not be changed: the link stayed busy. Please try again.</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</translation>
+    </message>
     <message id="IDP_SETUP_LATITUDE">
         <source>Latitude ranges from 0.0000~90.0000</source>
         <translation>Latitude ranges from 0.0000~90.0000</translation>

@@ -231,6 +231,46 @@
         <source>About CalvessaNet</source>
         <translation>Acerca de CalvessaNet</translation>
     </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>No se puede usar el archivo de bloqueo %1: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet ya se está ejecutando.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>No se puede crear la carpeta de datos %1: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>No se puede escribir en la carpeta de datos %1: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>No se puede leer el archivo de configuración %1: %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>No se pudo guardar la consola elegida en %1; seguirá vinculada hasta que se cierre el programa.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>No se pudo guardar el idioma en %1; se usará hasta que se cierre el programa.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>No se pudo guardar el idioma en %1; el programa mantiene su idioma actual.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>No se pudo cambiar la consola: el enlace siguió ocupado. Vuelva a intentarlo.</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>No se puede usar el puerto %1 %2 (%3). Puede que otra copia del programa esté en ejecución: ciérrela y vuelva a iniciar el programa.</translation>
+    </message>
     <message id="IDP_SETUP_LATITUDE">
         <source>Latitude ranges from 0.0000~90.0000</source>
         <translation>La latitud va de 0.0000~90.0000</translation>

@@ -231,6 +231,46 @@
         <source>About CalvessaNet</source>
         <translation>À propos de CalvessaNet</translation>
     </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Le fichier de verrou %1 est inutilisable : %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet est déjà en cours d'exécution.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>Le dossier de données %1 ne peut pas être créé : %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>Impossible d'écrire dans le dossier de données %1 : %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Le fichier de configuration %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>La console choisie n'a pas pu être enregistrée dans %1 ; elle reste liée jusqu'à la fin du programme.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>La langue n'a pas pu être enregistrée dans %1 ; elle est utilisée jusqu'à la fin du programme.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>La langue n'a pas pu être enregistrée dans %1 ; le programme garde sa langue actuelle.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>La console n'a pas pu être changée : la liaison est restée occupée. Veuillez réessayer.</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>Le port %1 %2 ne peut pas être utilisé (%3). Une autre copie du programme est peut-être en cours d’exécution : fermez-la, puis redémarrez le programme.</translation>
+    </message>
     <message id="IDP_SETUP_LATITUDE">
         <source>Latitude ranges from 0.0000~90.0000</source>
         <translation>La latitude va de 0.0000~90.0000</translation>

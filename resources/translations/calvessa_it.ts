@@ -231,6 +231,46 @@
         <source>About CalvessaNet</source>
         <translation>Informazioni su CalvessaNet</translation>
     </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Il file di blocco %1 non può essere usato: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet è già in esecuzione.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>La cartella dei dati %1 non può essere creata: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere nella cartella dei dati %1: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Il file di configurazione %1 non può essere letto: %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>La console scelta non è stata salvata in %1; resta collegata fino alla chiusura del programma.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>La lingua non è stata salvata in %1; viene usata fino alla chiusura del programma.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>La lingua non è stata salvata in %1; il programma mantiene la lingua attuale.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>Impossibile cambiare console: il collegamento è rimasto occupato. Riprovare.</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>La porta %1 %2 non può essere usata (%3). Forse è in esecuzione un’altra copia del programma: chiudila e avvia di nuovo il programma.</translation>
+    </message>
     <message id="IDP_SETUP_LATITUDE">
         <source>Latitude ranges from 0.0000~90.0000</source>
         <translation>La latitudine va da 0.0000~90.0000</translation>

@@ -6,9 +6,12 @@
 
 #include <charconv>
 #include <ctime>
+#include <system_error>
 
 #include "app/config_file.h"
 #include "app/data_folder.h"
+#include "app/single_instance.h"
+#include "app/start_problem.h"
 #include "link/station_data.h"
 #include "link/station_session.h"
 
@@ -25,6 +28,16 @@ std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> ad
     return {};
 }
 
+std::string PortUnavailableText(const std::string& localIp, std::uint16_t port,
+                                PortProtocol protocol, int error) {
+    char digits[8];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, port);
+    return std::string(protocol == PortProtocol::Tcp ? "TCP" : "UDP") + " port " +
+           std::string(digits, end) + " on " + localIp + " cannot be used (" +
+           std::error_code(error, std::system_category()).message() +
+           "): another copy of the program may be running; close it, then start again";
+}
+
 namespace {
 
 std::string Count(std::size_t n) {
@@ -33,62 +46,211 @@ std::string Count(std::size_t n) {
     return std::string(digits, end);
 }
 
+// The length of the valid UTF-8 character at the start of `text` (shortest form, no
+// surrogates, at most U+10FFFF), and its code point; 0 when there is none.
+std::size_t Utf8Character(std::string_view text, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
+
 }  // namespace
+
+std::string EscapeControlCharacters(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        char32_t code = 0;
+        const std::size_t length = Utf8Character(text, code);
+        if (length == 0) {
+            AppendEscaped(out, static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        if (code == U'\\') {
+            out += "\\\\";
+        } else if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            for (std::size_t i = 0; i < length; ++i)
+                AppendEscaped(out, static_cast<unsigned char>(text[i]));
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return out;
+}
 
 void HeadlessReporter::Line(const std::string& text) {
     std::lock_guard lock(mutex_);
-    std::fprintf(out_, "%s\n", text.c_str());
+    LineLocked(text);
+}
+
+void HeadlessReporter::LineLocked(const std::string& text) {
+    std::fprintf(out_, "%s\n", EscapeControlCharacters(text).c_str());
     std::fflush(out_);
 }
 
 void HeadlessReporter::ConsoleFound(const std::string& mac, const std::string& ip) {
-    Line("console found: " + mac + " at " + ip);
+    std::lock_guard lock(mutex_);
+    StateChangedLocked();
+    LineLocked("console found: " + mac + " at " + ip);
 }
-void HeadlessReporter::Linked(const std::string& mac) { Line("linked: " + mac); }
+
+void HeadlessReporter::Linked(const std::string& mac) {
+    std::lock_guard lock(mutex_);
+    StateChangedLocked();
+    connected_ = false;  // a new link starts without its connection
+    LineLocked("linked: " + mac);
+}
+
 void HeadlessReporter::Connected(const std::string& mac, const std::string& ip) {
-    Line("connected: " + mac + " from " + ip);
+    std::lock_guard lock(mutex_);
+    StateChangedLocked();
+    connected_ = true;
+    LineLocked("connected: " + mac + " from " + ip);
 }
-void HeadlessReporter::Refused(const std::string& ip) { Line("refused: connection from " + ip); }
-void HeadlessReporter::SweepDone(bool ok) { Line(ok ? "sweep: ok" : "sweep: failed"); }
+
+void HeadlessReporter::Refused(const std::string& ip) {
+    std::lock_guard lock(mutex_);
+    // A console that is not the linked one tries again every few seconds.
+    if (!refused_.insert(ip).second) return;
+    LineLocked("refused: connection from " + ip);
+}
+
+void HeadlessReporter::SweepFinished(const SweepReport& report) {
+    std::string line = "sweep: ";
+    if (report.ok()) {
+        line += "ok";
+    } else if (!report.gateOpened) {
+        line += "failed: the link was busy";
+    } else if (!report.connected) {
+        line += "failed: no connection";
+    } else {
+        line += "failed:";
+        for (std::size_t i = 0; i < report.failedBlocks.size(); ++i)
+            line += (i == 0 ? " " : ", ") + std::string(report.failedBlocks[i]);
+    }
+    Line(line);
+}
+
 void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
-    Line(std::string(ok ? "download: " : "download failed: ") + Count(report.recordsStored) +
-         " records stored");
+    std::string line = std::string(ok ? "download: " : "download failed: ") +
+                       Count(report.recordsStored) + " records stored";
+    if (report.failure == DownloadFailure::ReadProgress || report.failure == DownloadFailure::Store)
+        line += " (records database: " + report.databaseError + ")";
+    else if (report.failure == DownloadFailure::Exchange)
+        line += " (the console's reply was missing or wrong)";
+    Line(line);
 }
-void HeadlessReporter::Dropped() { Line("dropped: no data from the console"); }
+
+void HeadlessReporter::Dropped() {
+    std::lock_guard lock(mutex_);
+    StateChangedLocked();
+    // The watchdog also fires while nothing is connected; that changes nothing.
+    if (!connected_) return;
+    connected_ = false;
+    LineLocked("dropped: no data from the console");
+}
+
 void HeadlessReporter::AddressLost() { Line("stopped: the local address is gone"); }
+
+void HeadlessReporter::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
+    portMissing_ = true;
+    Notify(NoticeKind::Error, PortUnavailableText(localIp_, port, protocol, error));
+}
 
 void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
     std::lock_guard lock(mutex_);
-    std::fprintf(err_, "calvessa: %s\n", text.c_str());
+    std::fprintf(err_, "calvessa: %s\n", EscapeControlCharacters(text).c_str());
     std::fflush(err_);
 }
 
 int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& environment) {
+    std::FILE* const err = environment.err ? environment.err : stderr;
+    std::FILE* const out = environment.out ? environment.out : stdout;
+    const auto fail = [err](const std::string& text, int code) {
+        std::fprintf(err, "calvessa: %s\n", EscapeControlCharacters(text).c_str());
+        std::fflush(err);
+        return code;
+    };
     const std::string problem = CheckLocalIp(options.localIp, RefreshLocalAddresses());
-    if (!problem.empty()) {
-        std::fprintf(stderr, "calvessa: %s\n", problem.c_str());
-        return kHeadlessUsageError;
+    if (!problem.empty()) return fail(problem, kHeadlessUsageError);
+
+    // One copy per user, with a window or without: two would share the ports and the
+    // database.
+    const std::filesystem::path lockPath =
+        environment.lockPath.empty() ? SingleInstanceLock::DefaultPath() : environment.lockPath;
+    SingleInstanceLock lock;
+    const LockAttempt attempt = lock.Acquire(lockPath);
+    if (attempt.outcome == LockOutcome::AlreadyRunning) {
+        return fail(EnglishText({StartProblemKind::AlreadyRunning, lockPath.string(), {}}),
+                    kExitAlreadyRunning);
     }
+    if (attempt.outcome == LockOutcome::Failed) {
+        return fail(
+            EnglishText({StartProblemKind::LockUnusable, lockPath.string(), attempt.reason}),
+            kExitCannotStart);
+    }
+
     const std::filesystem::path dataFolder =
         options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
-    const PreparedDataFolder prepared = PrepareDataFolder(ProgramFolder(), dataFolder);
+    if (dataFolder.empty()) return fail("no data folder (set --data-dir or HOME)", kExitUsage);
+    PreparedDataFolder prepared = PrepareDataFolder(ProgramFolder(), dataFolder);
     if (prepared.paths.folder.empty()) {
-        std::fprintf(stderr, "calvessa: no data folder (set --data-dir or HOME)\n");
-        return kHeadlessUsageError;
+        // No program folder to copy from: the data folder is used as it is.
+        prepared.paths = DataFolder::At(dataFolder);
+        prepared.linkedMac = ConfigFile(prepared.paths.iniPath).Link();
     }
+    // The link goes on without its files; the reasons come first.
+    for (const StartProblem& found : prepared.problems) fail(EnglishText(found), 0);
 
     // A shell starts background jobs with SIGINT ignored, and an ignored signal is
     // dropped even while blocked: take both back before waiting for them. The link's
     // threads inherit the mask, so the signals reach only the wait below.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    if (::sigaction(SIGINT, &byDefault, nullptr) != 0 ||
+        ::sigaction(SIGTERM, &byDefault, nullptr) != 0 ||
+        ::pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr) != 0) {
+        // Without them SIGTERM would end the program in the middle of a download.
+        return fail("cannot take SIGINT and SIGTERM: " + std::generic_category().message(errno),
+                    kExitCannotStart);
+    }
 
-    HeadlessReporter reporter(stdout, stderr);
+    HeadlessReporter reporter(out, err, options.localIp);
     StationData data;
     SessionSettings settings;
     settings.localIp = options.localIp;
@@ -116,11 +278,15 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
                 code = kHeadlessAddressLost;
                 break;
             }
+            if (reporter.PortMissing()) {
+                code = kHeadlessPortUnavailable;
+                break;
+            }
         }
         session.RequestStop();
     }
     reporter.Line("stopped");
-    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    [[maybe_unused]] const int unblocked = ::pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
     return code;
 }
 

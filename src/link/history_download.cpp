@@ -1,7 +1,12 @@
 #include "link/history_download.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <numeric>
 #include <optional>
+#include <thread>
 
 #include "link/history_sample.h"
 #include "records/records_database.h"
@@ -9,8 +14,8 @@
 namespace calvessa {
 
 HistoryBuffer::HistoryBuffer(std::size_t capacity)
-    : capacity_(std::min(capacity, kRecordBufferRecords)), page_(kHistoryDataCapacity) {
-    // Reserved once: a slot never reallocates, and untouched pages stay unmapped.
+    : capacity_(std::max(capacity, kHistoryPageRecords)), page_(kHistoryDataCapacity) {
+    // Reserved once: a chunk never reallocates.
     records_.reserve(capacity_);
 }
 
@@ -30,12 +35,31 @@ bool ReadListing(const ConsoleChannel& channel, HistoryListing& listing) {
     return true;
 }
 
-// Fetches records [cur, cur + count) and appends those the reply carries to the buffer.
-// Returns how many it carried, or nothing when the exchange failed. A console that
-// sends fewer records than asked for is taken at its word: the missing ones are never
-// stored as empty rows, they are asked for again at the next download.
+// The console's memory no longer matches what was stored of it: every file it lists is
+// older than the stored one, or the stored file is listed with fewer records than were
+// stored. It was cleared, reset or replaced. An unused slot (id 0, no records) lists
+// nothing.
+bool ConsoleWasReset(const HistoryListing& listing, const DownloadProgress& stored) {
+    if (stored == DownloadProgress{}) return false;
+    bool reachesStored = false;
+    for (std::size_t i = 0; i < kHistorySlotCount; ++i) {
+        const std::uint16_t id = listing.fileIds[i];
+        const std::uint32_t count = listing.recordCounts[i];
+        if (id == 0 && count == 0) continue;
+        if (id == stored.fileId && count < stored.recordCount) return true;
+        if (id >= stored.fileId) reachesStored = true;
+    }
+    return !reachesStored;
+}
+
+// Fetches records [cur, cur + count) and appends those the reply carries to the buffer,
+// leaving out those not newer than `newerThan` when it is given. Returns how many the
+// reply carried, or nothing when the exchange failed. A console that sends fewer
+// records than asked for is taken at its word: the missing ones are never stored as
+// empty rows.
 std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint16_t fileId,
                                        std::uint32_t cur, std::uint16_t count,
+                                       const std::optional<std::string>& newerThan,
                                        HistoryBuffer& buffer) {
     const auto request = BuildHistoryDataRequest(fileId, count, cur);
     if (!SendAll(channel, request)) return std::nullopt;
@@ -47,58 +71,197 @@ std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint1
     const std::uint32_t carried = std::min<std::uint32_t>(
         count, static_cast<std::uint32_t>((length - kFrameHeaderSize) / kHistorySampleSize));
     const Bytes samples = Bytes(page).subspan(kFrameHeaderSize);
-    for (std::size_t i = 0; i < carried; ++i)
-        buffer.Records().push_back(
-            DecodeHistorySample(samples.subspan(i * kHistorySampleSize, kHistorySampleSize)));
+    std::array<char, 24> time{};
+    for (std::size_t i = 0; i < carried; ++i) {
+        const HistoryRecord r =
+            DecodeHistorySample(samples.subspan(i * kHistorySampleSize, kHistorySampleSize));
+        if (newerThan && FormatRecordTime(r, time) <= *newerThan) continue;
+        buffer.Records().push_back(r);
+    }
     return carried;
 }
+
+// Stores the chunks a download hands over, in order, on a thread of its own, so that the
+// next pages are fetched while the engine writes. One chunk is stored at a time: the
+// download fills one buffer while the other is written.
+class ChunkWriter {
+  public:
+    ChunkWriter(RecordsDatabase& database, std::string_view deviceId, std::size_t capacity)
+        : database_(database), deviceId_(deviceId) {
+        chunk_.reserve(capacity);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~ChunkWriter() { (void)Finish(); }
+    ChunkWriter(const ChunkWriter&) = delete;
+    ChunkWriter& operator=(const ChunkWriter&) = delete;
+
+    // Takes the records (and gives back an empty buffer) once the chunk before is
+    // stored. False when a chunk before failed: nothing after it may be stored.
+    bool Hand(std::vector<HistoryRecord>& records, DownloadProgress progress) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !busy_; });
+        if (failed_) return false;
+        records.swap(chunk_);
+        records.clear();
+        progress_ = progress;
+        busy_ = true;
+        changed_.notify_all();
+        return true;
+    }
+
+    // Waits until every chunk handed over is stored; false when one failed.
+    bool Finish() {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return !busy_; });
+            done_ = true;
+            changed_.notify_all();
+        }
+        if (thread_.joinable()) thread_.join();
+        return !failed_;
+    }
+
+    std::size_t chunksStored() const { return chunksStored_; }
+    std::size_t recordsStored() const { return recordsStored_; }
+
+  private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return busy_ || done_; });
+            if (!busy_) return;
+            lock.unlock();
+            // The download does not touch the database while a chunk is out.
+            const bool ok = database_.StoreDownloadChunk(deviceId_, chunk_, progress_);
+            lock.lock();
+            if (ok) {
+                ++chunksStored_;
+                recordsStored_ += chunk_.size();
+            } else {
+                failed_ = true;
+            }
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    RecordsDatabase& database_;
+    std::string_view deviceId_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<HistoryRecord> chunk_;
+    DownloadProgress progress_;
+    bool busy_ = false;  // chunk_ is being stored
+    bool done_ = false;
+    bool failed_ = false;
+    std::size_t chunksStored_ = 0, recordsStored_ = 0;
+    std::thread thread_;
+};
+
+bool Failed(DownloadReport& report, DownloadFailure failure, const RecordsDatabase* database) {
+    report.failure = failure;
+    if (database) report.databaseError = database->LastError();
+    return false;
+}
+
+enum class FetchEnd { Done, ShortPage, ExchangeFailed, StoreFailed };
 
 }  // namespace
 
 bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                      std::string_view deviceId, HistoryBuffer& buffer, DownloadReport* report) {
+    DownloadReport unused;
+    DownloadReport& r = report ? *report : unused;
     if (channel.fd < 0) return true;
     HistoryListing listing;
-    if (!ReadListing(channel, listing)) return false;
+    if (!ReadListing(channel, listing)) return Failed(r, DownloadFailure::Exchange, nullptr);
 
-    for (std::size_t slot = 0; slot < kHistorySlotCount; ++slot) {
-        buffer.Records().clear();
-        const ProgressLookupResult stored = database.LookUpDownloadProgress(deviceId);
-        // Without the stored progress the slot would be fetched again from the start and
-        // stored twice.
-        if (stored.status == ProgressLookup::Failed) return false;
-        const DownloadProgress progress =
-            stored.status == ProgressLookup::Found ? stored.progress : DownloadProgress{};
-        const std::uint16_t fileId = listing.fileIds[slot];
-        const std::uint32_t total = listing.recordCounts[slot];
-        std::uint32_t start = 0;
-        if (fileId > progress.fileId) {
-            start = 0;
-        } else if (fileId == progress.fileId && total > progress.recordCount) {
-            start = progress.recordCount;
-        } else {
-            continue;
-        }
-        // A slot larger than the buffer stores what fits now and the rest next time.
-        const std::uint32_t end = static_cast<std::uint32_t>(
-            std::min<std::uint64_t>(total, std::uint64_t{start} + buffer.Capacity()));
-        std::uint32_t cur = start;
-        while (cur < end) {
-            const auto count =
-                static_cast<std::uint16_t>(std::min<std::uint32_t>(kHistoryPageRecords, end - cur));
-            const auto carried = FetchPage(channel, fileId, cur, count, buffer);
-            if (!carried) return false;
-            cur += *carried;
-            if (*carried < count) break;  // the rest comes with the next download
-        }
-        if (!database.StoreDownloadedSlot(deviceId, buffer.Records(), fileId, cur)) return false;
-        if (report) {
-            ++report->slotsStored;
-            report->recordsStored += buffer.Records().size();
-        }
+    // Without the stored progress the files would be fetched again and stored twice.
+    const std::optional<DownloadProgress> stored = database.StoredProgress(deviceId);
+    if (!stored) return Failed(r, DownloadFailure::ReadProgress, &database);
+    DownloadProgress progress = *stored;
+
+    // After a reset the console numbers its files from the start again, below or within
+    // what was stored. Its files are read again from the start, and only records newer
+    // than the newest stored one are kept: nothing is doubled, nothing new is lost.
+    std::optional<std::string> newerThan;
+    if (ConsoleWasReset(listing, progress)) {
+        newerThan = database.NewestRecordTime(deviceId);
+        if (!newerThan) return Failed(r, DownloadFailure::ReadProgress, &database);
+        r.consoleReset = true;
+        progress = DownloadProgress{};
     }
-    buffer.Records().clear();
-    return true;
+
+    // Files in rising id order, whatever their slots: a lower id that came after a
+    // higher one would otherwise fall behind the stored progress and never be fetched.
+    std::array<std::size_t, kHistorySlotCount> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return listing.fileIds[a] < listing.fileIds[b];
+    });
+
+    FetchEnd end = FetchEnd::Done;
+    {
+        ChunkWriter writer(database, deviceId, buffer.Capacity());
+        std::vector<HistoryRecord>& records = buffer.Records();
+        auto hand = [&](std::uint16_t fileId, std::uint32_t cur) {
+            if (!writer.Hand(records, {fileId, cur})) return false;
+            progress = DownloadProgress{fileId, cur};
+            return true;
+        };
+        end = [&] {
+            for (const std::size_t slot : order) {
+                const std::uint16_t fileId = listing.fileIds[slot];
+                const std::uint32_t total = listing.recordCounts[slot];
+                std::uint32_t cur = 0;
+                if (fileId > progress.fileId) {
+                    cur = 0;
+                } else if (fileId == progress.fileId && total > progress.recordCount) {
+                    cur = progress.recordCount;
+                } else {
+                    continue;
+                }
+                records.clear();
+                bool shortPage = false;
+                while (cur < total) {
+                    const auto count = static_cast<std::uint16_t>(
+                        std::min<std::uint32_t>(kHistoryPageRecords, total - cur));
+                    if (records.size() + count > buffer.Capacity() && !hand(fileId, cur))
+                        return FetchEnd::StoreFailed;
+                    const auto carried = FetchPage(channel, fileId, cur, count, newerThan, buffer);
+                    if (!carried) return FetchEnd::ExchangeFailed;
+                    cur += *carried;
+                    if (*carried < count) {
+                        shortPage = true;
+                        break;
+                    }
+                }
+                // Also a new file with no records: the progress moves on to it.
+                if (!hand(fileId, cur)) return FetchEnd::StoreFailed;
+                // The rest of a short file comes first at the next download; a later
+                // file stored now would move the progress past it.
+                if (shortPage) return FetchEnd::ShortPage;
+            }
+            return FetchEnd::Done;
+        }();
+        // Chunks handed over are whole and checked: they are stored also after a fault.
+        if (!writer.Finish()) end = FetchEnd::StoreFailed;
+        r.chunksStored += writer.chunksStored();
+        r.recordsStored += writer.recordsStored();
+        records.clear();
+    }
+    switch (end) {
+        case FetchEnd::Done:
+            return true;
+        case FetchEnd::ShortPage:
+            r.shortPage = true;
+            return true;
+        case FetchEnd::ExchangeFailed:
+            return Failed(r, DownloadFailure::Exchange, nullptr);
+        case FetchEnd::StoreFailed:
+            break;
+    }
+    return Failed(r, DownloadFailure::Store, &database);
 }
 
 }  // namespace calvessa

@@ -149,17 +149,14 @@ void SetupForm::OpenDeviceName(RecordsDatabase& database, const std::filesystem:
                                const std::string& deviceId) {
     hasDeviceRow_ = false;
     fields_.deviceName.clear();
-    std::uint32_t rows = 0;
-    if (database.Open(path) >= 0 && database.CountDevicesWithIp(deviceId) >= 0)
-        rows = database.Field<std::uint32_t>("Countw").value_or(0);
-    if (rows > 0 && database.SelectDevice(deviceId) >= 0) {
-        for (std::uint32_t i = 0; i < rows && !database.AtEnd(); ++i) {
-            hasDeviceRow_ = true;
-            fields_.deviceName = CutDeviceName(database.Field<std::string>("DEVNAME").value);
-            database.MoveNext();
+    if (database.Open(path)) {
+        if (const auto rows = database.DevicesWithId(deviceId)) {
+            for (const KnownDevice& row : *rows) {
+                hasDeviceRow_ = true;
+                fields_.deviceName = CutDeviceName(row.name);
+            }
         }
     }
-    database.CloseResult();
     fields_.deviceNameEnabled = hasDeviceRow_;
     if (!hasDeviceRow_) fields_.deviceName = deviceId;
 }
@@ -263,8 +260,7 @@ std::variant<SetupSave, SetupMessage> SetupForm::Save() const {
 
 bool SetupForm::StoreDeviceName(RecordsDatabase& database, const std::filesystem::path& path,
                                 const std::string& deviceId, const std::string& name) {
-    if (database.Open(path) < 0) return false;
-    return database.RenameDevice(deviceId, name) >= 0;
+    return database.Open(path) && database.RenameDevice(deviceId, name);
 }
 
 }  // namespace calvessa

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "hex.h"
 #include "link/station_data.h"
 
@@ -48,6 +50,11 @@ struct BoundCase {
     const char* refused;
     const char* message;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << "edit " << static_cast<int>(c.edit) << " unit " << int{c.unit} << " \"" << c.refused
+        << '"';
+}
 
 SetupBlock WithUnit(AlarmEdit edit, std::uint8_t unit) {
     SetupBlock s;

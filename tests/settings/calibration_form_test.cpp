@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "hex.h"
 #include "link/station_data.h"
 
@@ -42,6 +44,10 @@ struct BoundCase {
     const char* refused;
     const char* message;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << "edit " << static_cast<int>(c.edit) << " \"" << c.refused << '"';
+}
 
 SetupBlock Units(std::uint8_t temperature, std::uint8_t pressure, std::uint8_t rain) {
     SetupBlock s;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 
 #include "hex.h"
@@ -99,6 +101,10 @@ struct CoordinateCase {
     const char* longitude;
     std::optional<SetupMessage> message;
 };
+
+void PrintTo(const CoordinateCase& c, std::ostream* os) {
+    *os << '"' << c.latitude << "\" \"" << c.longitude << '"';
+}
 
 class SetupCoordinates : public ::testing::TestWithParam<CoordinateCase> {};
 
@@ -323,7 +329,7 @@ TEST_F(SetupDeviceName, ComesFromTheDevicesRowAndIsStoredAsABoundValue) {
     EXPECT_EQ(form.fields().deviceName, kId);
     EXPECT_FALSE(std::get<SetupSave>(form.Save()).deviceName.has_value());
 
-    ASSERT_EQ(db.SaveDownloadProgress(kId, 1, 10, "Garden"), 1);
+    ASSERT_TRUE(db.SaveDownloadProgress(kId, {1, 10}, "Garden"));
     form.OpenDeviceName(own, path, kId);
     EXPECT_TRUE(form.fields().deviceNameEnabled);
     EXPECT_EQ(form.fields().deviceName, "Garden");

@@ -30,9 +30,15 @@ inline Sample MakeSample(std::uint16_t fileId, std::uint32_t index) {
     return s;
 }
 
+// A file as the console lists it. Record i of it is MakeSample(source, first + i), so that
+// a console reset or replaced can hold records that were stored before under another id.
 struct SampleFile {
     std::uint16_t id = 0;
     std::uint32_t count = 0;
+    std::uint16_t source = 0;  // 0: the file's own id
+    std::uint32_t first = 0;
+
+    Sample Record(std::uint32_t i) const { return MakeSample(source ? source : id, first + i); }
 };
 
 // The rows a database should hold for these [first, end) ranges of files, in order.
@@ -52,7 +58,7 @@ inline std::vector<HistoryRecord> ExpectedRows(const std::vector<RowRange>& rang
 // Every stored row of one console, in time order.
 inline std::vector<HistoryRecord> StoredRows(RecordsDatabase& db, std::string_view ip) {
     std::vector<HistoryRecord> rows;
-    if (db.SelectRecords("0000", "9999", ip) < 0) return rows;
+    if (!db.SelectRecords("0000", "9999", ip)) return rows;
     for (; !db.AtEnd(); db.MoveNext())
         if (auto r = db.CurrentRecord()) rows.push_back(*r);
     db.CloseResult();

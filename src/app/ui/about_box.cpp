@@ -3,8 +3,10 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 
+#include <QLabel>
 #include <QLayout>
 
+#include "app/command_line.h"
 #include "app/ui/app_icon.h"
 #include "ui_about_box.h"
 
@@ -26,10 +28,16 @@ CAboutDlg::CAboutDlg(const std::string& web, const std::string& copyright, QWidg
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(AppIcon());
     ui_->iconLabel->setPixmap(AppIcon().pixmap(48, 48));
+    // The texts come from the configuration file and the tables: never markup, so a
+    // "<" in them is shown, and a crafted value cannot pull in pictures or links.
+    for (QLabel* label : {ui_->versionLabel, ui_->copyrightLabel, ui_->visitLabel, ui_->webLabel})
+        label->setTextFormat(Qt::PlainText);
     //% "About"
     setWindowTitle(qtTrId("IDS_124"));
     //% "CalvessaNet 3.0"
     ui_->versionLabel->setText(qtTrId("IDS_164"));
+    // The build's own version, the same line as --version prints.
+    ui_->programVersionLabel->setText(QString::fromStdString(VersionText()));
     //% "Please visit:"
     ui_->visitLabel->setText(qtTrId("IDS_163"));
     //% "OK"

@@ -10,6 +10,7 @@
 #include "app/ui/app_icon.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
+#include "app/ui/message_box_notifier.h"
 #include "settings/ui/alarm_dialog.h"
 #include "settings/ui/calibration_dialog.h"
 #include "settings/ui/setup_dialog.h"
@@ -63,7 +64,7 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     localIpPane_->setText(qtTrId("IDS_170") + QString::fromStdString(context_.localIp));
     devicePane_->setText(DevicePaneTextFor(DevicePaneText::kPleaseWait, {}));
 
-    connectDevice_ = new CConnectDevice(*context_.link, *context_.work, this);
+    connectDevice_ = new CConnectDevice(*context_.link, *context_.work, *context_.notifier, this);
     language_ = new CLanguage(*context_.config, *context_.languageName, this);
 
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
@@ -111,6 +112,14 @@ QString CMainFrame::deviceText() const { return devicePane_->text(); }
 
 void CMainFrame::OnLanguage() {
     if (language_->exec() != QDialog::Accepted) return;
+    if (language_->saveFailed()) {
+        // The new copy would read the old language: a restart would change nothing.
+        ShowMessage(
+            this, NoticeKind::Warning,
+            //% "The language could not be saved in %1; the program keeps its current language."
+            qtTrId("IDS_9208").arg(QString::fromStdString(context_.config->path().string())));
+        return;
+    }
     // Even the same language again restarts: the choice only takes effect at a start.
     if (context_.restart) context_.restart();
     close();

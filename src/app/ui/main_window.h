@@ -11,6 +11,7 @@
 #include "app/config_file.h"
 #include "app/shell_link.h"
 #include "app/ui/main_menu.h"
+#include "common/notifier.h"
 #include "display/not_connected_cycles.h"
 
 class QLabel;
@@ -30,6 +31,7 @@ struct FrameContext {
     const ConfigFile* config = nullptr;
     std::string* languageName = nullptr;  // the application's, shared with CLanguage
     std::string localIp;
+    Notifier* notifier = nullptr;  // tells the user what a dialog's worker could not do
     // Starts the program anew in the saved language; the single-instance lock is given
     // up before the new process starts.
     std::function<void()> restart;

@@ -1,5 +1,10 @@
 #include "app/ui/station_shell.h"
 
+#include <QCoreApplication>
+#include <QString>
+
+#include <system_error>
+
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
 #include "display/ui/station_dashboard_source.h"
@@ -10,15 +15,18 @@ namespace calvessa {
 namespace {
 
 SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
-                            const std::string& linkedMac, Notifier& notifier) {
+                            const std::string& linkedMac, Notifier& notifier,
+                            SessionObserver& observer) {
     SessionSettings settings;
     settings.localIp = host.localIp;
-    settings.adapterIndex = host.adapterIndex;
-    settings.saveLink = LinkSaver(ConfigFile(folder.iniPath), notifier);
+    //% "The chosen console could not be saved in %1; it stays linked until the program ends."
+    settings.saveLink =
+        LinkSaver(ConfigFile(folder.iniPath), notifier, qtTrId("IDS_9206").toStdString());
     settings.databasePath = folder.databasePath;
     settings.timeZonePath = folder.timeZonePath;
     settings.linkedMac = linkedMac;
     settings.notifier = &notifier;
+    settings.observer = &observer;
     return settings;
 }
 
@@ -26,8 +34,8 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
 
 StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
                            const std::string& linkedMac, Notifier& notifier)
-    : session_(data_, SettingsFor(folder, host, linkedMac, notifier)),
-      notices_(notifier),
+    : notifier_(notifier),
+      session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)),
       timeZonePath_(folder.timeZonePath) {}
 
 StationShell::~StationShell() { session_.RequestStop(); }
@@ -46,7 +54,9 @@ std::vector<DiscoveredDevice> StationShell::Devices() {
 }
 
 std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
-void StationShell::ConnectDevice(const std::string& name) { session_.ConnectDevice(name); }
+bool StationShell::ConnectDevice(const std::string& deviceId) {
+    return session_.ConnectDevice(deviceId);
+}
 void StationShell::RequestStop() {
     session_.RequestStop();
     // Closing the window also lets go of the console connection at once, so that an
@@ -54,6 +64,17 @@ void StationShell::RequestStop() {
     // waiting at exit.
     session_.DropLink();
 }
+void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
+    // A translation may leave the details out.
+    QString text = qtTrId("IDS_7001");
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(
+            protocol == PortProtocol::Tcp ? QStringLiteral("TCP") : QStringLiteral("UDP"),
+            QString::number(port),
+            QString::fromStdString(std::error_code(error, std::system_category()).message()));
+    notifier_.Notify(NoticeKind::Error, text.toStdString());
+}
+
 void StationShell::StartLink() { session_.LinkStartThread(); }
 bool StationShell::StopRequested() const { return session_.StopRequested(); }
 

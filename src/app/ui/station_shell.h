@@ -14,7 +14,10 @@
 
 namespace calvessa {
 
-class StationShell final : public ShellLink, public DashboardSource, public SettingsLink {
+class StationShell final : public ShellLink,
+                           public DashboardSource,
+                           public SessionObserver,
+                           public SettingsLink {
   public:
     StationShell(const DataFolder& folder, const HostChoice& host, const std::string& linkedMac,
                  Notifier& notifier);
@@ -23,12 +26,15 @@ class StationShell final : public ShellLink, public DashboardSource, public Sett
     LinkStatus Status() override;
     std::vector<DiscoveredDevice> Devices() override;
     std::string LinkedMac() override;
-    void ConnectDevice(const std::string& name) override;
+    bool ConnectDevice(const std::string& deviceId) override;
     void RequestStop() override;
 
     void StartLink() override;
     bool StopRequested() const override;
     void Rebuild(DashboardSnapshot& snapshot) override;
+
+    // Called on the link's threads.
+    void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
 
     SettingsLink* Settings() override { return this; }
     StationSnapshot Snapshot() override;
@@ -36,7 +42,7 @@ class StationShell final : public ShellLink, public DashboardSource, public Sett
     std::filesystem::path DatabasePath() override;
     std::filesystem::path TimeZonePath() override;
     void LoadDeviceNames() override;
-    Notifier& Notices() override { return notices_; }
+    Notifier& Notices() override { return notifier_; }
     bool WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) override;
     bool WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) override;
     bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) override;
@@ -45,9 +51,9 @@ class StationShell final : public ShellLink, public DashboardSource, public Sett
     StationSession& session() { return session_; }
 
   private:
+    Notifier& notifier_;
     StationData data_;
     StationSession session_;
-    Notifier& notices_;
     std::filesystem::path timeZonePath_;
 };
 

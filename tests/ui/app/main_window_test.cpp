@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -17,6 +19,8 @@
 
 namespace calvessa {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using calvessa::testing::FakeLink;
 using calvessa::testing::OnNextModal;
@@ -36,6 +40,7 @@ class MainFrameTest : public ::testing::Test {
         context.config = &config;
         context.languageName = &languageName;
         context.localIp = "127.0.0.1";
+        context.notifier = &notifier;
         context.restart = [this] { ++restarts; };
         auto frame = std::make_unique<CMainFrame>(std::move(context));
         auto* dashboard = new QWidget;
@@ -45,10 +50,11 @@ class MainFrameTest : public ::testing::Test {
     }
 
     QTemporaryDir folder;
-    ConfigFile config{folder.filePath("QW8100.ini").toStdString()};
+    ConfigFile config{folder.filePath(u"QW8100.ini"_s).toStdString()};
     std::string languageName = "English";
     ShellTranslation translation;
     FakeLink link;
+    calvessa::testing::RecordingNotifier notifier;
     BackgroundWork work;
     int restarts = 0;
 };
@@ -56,16 +62,16 @@ class MainFrameTest : public ::testing::Test {
 TEST_F(MainFrameTest, StatusWaitsAMinuteThenAsksToCheckTheNetwork) {
     auto frame = MakeFrame();
     // Before the first refresh cycle, too.
-    EXPECT_EQ(frame->deviceText(), "Current Device:Not Connected. Please wait..");
+    EXPECT_EQ(frame->deviceText(), u"Current Device:Not Connected. Please wait.."_s);
     NotConnectedCycles cycles;
     for (int cycle = 0; cycle <= NotConnectedCycles::kPatience; ++cycle) {
         frame->UpdateStatusBar(cycles);
-        ASSERT_EQ(frame->deviceText(), "Current Device:Not Connected. Please wait..") << cycle;
+        ASSERT_EQ(frame->deviceText(), u"Current Device:Not Connected. Please wait.."_s) << cycle;
         cycles.CycleEnded();
     }
     frame->UpdateStatusBar(cycles);
-    EXPECT_EQ(frame->deviceText(), "Current Device:Not Connected. Check WiFi connection.");
-    EXPECT_EQ(frame->localIpText(), "Local IP:127.0.0.1");
+    EXPECT_EQ(frame->deviceText(), u"Current Device:Not Connected. Check WiFi connection."_s);
+    EXPECT_EQ(frame->localIpText(), u"Local IP:127.0.0.1"_s);
 }
 
 TEST_F(MainFrameTest, StatusShowsTheConsoleOnceConnectedAndWaitsAgainAfterADrop) {
@@ -74,11 +80,11 @@ TEST_F(MainFrameTest, StatusShowsTheConsoleOnceConnectedAndWaitsAgainAfterADrop)
     for (int cycle = 0; cycle < 40; ++cycle) cycles.CycleEnded();
     link.status = {true, "Garden"};
     frame->UpdateStatusBar(cycles);
-    EXPECT_EQ(frame->deviceText(), "Current Device:Garden");
+    EXPECT_EQ(frame->deviceText(), u"Current Device:Garden"_s);
     cycles.CycleEnded();
     link.status = {false, ""};
     frame->UpdateStatusBar(cycles);
-    EXPECT_EQ(frame->deviceText(), "Current Device:Not Connected. Please wait..");
+    EXPECT_EQ(frame->deviceText(), u"Current Device:Not Connected. Please wait.."_s);
 }
 
 TEST_F(MainFrameTest, ClientAreaShowsTheWholeDashboardAboveTheStatusBar) {
@@ -113,7 +119,7 @@ TEST_F(MainFrameTest, CommandsWithoutTheirDialogsAreListedButDisabled) {
     for (const Case& c : cases) {
         QAction* action = frame->action(c.command);
         ASSERT_NE(action, nullptr) << c.text;
-        EXPECT_EQ(action->text(), c.text);
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(action->isEnabled(), c.enabled) << c.text;
     }
     EXPECT_EQ(frame->action(MenuCommand::Chart), nullptr);  // English has none
@@ -155,11 +161,11 @@ TEST_F(MainFrameTest, AboutShowsTheWebAddressOfTheConfigurationFile) {
     frame->show();
     QString shown;
     OnNextModal([&shown](QDialog& dialog) {
-        shown = dialog.findChild<QLabel*>("webLabel")->text();
+        shown = dialog.findChild<QLabel*>(u"webLabel"_s)->text();
         dialog.accept();
     });
     frame->action(MenuCommand::About)->trigger();
-    EXPECT_EQ(shown, "https://calvessa.example/help");
+    EXPECT_EQ(shown, u"https://calvessa.example/help"_s);
 }
 
 TEST_F(MainFrameTest, ClosingStopsTheLink) {
@@ -170,17 +176,45 @@ TEST_F(MainFrameTest, ClosingStopsTheLink) {
 }
 
 TEST_F(MainFrameTest, ConfirmedLanguageRestartsEvenForTheSameLanguage) {
-    config.WriteLanguage("English");
+    ASSERT_TRUE(config.WriteLanguage("English"));
     auto frame = MakeFrame();
     frame->show();
     OnNextModal([](QDialog& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
     });
     frame->action(MenuCommand::Language)->trigger();
     EXPECT_EQ(restarts, 1);
     EXPECT_TRUE(link.stopRequested);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(config.Language(), "English");
+}
+
+TEST_F(MainFrameTest, ALanguageThatCannotBeSavedIsToldAndDoesNotRestart) {
+    const QString missing = folder.filePath(u"missing/QW8100.ini"_s);
+    const ConfigFile unwritable(missing.toStdString());
+    FrameContext context;
+    context.link = &link;
+    context.work = &work;
+    context.config = &unwritable;
+    context.languageName = &languageName;
+    context.notifier = &notifier;
+    context.restart = [this] { ++restarts; };
+    CMainFrame frame(std::move(context));
+    frame.show();
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        dialog.findChild<QComboBox*>(u"languageList"_s)->setCurrentIndex(5);  // German
+        OnNextModal([&shown](QDialog& box) {
+            if (auto* message = qobject_cast<QMessageBox*>(&box)) shown = message->text();
+            box.accept();
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
+    });
+    frame.action(MenuCommand::Language)->trigger();
+    EXPECT_EQ(shown, u"The language could not be saved in "_s + missing +
+                         u"; the program keeps its current language."_s);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(frame.isVisible());
 }
 
 TEST_F(MainFrameTest, LanguageDialogLeftWithoutOkDoesNotRestart) {

@@ -12,12 +12,14 @@
 namespace calvessa {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // True while some process holds a lock on `path`, read from /proc/locks so that looking
 // never takes the lock itself.
 bool LockHeld(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) return false;
-    QFile locks("/proc/locks");
+    QFile locks(u"/proc/locks"_s);
     if (!locks.open(QIODevice::ReadOnly)) return false;
     const QByteArray inode = ":" + QByteArray::number(static_cast<qulonglong>(info.st_ino)) + " ";
     for (const QByteArray& line : locks.readAll().split('\n')) {
@@ -26,36 +28,45 @@ bool LockHeld(const QString& path) {
     return false;
 }
 
-TEST(SecondInstance, EndsAtOnceWithoutAWindowOrAMessage) {
+TEST(SecondInstance, SaysSoAndEndsWithoutAWindow) {
     QTemporaryDir runtime;
     QTemporaryDir data;
     ASSERT_TRUE(runtime.isValid() && data.isValid());
-    QFile ini(data.filePath("QW8100.ini"));
+    QFile ini(data.filePath(u"QW8100.ini"_s));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[Language]\nLanguage=English\n");
     ini.close();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    const QStringList arguments{"--local-ip", "127.0.0.1", "--data-dir", data.path()};
+    env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    const QStringList arguments{u"--local-ip"_s, u"127.0.0.1"_s, u"--data-dir"_s, data.path()};
 
     QProcess first;
     first.setProcessEnvironment(env);
-    first.start(CALVESSA_EXECUTABLE, arguments);
+    first.start(QStringLiteral(CALVESSA_EXECUTABLE), arguments);
     ASSERT_TRUE(first.waitForStarted());
-    const QString lock = runtime.filePath("qw8100-wifi.lock");
+    const QString lock = runtime.filePath(u"qw8100-wifi.lock"_s);
     QTRY_VERIFY_WITH_TIMEOUT(LockHeld(lock) || first.state() == QProcess::NotRunning, 20000);
     ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
 
+    // The second copy shows its message in a box and on standard error; SIGTERM closes
+    // the box as its OK button would.
     QProcess second;
     second.setProcessEnvironment(env);
-    second.start(CALVESSA_EXECUTABLE, arguments);
-    ASSERT_TRUE(second.waitForFinished(20000));
+    second.start(QStringLiteral(CALVESSA_EXECUTABLE), arguments);
+    QByteArray error;
+    QTRY_VERIFY_WITH_TIMEOUT((error += second.readAllStandardError()).contains("already running") ||
+                                 second.state() == QProcess::NotRunning,
+                             20000);
+    // (The offscreen platform may add notes of its own.)
+    EXPECT_TRUE(error.startsWith("calvessa: CalvessaNet is already running.\n"))
+        << error.toStdString();
+    second.terminate();
+    ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 4);
     EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
-    EXPECT_EQ(second.readAllStandardError(), QByteArray());
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // The first copy ends on SIGTERM as its close box would end it.
@@ -71,17 +82,85 @@ TEST(Termination, SignalDuringTheFirstStartDialogEndsTheStartCleanly) {
     QTemporaryDir data;
     ASSERT_TRUE(runtime.isValid() && data.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(CALVESSA_EXECUTABLE, {"--local-ip", "127.0.0.1", "--data-dir", data.path()});
+    program.start(QStringLiteral(CALVESSA_EXECUTABLE),
+                  {u"--local-ip"_s, u"127.0.0.1"_s, u"--data-dir"_s, data.path()});
     ASSERT_TRUE(program.waitForStarted());
     // English is written just before the language dialog opens.
-    const ConfigFile config(data.filePath("QW8100.ini").toStdString());
+    const ConfigFile config(data.filePath(u"QW8100.ini"_s).toStdString());
     QTRY_VERIFY_WITH_TIMEOUT(
         config.Language() == "English" || program.state() == QProcess::NotRunning, 20000);
     ASSERT_EQ(program.state(), QProcess::Running);
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(CommandLineRefusal, UnknownOptionOrStrayWordEndsWithCodeTwoInBothModes) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* named;  // the refused word, which the message must name
+    };
+    const Case cases[] = {
+        {"window_unknown_option",
+         {QStringLiteral("--local-adress"), QStringLiteral("127.0.0.1")},
+         "--local-adress"},
+        {"window_stray_word", {QStringLiteral("headless")}, "headless"},
+        {"headless_unknown_option",
+         {QStringLiteral("--headless"), QStringLiteral("--verbose")},
+         "--verbose"},
+        {"headless_toolkit_option",
+         {QStringLiteral("--headless"), QStringLiteral("-platform"), QStringLiteral("offscreen")},
+         "-platform"},
+    };
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(CALVESSA_EXECUTABLE), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 2);
+        const QByteArray error = program.readAllStandardError();
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(runtime.filePath(QStringLiteral("qw8100-wifi.lock"))));
+    }
+}
+
+TEST(Headless, ADataFolderThatCannotBeMadeIsReportedWithItsReasonAndTheLinkGoesOn) {
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+    ASSERT_TRUE(runtime.isValid() && home.isValid());
+    QFile file(home.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString dataDir = home.filePath(QStringLiteral("file/QW8100"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(CALVESSA_EXECUTABLE),
+                  {QStringLiteral("--headless"), QStringLiteral("--local-ip"),
+                   QStringLiteral("127.0.0.1"), QStringLiteral("--data-dir"), dataDir});
+    ASSERT_TRUE(program.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput()).contains("data folder:") ||
+                                 program.state() == QProcess::NotRunning,
+                             20000);
+    const QByteArray error = program.readAllStandardError();
+    EXPECT_TRUE(error.startsWith("calvessa: The data folder " + dataDir.toUtf8() +
+                                 " cannot be created: Not a directory.\n"))
+        << error.toStdString();
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

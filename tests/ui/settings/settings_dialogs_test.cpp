@@ -179,8 +179,8 @@ TEST_F(SettingsDialogTest, DaylightBoxShowsOnlyForZonesThatObserveIt) {
 
 TEST_F(SettingsDialogTest, SetupRenamesTheDeviceAndReloadsTheNames) {
     RecordsDatabase db;
-    ASSERT_GE(db.Open(link.DatabasePath()), 0);
-    ASSERT_EQ(db.SaveDownloadProgress(link.CurrentDeviceId(), 1, 1, "Old"), 1);
+    ASSERT_TRUE(db.Open(link.DatabasePath()));
+    ASSERT_TRUE(db.SaveDownloadProgress(link.CurrentDeviceId(), {1, 1}, "Old"));
     CSetup dialog(link, inline_);
     dialog.show();
     auto* name = Child<QLineEdit>(dialog, "deviceNameEdit");
@@ -290,8 +290,8 @@ TEST_P(SettingsDialogLanguage, EveryDialogFits) {
     ASSERT_TRUE(translation.Install(GetParam()));
     SimulatedSettingsLink link{fs::path(folder.path().toStdString())};
     RecordsDatabase db;
-    ASSERT_GE(db.Open(link.DatabasePath()), 0);
-    ASSERT_EQ(db.SaveDownloadProgress(link.CurrentDeviceId(), 1, 1, "Garden"), 1);
+    ASSERT_TRUE(db.Open(link.DatabasePath()));
+    ASSERT_TRUE(db.SaveDownloadProgress(link.CurrentDeviceId(), {1, 1}, "Garden"));
     StartWork none = [](std::function<void()>) {};
     CSetup setup(link, none);
     CAlarm alarm(link, none);
