@@ -131,365 +131,13 @@
         <source>Connected</source>
         <translation>Forbindelse</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAKS/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Gem</translation>
-    </message>
-    <message id="IDS_124">
-        <source>About</source>
-        <translation>Om</translation>
-    </message>
-    <message id="IDS_128">
-        <source>Calvessa</source>
-        <translation>Calvessa</translation>
-    </message>
-    <message id="IDS_163">
-        <source>Please visit:</source>
-        <translation>Besøg:</translation>
-    </message>
-    <message id="IDS_164">
-        <source>CalvessaNet 3.0</source>
-        <translation>CalvessaNet 3.0</translation>
-    </message>
-    <message id="IDS_165">
-        <source>Connecting the device </source>
-        <translation>Forbind enhed </translation>
-    </message>
-    <message id="IDS_166">
-        <source>Select</source>
-        <translation>Vælg</translation>
-    </message>
-    <message id="IDS_170">
-        <source>Local IP:</source>
-        <translation>Lokal IP:</translation>
-    </message>
-    <message id="IDS_295">
-        <source>UVI &amp;&amp; Light</source>
-        <translation>UV &amp;&amp; Lys</translation>
-    </message>
-    <message id="IDS_296">
-        <source>Current Device:</source>
-        <translation>Aktuel enhed:</translation>
-    </message>
-    <message id="IDS_301">
-        <source>Not Connected. Please wait..</source>
-        <translation>Ikke forbundet. Vent venligst..</translation>
-    </message>
-    <message id="IDS_302">
-        <source>Not Connected. Check WiFi connection.</source>
-        <translation>Ikke forbundet. Kontroller WiFi-forbindelsen.</translation>
-    </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Forbind enhed</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Opsætning</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Kalibrering</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Fabrik</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Data</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Maks/Min</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Historiske data</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Chart</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Sprog</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Hjælp</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>Om CalvessaNet</translation>
-    </message>
-    <message id="IDS_9201">
-        <source>The lock file %1 cannot be used: %2.</source>
-        <translation>Låsefilen %1 kan ikke bruges: %2.</translation>
-    </message>
-    <message id="IDS_9202">
-        <source>CalvessaNet is already running.</source>
-        <translation>CalvessaNet kører allerede.</translation>
-    </message>
-    <message id="IDS_9203">
-        <source>The data folder %1 cannot be created: %2.</source>
-        <translation>Datamappen %1 kan ikke oprettes: %2.</translation>
-    </message>
-    <message id="IDS_9204">
-        <source>The data folder %1 cannot be written: %2.</source>
-        <translation>Der kan ikke skrives i datamappen %1: %2.</translation>
-    </message>
-    <message id="IDS_9205">
-        <source>The configuration file %1 cannot be read: %2.</source>
-        <translation>Konfigurationsfilen %1 kan ikke læses: %2.</translation>
-    </message>
-    <message id="IDS_9206">
-        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
-        <translation>Den valgte konsol kunne ikke gemmes i %1; den forbliver tilknyttet, indtil programmet afsluttes.</translation>
-    </message>
-    <message id="IDS_9207">
-        <source>The language could not be saved in %1; it is used until the program ends.</source>
-        <translation>Sproget kunne ikke gemmes i %1; det bruges, indtil programmet afsluttes.</translation>
-    </message>
-    <message id="IDS_9208">
-        <source>The language could not be saved in %1; the program keeps its current language.</source>
-        <translation>Sproget kunne ikke gemmes i %1; programmet beholder sit nuværende sprog.</translation>
-    </message>
-    <message id="IDS_9209">
-        <source>The console could not be changed: the link stayed busy. Please try again.</source>
-        <translation>Konsollen kunne ikke skiftes: forbindelsen var optaget. Prøv igen.</translation>
-    </message>
-    <message id="IDS_7001">
-        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
-        <translation>%1-porten %2 kan ikke bruges (%3). Måske kører en anden kopi af programmet: luk den, og start programmet igen.</translation>
-    </message>
-    <message id="IDP_SETUP_LATITUDE">
-        <source>Latitude ranges from 0.0000~90.0000</source>
-        <translation>Breddegrad skal ligge mellem 0.0000~90.0000</translation>
-    </message>
-    <message id="IDP_SETUP_LONGITUDE">
-        <source>Longitude ranges from 0.0000~180.0000</source>
-        <translation>Længdegrad skal ligge mellem 0.0000~180.0000</translation>
-    </message>
-    <message id="IDP_SETUP_PORT">
-        <source>Port in the range of 0~65535</source>
-        <translation>Port skal ligge mellem 0~65535</translation>
-    </message>
-    <message id="IDP_SETUP_INTERVAL">
-        <source>Intervals ranging from 1~240 minutes</source>
-        <translation>Interval skal ligge mellem 1~240 minutter</translation>
-    </message>
-    <message id="IDP_SETUP_DEVICE_NAME">
-        <source>Please enter the device name.</source>
-        <translation>Indtast enhedens navn.</translation>
-    </message>
-    <message id="IDD_310">
-        <source>Setup</source>
-        <translation>Opsætning</translation>
-    </message>
-    <message id="IDC_310_1238">
-        <source>Date/Time</source>
-        <translation>Dato/tid</translation>
-    </message>
-    <message id="IDC_310_1243">
-        <source>Time</source>
-        <translation>Tid</translation>
-    </message>
-    <message id="IDC_310_1242">
-        <source>Date</source>
-        <translation>Dato</translation>
-    </message>
-    <message id="IDC_310_1239">
-        <source>Timezone</source>
-        <translation>Tidszone</translation>
-    </message>
-    <message id="IDC_310_1056">
-        <source>Automatically adjust clock for daylight saving time</source>
-        <translation>Juster automatisk uret til sommertid</translation>
-    </message>
-    <message id="IDC_310_1246">
-        <source>Time Server</source>
-        <translation>Tidsserver</translation>
-    </message>
-    <message id="IDC_310_1057">
-        <source>Automatically synchronize with an Internet time server</source>
-        <translation>Synkroniser automatisk med en internettidsserver</translation>
-    </message>
-    <message id="IDC_310_1251">
-        <source>Backlight</source>
-        <translation>Baggrundslys</translation>
-    </message>
-    <message id="IDC_310_1058">
-        <source>Automatic control backlight</source>
-        <translation>Automatisk styring af baggrundslys</translation>
-    </message>
-    <message id="IDC_310_1059">
-        <source>Automatically adjust the brightness</source>
-        <translation>Juster lysstyrken automatisk</translation>
-    </message>
-    <message id="IDC_310_1247">
-        <source>Turn on at</source>
-        <translation>Tænd kl.</translation>
-    </message>
-    <message id="IDC_310_1248">
-        <source>Turn off at</source>
-        <translation>Sluk kl.</translation>
-    </message>
-    <message id="IDC_310_1249">
-        <source>Maximum brightness</source>
-        <translation>Maks. lysstyrke</translation>
-    </message>
-    <message id="IDC_310_1250">
-        <source>Minimum brightness</source>
-        <translation>Min. lysstyrke</translation>
-    </message>
-    <message id="IDC_310_1252">
-        <source>Latitude</source>
-        <translation>Position</translation>
-    </message>
-    <message id="IDC_310_1253">
-        <source>Latitude</source>
-        <translation>Breddegrad</translation>
-    </message>
-    <message id="IDC_310_1254">
-        <source>Longitude</source>
-        <translation>Længdegrad</translation>
-    </message>
-    <message id="IDC_310_1255">
-        <source>Upload</source>
-        <translation>Upload</translation>
-    </message>
-    <message id="IDC_310_1257">
-        <source>Station ID</source>
-        <translation>Stations-ID</translation>
-    </message>
-    <message id="IDC_310_1258">
-        <source>Password</source>
-        <translation>Adgangskode</translation>
-    </message>
-    <message id="IDC_310_1259">
-        <source>Server</source>
-        <translation>Server</translation>
-    </message>
-    <message id="IDC_310_1260">
-        <source>Server Type</source>
-        <translation>Servertype</translation>
-    </message>
-    <message id="IDC_310_1261">
-        <source>Upload Type</source>
-        <translation>Uploadtype</translation>
-    </message>
-    <message id="IDC_310_1262">
-        <source>Server Port</source>
-        <translation>Serverport</translation>
-    </message>
-    <message id="IDC_310_1263">
-        <source>Settings</source>
-        <translation>Indstillinger</translation>
-    </message>
-    <message id="IDC_310_1286">
-        <source>Device name</source>
-        <translation>Enhedsnavn</translation>
-    </message>
-    <message id="IDC_310_1017">
-        <source>Time Format</source>
-        <translation>Tidsformat</translation>
-    </message>
-    <message id="IDC_310_1018">
-        <source>Date Format</source>
-        <translation>Datoformat</translation>
-    </message>
-    <message id="IDC_310_1019">
-        <source>Temperature Units</source>
-        <translation>Temperaturenhed</translation>
-    </message>
-    <message id="IDC_310_1020">
-        <source>Pres.Unit</source>
-        <translation>Trykenhed</translation>
-    </message>
-    <message id="IDC_310_1021">
-        <source>Wind Speed units</source>
-        <translation>Vindenhed</translation>
-    </message>
-    <message id="IDC_310_1022">
-        <source>Rainfall Unit</source>
-        <translation>Regnenhed</translation>
-    </message>
-    <message id="IDC_310_1023">
-        <source>Light Unit</source>
-        <translation>Lysenhed</translation>
-    </message>
-    <message id="IDC_310_1024">
-        <source>Rainfall display</source>
-        <translation>Regnvisning</translation>
-    </message>
-    <message id="IDC_310_1026">
-        <source>Time graph</source>
-        <translation>Tidsgraf</translation>
-    </message>
-    <message id="IDC_310_1025">
-        <source>Pressure display</source>
-        <translation>Trykvisning</translation>
-    </message>
-    <message id="IDC_310_1027">
-        <source>Weather threshold</source>
-        <translation>Vejrgrænse</translation>
-    </message>
-    <message id="IDC_310_1028">
-        <source>Storm threshold</source>
-        <translation>Stormgrænse</translation>
-    </message>
-    <message id="IDC_310_1029">
-        <source>Current Weather</source>
-        <translation>Aktuelt vejr</translation>
-    </message>
-    <message id="IDC_310_1030">
-        <source>Rainy season</source>
-        <translation>Regnsæson</translation>
-    </message>
-    <message id="IDC_310_1031">
-        <source>Time interval</source>
-        <translation>Tidsinterval</translation>
-    </message>
-    <message id="IDC_310_1116">
-        <source>Minute</source>
-        <translation>Minut</translation>
-    </message>
-    <message id="IDS_181">
-        <source>North latitude</source>
-        <translation>Nordlig bredde</translation>
-    </message>
-    <message id="IDS_180">
-        <source>South latitude</source>
-        <translation>Sydlig bredde</translation>
-    </message>
-    <message id="IDS_182">
-        <source>East longitude</source>
-        <translation>Østlig længde</translation>
-    </message>
-    <message id="IDS_183">
-        <source>West longitude</source>
-        <translation>Vestlig længde</translation>
-    </message>
-    <message id="IDS_185">
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message id="IDS_184">
-        <source>Custom made</source>
-        <translation>Tilpasset</translation>
-    </message>
-    <message id="IDS_87">
-        <source>Rainfall intensity</source>
-        <translation>Regnintensitet</translation>
     </message>
     <message id="IDS_65">
         <source>12 Hour</source>
@@ -507,14 +155,6 @@
         <source>72 Hour</source>
         <translation>72 timer</translation>
     </message>
-    <message id="IDS_71">
-        <source>Sunny</source>
-        <translation>Sol</translation>
-    </message>
-    <message id="IDS_72">
-        <source>Partly Cloudy</source>
-        <translation>Delvis skyet</translation>
-    </message>
     <message id="IDS_69">
         <source>Cloudy</source>
         <translation>Skyet</translation>
@@ -523,9 +163,13 @@
         <source>Rainy</source>
         <translation>Regn</translation>
     </message>
-    <message id="IDS_86">
-        <source>Storm</source>
-        <translation>Storm</translation>
+    <message id="IDS_71">
+        <source>Sunny</source>
+        <translation>Sol</translation>
+    </message>
+    <message id="IDS_72">
+        <source>Partly Cloudy</source>
+        <translation>Delvis skyet</translation>
     </message>
     <message id="IDS_73">
         <source>Jan.</source>
@@ -575,9 +219,117 @@
         <source>Dec.</source>
         <translation>dec.</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>Konsollen bekræftede ikke de nye indstillinger. Kontrollér dem og gem igen.</translation>
+    <message id="IDS_86">
+        <source>Storm</source>
+        <translation>Storm</translation>
+    </message>
+    <message id="IDS_87">
+        <source>Rainfall intensity</source>
+        <translation>Regnintensitet</translation>
+    </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Tilmeld sender igen</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Slet</translation>
+    </message>
+    <message id="IDS_124">
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message id="IDS_128">
+        <source>Calvessa</source>
+        <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Model:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Samlet lagerkapacitet:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Ledig lagerkapacitet:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Hardwareversion:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>OS-version:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Softwareversion:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frekvens:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Inde  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Ude  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>Enhedens IP:  </translation>
+    </message>
+    <message id="IDS_163">
+        <source>Please visit:</source>
+        <translation>Besøg:</translation>
+    </message>
+    <message id="IDS_164">
+        <source>CalvessaNet 3.0</source>
+        <translation>CalvessaNet 3.0</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Connecting the device </source>
+        <translation>Forbind enhed </translation>
+    </message>
+    <message id="IDS_166">
+        <source>Select</source>
+        <translation>Vælg</translation>
+    </message>
+    <message id="IDS_170">
+        <source>Local IP:</source>
+        <translation>Lokal IP:</translation>
+    </message>
+    <message id="IDS_180">
+        <source>South latitude</source>
+        <translation>Sydlig bredde</translation>
+    </message>
+    <message id="IDS_181">
+        <source>North latitude</source>
+        <translation>Nordlig bredde</translation>
+    </message>
+    <message id="IDS_182">
+        <source>East longitude</source>
+        <translation>Østlig længde</translation>
+    </message>
+    <message id="IDS_183">
+        <source>West longitude</source>
+        <translation>Vestlig længde</translation>
+    </message>
+    <message id="IDS_184">
+        <source>Custom made</source>
+        <translation>Tilpasset</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
     <message id="IDS_190">
         <source>(GMT-12:00)Dateline West</source>
@@ -995,21 +747,177 @@
         <source>(GMT + 13: 00)Samoa.</source>
         <translation>(GMT + 13: 00)Samoa.</translation>
     </message>
+    <message id="IDS_294">
+        <source>  Range of values: %1 to %2</source>
+        <translation>  Værdiområde: %1 til %2</translation>
+    </message>
+    <message id="IDS_295">
+        <source>UVI &amp;&amp; Light</source>
+        <translation>UV &amp;&amp; Lys</translation>
+    </message>
+    <message id="IDS_296">
+        <source>Current Device:</source>
+        <translation>Aktuel enhed:</translation>
+    </message>
+    <message id="IDS_301">
+        <source>Not Connected. Please wait..</source>
+        <translation>Ikke forbundet. Vent venligst..</translation>
+    </message>
+    <message id="IDS_302">
+        <source>Not Connected. Check WiFi connection.</source>
+        <translation>Ikke forbundet. Kontroller WiFi-forbindelsen.</translation>
+    </message>
+    <message id="IDD_310">
+        <source>Setup</source>
+        <translation>Opsætning</translation>
+    </message>
     <message id="IDD_314">
         <source>Alarm</source>
         <translation>Alarm</translation>
     </message>
-    <message id="IDC_314_1079">
-        <source>Select All</source>
-        <translation>Vælg alle</translation>
+    <message id="IDD_315">
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Fabrik </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Vil du skifte enhedens sprog？</translation>
+    </message>
+    <message id="IDC_310_1017">
+        <source>Time Format</source>
+        <translation>Tidsformat</translation>
+    </message>
+    <message id="IDC_310_1018">
+        <source>Date Format</source>
+        <translation>Datoformat</translation>
+    </message>
+    <message id="IDC_310_1019">
+        <source>Temperature Units</source>
+        <translation>Temperaturenhed</translation>
+    </message>
+    <message id="IDC_310_1020">
+        <source>Pres.Unit</source>
+        <translation>Trykenhed</translation>
+    </message>
+    <message id="IDC_310_1021">
+        <source>Wind Speed units</source>
+        <translation>Vindenhed</translation>
+    </message>
+    <message id="IDC_310_1022">
+        <source>Rainfall Unit</source>
+        <translation>Regnenhed</translation>
+    </message>
+    <message id="IDC_310_1023">
+        <source>Light Unit</source>
+        <translation>Lysenhed</translation>
+    </message>
+    <message id="IDC_310_1024">
+        <source>Rainfall display</source>
+        <translation>Regnvisning</translation>
+    </message>
+    <message id="IDC_310_1025">
+        <source>Pressure display</source>
+        <translation>Trykvisning</translation>
+    </message>
+    <message id="IDC_310_1026">
+        <source>Time graph</source>
+        <translation>Tidsgraf</translation>
+    </message>
+    <message id="IDC_310_1027">
+        <source>Weather threshold</source>
+        <translation>Vejrgrænse</translation>
+    </message>
+    <message id="IDC_310_1028">
+        <source>Storm threshold</source>
+        <translation>Stormgrænse</translation>
+    </message>
+    <message id="IDC_310_1029">
+        <source>Current Weather</source>
+        <translation>Aktuelt vejr</translation>
+    </message>
+    <message id="IDC_310_1030">
+        <source>Rainy season</source>
+        <translation>Regnsæson</translation>
+    </message>
+    <message id="IDC_310_1031">
+        <source>Time interval</source>
+        <translation>Tidsinterval</translation>
+    </message>
+    <message id="IDC_310_1056">
+        <source>Automatically adjust clock for daylight saving time</source>
+        <translation>Juster automatisk uret til sommertid</translation>
+    </message>
+    <message id="IDC_310_1057">
+        <source>Automatically synchronize with an Internet time server</source>
+        <translation>Synkroniser automatisk med en internettidsserver</translation>
+    </message>
+    <message id="IDC_310_1058">
+        <source>Automatic control backlight</source>
+        <translation>Automatisk styring af baggrundslys</translation>
+    </message>
+    <message id="IDC_310_1059">
+        <source>Automatically adjust the brightness</source>
+        <translation>Juster lysstyrken automatisk</translation>
     </message>
     <message id="IDC_314_1066">
         <source>Alarm Clock</source>
         <translation>Vækkeur</translation>
     </message>
-    <message id="IDD_315">
-        <source>Calibration</source>
-        <translation>Kalibrering</translation>
+    <message id="IDC_314_1079">
+        <source>Select All</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Vil du gendanne fabriksindstillingerne?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>Vil du slette enhedens historik？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Vis</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Vil du slette enhedens maks/min-værdier？</translation>
+    </message>
+    <message id="IDC_310_1116">
+        <source>Minute</source>
+        <translation>Minut</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Sikkerhedskopi</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Vil du sikkerhedskopiere data？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Ude</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Vil du tilmelde udesenderen igen？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Inde</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Vil du tilmelde indesenderen igen？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -1031,9 +939,237 @@
         <source>Rain gain</source>
         <translation>Regnforstærkning</translation>
     </message>
-    <message id="IDS_294">
-        <source>  Range of values: %1 to %2</source>
-        <translation>  Værdiområde: %1 til %2</translation>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Slet historik</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Slet maks/min</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Gendan fabriksindstillinger</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Sikkerhedskopi</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Enhedens sprog</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message id="IDC_310_1238">
+        <source>Date/Time</source>
+        <translation>Dato/tid</translation>
+    </message>
+    <message id="IDC_310_1239">
+        <source>Timezone</source>
+        <translation>Tidszone</translation>
+    </message>
+    <message id="IDC_310_1242">
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message id="IDC_310_1243">
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message id="IDC_310_1246">
+        <source>Time Server</source>
+        <translation>Tidsserver</translation>
+    </message>
+    <message id="IDC_310_1247">
+        <source>Turn on at</source>
+        <translation>Tænd kl.</translation>
+    </message>
+    <message id="IDC_310_1248">
+        <source>Turn off at</source>
+        <translation>Sluk kl.</translation>
+    </message>
+    <message id="IDC_310_1249">
+        <source>Maximum brightness</source>
+        <translation>Maks. lysstyrke</translation>
+    </message>
+    <message id="IDC_310_1250">
+        <source>Minimum brightness</source>
+        <translation>Min. lysstyrke</translation>
+    </message>
+    <message id="IDC_310_1251">
+        <source>Backlight</source>
+        <translation>Baggrundslys</translation>
+    </message>
+    <message id="IDC_310_1252">
+        <source>Latitude</source>
+        <translation>Position</translation>
+    </message>
+    <message id="IDC_310_1253">
+        <source>Latitude</source>
+        <translation>Breddegrad</translation>
+    </message>
+    <message id="IDC_310_1254">
+        <source>Longitude</source>
+        <translation>Længdegrad</translation>
+    </message>
+    <message id="IDC_310_1255">
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message id="IDC_310_1257">
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message id="IDC_310_1258">
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message id="IDC_310_1259">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="IDC_310_1260">
+        <source>Server Type</source>
+        <translation>Servertype</translation>
+    </message>
+    <message id="IDC_310_1261">
+        <source>Upload Type</source>
+        <translation>Uploadtype</translation>
+    </message>
+    <message id="IDC_310_1262">
+        <source>Server Port</source>
+        <translation>Serverport</translation>
+    </message>
+    <message id="IDC_310_1263">
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message id="IDC_310_1286">
+        <source>Device name</source>
+        <translation>Enhedsnavn</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>%1-porten %2 kan ikke bruges (%3). Måske kører en anden kopi af programmet: luk den, og start programmet igen.</translation>
+    </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Låsefilen %1 kan ikke bruges: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet kører allerede.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>Datamappen %1 kan ikke oprettes: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>Der kan ikke skrives i datamappen %1: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Konfigurationsfilen %1 kan ikke læses: %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>Den valgte konsol kunne ikke gemmes i %1; den forbliver tilknyttet, indtil programmet afsluttes.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>Sproget kunne ikke gemmes i %1; det bruges, indtil programmet afsluttes.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>Sproget kunne ikke gemmes i %1; programmet beholder sit nuværende sprog.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>Konsollen kunne ikke skiftes: forbindelsen var optaget. Prøv igen.</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Opsætning</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Fabrik</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Maks/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Historiske data</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Forbind enhed</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Om CalvessaNet</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>Konsollen bekræftede ikke kommandoen. Kontrollér, at den er forbundet, og prøv igen.</translation>
+    </message>
+    <message id="IDP_SETUP_DEVICE_NAME">
+        <source>Please enter the device name.</source>
+        <translation>Indtast enhedens navn.</translation>
+    </message>
+    <message id="IDP_SETUP_INTERVAL">
+        <source>Intervals ranging from 1~240 minutes</source>
+        <translation>Interval skal ligge mellem 1~240 minutter</translation>
+    </message>
+    <message id="IDP_SETUP_LATITUDE">
+        <source>Latitude ranges from 0.0000~90.0000</source>
+        <translation>Breddegrad skal ligge mellem 0.0000~90.0000</translation>
+    </message>
+    <message id="IDP_SETUP_LONGITUDE">
+        <source>Longitude ranges from 0.0000~180.0000</source>
+        <translation>Længdegrad skal ligge mellem 0.0000~180.0000</translation>
+    </message>
+    <message id="IDP_SETUP_PORT">
+        <source>Port in the range of 0~65535</source>
+        <translation>Port skal ligge mellem 0~65535</translation>
+    </message>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>Konsollen bekræftede ikke de nye indstillinger. Kontrollér dem og gem igen.</translation>
     </message>
 </context>
 </TS>

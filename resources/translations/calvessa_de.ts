@@ -131,365 +131,13 @@
         <source>Connected</source>
         <translation>Verbindung</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAX/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Speichern</translation>
-    </message>
-    <message id="IDS_124">
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message id="IDS_128">
-        <source>Calvessa</source>
-        <translation>Calvessa</translation>
-    </message>
-    <message id="IDS_163">
-        <source>Please visit:</source>
-        <translation>Besuchen Sie:</translation>
-    </message>
-    <message id="IDS_164">
-        <source>CalvessaNet 3.0</source>
-        <translation>CalvessaNet 3.0</translation>
-    </message>
-    <message id="IDS_165">
-        <source>Connecting the device </source>
-        <translation>Gerät verbinden </translation>
-    </message>
-    <message id="IDS_166">
-        <source>Select</source>
-        <translation>Wahl</translation>
-    </message>
-    <message id="IDS_170">
-        <source>Local IP:</source>
-        <translation>Lokale IP:</translation>
-    </message>
-    <message id="IDS_295">
-        <source>UVI &amp;&amp; Light</source>
-        <translation>UV &amp;&amp; Licht</translation>
-    </message>
-    <message id="IDS_296">
-        <source>Current Device:</source>
-        <translation>Aktuelles Gerät:</translation>
-    </message>
-    <message id="IDS_301">
-        <source>Not Connected. Please wait..</source>
-        <translation>Nicht verbunden. Bitte warten..</translation>
-    </message>
-    <message id="IDS_302">
-        <source>Not Connected. Check WiFi connection.</source>
-        <translation>Nicht verbunden. WLAN-Verbindung prüfen.</translation>
-    </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Gerät verbinden</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Kalibrierung</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Werksfunktionen</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Daten</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Max/Min</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Verlaufsdaten</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Diagramm</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>Über CalvessaNet</translation>
-    </message>
-    <message id="IDS_9201">
-        <source>The lock file %1 cannot be used: %2.</source>
-        <translation>Die Sperrdatei %1 kann nicht verwendet werden: %2.</translation>
-    </message>
-    <message id="IDS_9202">
-        <source>CalvessaNet is already running.</source>
-        <translation>CalvessaNet läuft bereits.</translation>
-    </message>
-    <message id="IDS_9203">
-        <source>The data folder %1 cannot be created: %2.</source>
-        <translation>Der Datenordner %1 kann nicht angelegt werden: %2.</translation>
-    </message>
-    <message id="IDS_9204">
-        <source>The data folder %1 cannot be written: %2.</source>
-        <translation>In den Datenordner %1 kann nicht geschrieben werden: %2.</translation>
-    </message>
-    <message id="IDS_9205">
-        <source>The configuration file %1 cannot be read: %2.</source>
-        <translation>Die Konfigurationsdatei %1 kann nicht gelesen werden: %2.</translation>
-    </message>
-    <message id="IDS_9206">
-        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
-        <translation>Die gewählte Konsole konnte nicht in %1 gespeichert werden; sie bleibt bis zum Programmende verbunden.</translation>
-    </message>
-    <message id="IDS_9207">
-        <source>The language could not be saved in %1; it is used until the program ends.</source>
-        <translation>Die Sprache konnte nicht in %1 gespeichert werden; sie gilt bis zum Programmende.</translation>
-    </message>
-    <message id="IDS_9208">
-        <source>The language could not be saved in %1; the program keeps its current language.</source>
-        <translation>Die Sprache konnte nicht in %1 gespeichert werden; das Programm behält seine aktuelle Sprache.</translation>
-    </message>
-    <message id="IDS_9209">
-        <source>The console could not be changed: the link stayed busy. Please try again.</source>
-        <translation>Die Konsole konnte nicht gewechselt werden: die Verbindung blieb belegt. Bitte erneut versuchen.</translation>
-    </message>
-    <message id="IDS_7001">
-        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
-        <translation>Der %1-Port %2 kann nicht verwendet werden (%3). Vielleicht läuft noch eine andere Kopie des Programms: Schließen Sie sie und starten Sie das Programm erneut.</translation>
-    </message>
-    <message id="IDP_SETUP_LATITUDE">
-        <source>Latitude ranges from 0.0000~90.0000</source>
-        <translation>Breitengrad im Bereich 0.0000~90.0000</translation>
-    </message>
-    <message id="IDP_SETUP_LONGITUDE">
-        <source>Longitude ranges from 0.0000~180.0000</source>
-        <translation>Längengrad im Bereich 0.0000~180.0000</translation>
-    </message>
-    <message id="IDP_SETUP_PORT">
-        <source>Port in the range of 0~65535</source>
-        <translation>Port im Bereich 0~65535</translation>
-    </message>
-    <message id="IDP_SETUP_INTERVAL">
-        <source>Intervals ranging from 1~240 minutes</source>
-        <translation>Intervall im Bereich 1~240 Minuten</translation>
-    </message>
-    <message id="IDP_SETUP_DEVICE_NAME">
-        <source>Please enter the device name.</source>
-        <translation>Bitte den Gerätenamen eingeben.</translation>
-    </message>
-    <message id="IDD_310">
-        <source>Setup</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message id="IDC_310_1238">
-        <source>Date/Time</source>
-        <translation>Datum/Uhrzeit</translation>
-    </message>
-    <message id="IDC_310_1243">
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message id="IDC_310_1242">
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message id="IDC_310_1239">
-        <source>Timezone</source>
-        <translation>Zeitzone</translation>
-    </message>
-    <message id="IDC_310_1056">
-        <source>Automatically adjust clock for daylight saving time</source>
-        <translation>Uhr automatisch auf Sommerzeit umstellen</translation>
-    </message>
-    <message id="IDC_310_1246">
-        <source>Time Server</source>
-        <translation>Zeitserver</translation>
-    </message>
-    <message id="IDC_310_1057">
-        <source>Automatically synchronize with an Internet time server</source>
-        <translation>Automatisch mit einem Internet-Zeitserver abgleichen</translation>
-    </message>
-    <message id="IDC_310_1251">
-        <source>Backlight</source>
-        <translation>Hintergrundbeleuchtung</translation>
-    </message>
-    <message id="IDC_310_1058">
-        <source>Automatic control backlight</source>
-        <translation>Beleuchtung automatisch steuern</translation>
-    </message>
-    <message id="IDC_310_1059">
-        <source>Automatically adjust the brightness</source>
-        <translation>Helligkeit automatisch anpassen</translation>
-    </message>
-    <message id="IDC_310_1247">
-        <source>Turn on at</source>
-        <translation>Einschalten um</translation>
-    </message>
-    <message id="IDC_310_1248">
-        <source>Turn off at</source>
-        <translation>Ausschalten um</translation>
-    </message>
-    <message id="IDC_310_1249">
-        <source>Maximum brightness</source>
-        <translation>Maximale Helligkeit</translation>
-    </message>
-    <message id="IDC_310_1250">
-        <source>Minimum brightness</source>
-        <translation>Minimale Helligkeit</translation>
-    </message>
-    <message id="IDC_310_1252">
-        <source>Latitude</source>
-        <translation>Position</translation>
-    </message>
-    <message id="IDC_310_1253">
-        <source>Latitude</source>
-        <translation>Breitengrad</translation>
-    </message>
-    <message id="IDC_310_1254">
-        <source>Longitude</source>
-        <translation>Längengrad</translation>
-    </message>
-    <message id="IDC_310_1255">
-        <source>Upload</source>
-        <translation>Hochladen</translation>
-    </message>
-    <message id="IDC_310_1257">
-        <source>Station ID</source>
-        <translation>Stations-ID</translation>
-    </message>
-    <message id="IDC_310_1258">
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message id="IDC_310_1259">
-        <source>Server</source>
-        <translation>Server</translation>
-    </message>
-    <message id="IDC_310_1260">
-        <source>Server Type</source>
-        <translation>Servertyp</translation>
-    </message>
-    <message id="IDC_310_1261">
-        <source>Upload Type</source>
-        <translation>Upload-Typ</translation>
-    </message>
-    <message id="IDC_310_1262">
-        <source>Server Port</source>
-        <translation>Server-Port</translation>
-    </message>
-    <message id="IDC_310_1263">
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message id="IDC_310_1286">
-        <source>Device name</source>
-        <translation>Gerätename</translation>
-    </message>
-    <message id="IDC_310_1017">
-        <source>Time Format</source>
-        <translation>Zeitformat</translation>
-    </message>
-    <message id="IDC_310_1018">
-        <source>Date Format</source>
-        <translation>Datumsformat</translation>
-    </message>
-    <message id="IDC_310_1019">
-        <source>Temperature Units</source>
-        <translation>Temperatureinheit</translation>
-    </message>
-    <message id="IDC_310_1020">
-        <source>Pres.Unit</source>
-        <translation>Druckeinheit</translation>
-    </message>
-    <message id="IDC_310_1021">
-        <source>Wind Speed units</source>
-        <translation>Windeinheit</translation>
-    </message>
-    <message id="IDC_310_1022">
-        <source>Rainfall Unit</source>
-        <translation>Regeneinheit</translation>
-    </message>
-    <message id="IDC_310_1023">
-        <source>Light Unit</source>
-        <translation>Lichteinheit</translation>
-    </message>
-    <message id="IDC_310_1024">
-        <source>Rainfall display</source>
-        <translation>Regenanzeige</translation>
-    </message>
-    <message id="IDC_310_1026">
-        <source>Time graph</source>
-        <translation>Zeitgrafik</translation>
-    </message>
-    <message id="IDC_310_1025">
-        <source>Pressure display</source>
-        <translation>Druckanzeige</translation>
-    </message>
-    <message id="IDC_310_1027">
-        <source>Weather threshold</source>
-        <translation>Wetterschwelle</translation>
-    </message>
-    <message id="IDC_310_1028">
-        <source>Storm threshold</source>
-        <translation>Sturmschwelle</translation>
-    </message>
-    <message id="IDC_310_1029">
-        <source>Current Weather</source>
-        <translation>Aktuelles Wetter</translation>
-    </message>
-    <message id="IDC_310_1030">
-        <source>Rainy season</source>
-        <translation>Regenzeit</translation>
-    </message>
-    <message id="IDC_310_1031">
-        <source>Time interval</source>
-        <translation>Zeitintervall</translation>
-    </message>
-    <message id="IDC_310_1116">
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message id="IDS_181">
-        <source>North latitude</source>
-        <translation>Nördliche Breite</translation>
-    </message>
-    <message id="IDS_180">
-        <source>South latitude</source>
-        <translation>Südliche Breite</translation>
-    </message>
-    <message id="IDS_182">
-        <source>East longitude</source>
-        <translation>Östliche Länge</translation>
-    </message>
-    <message id="IDS_183">
-        <source>West longitude</source>
-        <translation>Westliche Länge</translation>
-    </message>
-    <message id="IDS_185">
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message id="IDS_184">
-        <source>Custom made</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message id="IDS_87">
-        <source>Rainfall intensity</source>
-        <translation>Regenintensität</translation>
     </message>
     <message id="IDS_65">
         <source>12 Hour</source>
@@ -507,14 +155,6 @@
         <source>72 Hour</source>
         <translation>72 Stunden</translation>
     </message>
-    <message id="IDS_71">
-        <source>Sunny</source>
-        <translation>Sonnig</translation>
-    </message>
-    <message id="IDS_72">
-        <source>Partly Cloudy</source>
-        <translation>Teilweise bewölkt</translation>
-    </message>
     <message id="IDS_69">
         <source>Cloudy</source>
         <translation>Bewölkt</translation>
@@ -523,9 +163,13 @@
         <source>Rainy</source>
         <translation>Regnerisch</translation>
     </message>
-    <message id="IDS_86">
-        <source>Storm</source>
-        <translation>Sturm</translation>
+    <message id="IDS_71">
+        <source>Sunny</source>
+        <translation>Sonnig</translation>
+    </message>
+    <message id="IDS_72">
+        <source>Partly Cloudy</source>
+        <translation>Teilweise bewölkt</translation>
     </message>
     <message id="IDS_73">
         <source>Jan.</source>
@@ -575,9 +219,117 @@
         <source>Dec.</source>
         <translation>Dez.</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
+    <message id="IDS_86">
+        <source>Storm</source>
+        <translation>Sturm</translation>
+    </message>
+    <message id="IDS_87">
+        <source>Rainfall intensity</source>
+        <translation>Regenintensität</translation>
+    </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Sender neu anmelden</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="IDS_124">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="IDS_128">
+        <source>Calvessa</source>
+        <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Modell:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Gesamte Speicherkapazität:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Freie Speicherkapazität:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Hardwareversion:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>OS-Version:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Softwareversion:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frequenz:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Innen  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Außen  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>Geräte-IP:  </translation>
+    </message>
+    <message id="IDS_163">
+        <source>Please visit:</source>
+        <translation>Besuchen Sie:</translation>
+    </message>
+    <message id="IDS_164">
+        <source>CalvessaNet 3.0</source>
+        <translation>CalvessaNet 3.0</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Connecting the device </source>
+        <translation>Gerät verbinden </translation>
+    </message>
+    <message id="IDS_166">
+        <source>Select</source>
+        <translation>Wahl</translation>
+    </message>
+    <message id="IDS_170">
+        <source>Local IP:</source>
+        <translation>Lokale IP:</translation>
+    </message>
+    <message id="IDS_180">
+        <source>South latitude</source>
+        <translation>Südliche Breite</translation>
+    </message>
+    <message id="IDS_181">
+        <source>North latitude</source>
+        <translation>Nördliche Breite</translation>
+    </message>
+    <message id="IDS_182">
+        <source>East longitude</source>
+        <translation>Östliche Länge</translation>
+    </message>
+    <message id="IDS_183">
+        <source>West longitude</source>
+        <translation>Westliche Länge</translation>
+    </message>
+    <message id="IDS_184">
+        <source>Custom made</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
     <message id="IDS_190">
         <source>(GMT-12:00)Dateline West</source>
@@ -995,21 +747,177 @@
         <source>(GMT + 13: 00)Samoa.</source>
         <translation>(GMT + 13: 00)Samoa.</translation>
     </message>
+    <message id="IDS_294">
+        <source>  Range of values: %1 to %2</source>
+        <translation>  Wertebereich: %1 bis %2</translation>
+    </message>
+    <message id="IDS_295">
+        <source>UVI &amp;&amp; Light</source>
+        <translation>UV &amp;&amp; Licht</translation>
+    </message>
+    <message id="IDS_296">
+        <source>Current Device:</source>
+        <translation>Aktuelles Gerät:</translation>
+    </message>
+    <message id="IDS_301">
+        <source>Not Connected. Please wait..</source>
+        <translation>Nicht verbunden. Bitte warten..</translation>
+    </message>
+    <message id="IDS_302">
+        <source>Not Connected. Check WiFi connection.</source>
+        <translation>Nicht verbunden. WLAN-Verbindung prüfen.</translation>
+    </message>
+    <message id="IDD_310">
+        <source>Setup</source>
+        <translation>Einstellungen</translation>
+    </message>
     <message id="IDD_314">
         <source>Alarm</source>
         <translation>Alarm</translation>
     </message>
-    <message id="IDC_314_1079">
-        <source>Select All</source>
-        <translation>Alle</translation>
+    <message id="IDD_315">
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Werkseinstellungen </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Gerätesprache wirklich ändern？</translation>
+    </message>
+    <message id="IDC_310_1017">
+        <source>Time Format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message id="IDC_310_1018">
+        <source>Date Format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message id="IDC_310_1019">
+        <source>Temperature Units</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message id="IDC_310_1020">
+        <source>Pres.Unit</source>
+        <translation>Druckeinheit</translation>
+    </message>
+    <message id="IDC_310_1021">
+        <source>Wind Speed units</source>
+        <translation>Windeinheit</translation>
+    </message>
+    <message id="IDC_310_1022">
+        <source>Rainfall Unit</source>
+        <translation>Regeneinheit</translation>
+    </message>
+    <message id="IDC_310_1023">
+        <source>Light Unit</source>
+        <translation>Lichteinheit</translation>
+    </message>
+    <message id="IDC_310_1024">
+        <source>Rainfall display</source>
+        <translation>Regenanzeige</translation>
+    </message>
+    <message id="IDC_310_1025">
+        <source>Pressure display</source>
+        <translation>Druckanzeige</translation>
+    </message>
+    <message id="IDC_310_1026">
+        <source>Time graph</source>
+        <translation>Zeitgrafik</translation>
+    </message>
+    <message id="IDC_310_1027">
+        <source>Weather threshold</source>
+        <translation>Wetterschwelle</translation>
+    </message>
+    <message id="IDC_310_1028">
+        <source>Storm threshold</source>
+        <translation>Sturmschwelle</translation>
+    </message>
+    <message id="IDC_310_1029">
+        <source>Current Weather</source>
+        <translation>Aktuelles Wetter</translation>
+    </message>
+    <message id="IDC_310_1030">
+        <source>Rainy season</source>
+        <translation>Regenzeit</translation>
+    </message>
+    <message id="IDC_310_1031">
+        <source>Time interval</source>
+        <translation>Zeitintervall</translation>
+    </message>
+    <message id="IDC_310_1056">
+        <source>Automatically adjust clock for daylight saving time</source>
+        <translation>Uhr automatisch auf Sommerzeit umstellen</translation>
+    </message>
+    <message id="IDC_310_1057">
+        <source>Automatically synchronize with an Internet time server</source>
+        <translation>Automatisch mit einem Internet-Zeitserver abgleichen</translation>
+    </message>
+    <message id="IDC_310_1058">
+        <source>Automatic control backlight</source>
+        <translation>Beleuchtung automatisch steuern</translation>
+    </message>
+    <message id="IDC_310_1059">
+        <source>Automatically adjust the brightness</source>
+        <translation>Helligkeit automatisch anpassen</translation>
     </message>
     <message id="IDC_314_1066">
         <source>Alarm Clock</source>
         <translation>Wecker</translation>
     </message>
-    <message id="IDD_315">
-        <source>Calibration</source>
-        <translation>Kalibrierung</translation>
+    <message id="IDC_314_1079">
+        <source>Select All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Werkseinstellungen wirklich wiederherstellen?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>Verlauf des Geräts wirklich löschen？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Max/Min-Werte des Geräts wirklich löschen？</translation>
+    </message>
+    <message id="IDC_310_1116">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Sichern</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Daten wirklich sichern？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Außen</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Außensender wirklich neu anmelden？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Innen</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Innensender wirklich neu anmelden？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -1031,9 +939,237 @@
         <source>Rain gain</source>
         <translation>Regenfaktor</translation>
     </message>
-    <message id="IDS_294">
-        <source>  Range of values: %1 to %2</source>
-        <translation>  Wertebereich: %1 bis %2</translation>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Max/Min löschen</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Daten sichern</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Gerätesprache</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message id="IDC_310_1238">
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message id="IDC_310_1239">
+        <source>Timezone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message id="IDC_310_1242">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="IDC_310_1243">
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message id="IDC_310_1246">
+        <source>Time Server</source>
+        <translation>Zeitserver</translation>
+    </message>
+    <message id="IDC_310_1247">
+        <source>Turn on at</source>
+        <translation>Einschalten um</translation>
+    </message>
+    <message id="IDC_310_1248">
+        <source>Turn off at</source>
+        <translation>Ausschalten um</translation>
+    </message>
+    <message id="IDC_310_1249">
+        <source>Maximum brightness</source>
+        <translation>Maximale Helligkeit</translation>
+    </message>
+    <message id="IDC_310_1250">
+        <source>Minimum brightness</source>
+        <translation>Minimale Helligkeit</translation>
+    </message>
+    <message id="IDC_310_1251">
+        <source>Backlight</source>
+        <translation>Hintergrundbeleuchtung</translation>
+    </message>
+    <message id="IDC_310_1252">
+        <source>Latitude</source>
+        <translation>Position</translation>
+    </message>
+    <message id="IDC_310_1253">
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message id="IDC_310_1254">
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message id="IDC_310_1255">
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message id="IDC_310_1257">
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message id="IDC_310_1258">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="IDC_310_1259">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="IDC_310_1260">
+        <source>Server Type</source>
+        <translation>Servertyp</translation>
+    </message>
+    <message id="IDC_310_1261">
+        <source>Upload Type</source>
+        <translation>Upload-Typ</translation>
+    </message>
+    <message id="IDC_310_1262">
+        <source>Server Port</source>
+        <translation>Server-Port</translation>
+    </message>
+    <message id="IDC_310_1263">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="IDC_310_1286">
+        <source>Device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>Der %1-Port %2 kann nicht verwendet werden (%3). Vielleicht läuft noch eine andere Kopie des Programms: Schließen Sie sie und starten Sie das Programm erneut.</translation>
+    </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Die Sperrdatei %1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet läuft bereits.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>In den Datenordner %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Die Konfigurationsdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>Die gewählte Konsole konnte nicht in %1 gespeichert werden; sie bleibt bis zum Programmende verbunden.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>Die Sprache konnte nicht in %1 gespeichert werden; sie gilt bis zum Programmende.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>Die Sprache konnte nicht in %1 gespeichert werden; das Programm behält seine aktuelle Sprache.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>Die Konsole konnte nicht gewechselt werden: die Verbindung blieb belegt. Bitte erneut versuchen.</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Werksfunktionen</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Max/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Verlaufsdaten</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Gerät verbinden</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Über CalvessaNet</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>Die Konsole hat den Befehl nicht bestätigt. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="IDP_SETUP_DEVICE_NAME">
+        <source>Please enter the device name.</source>
+        <translation>Bitte den Gerätenamen eingeben.</translation>
+    </message>
+    <message id="IDP_SETUP_INTERVAL">
+        <source>Intervals ranging from 1~240 minutes</source>
+        <translation>Intervall im Bereich 1~240 Minuten</translation>
+    </message>
+    <message id="IDP_SETUP_LATITUDE">
+        <source>Latitude ranges from 0.0000~90.0000</source>
+        <translation>Breitengrad im Bereich 0.0000~90.0000</translation>
+    </message>
+    <message id="IDP_SETUP_LONGITUDE">
+        <source>Longitude ranges from 0.0000~180.0000</source>
+        <translation>Längengrad im Bereich 0.0000~180.0000</translation>
+    </message>
+    <message id="IDP_SETUP_PORT">
+        <source>Port in the range of 0~65535</source>
+        <translation>Port im Bereich 0~65535</translation>
+    </message>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
     </message>
 </context>
 </TS>

@@ -131,365 +131,13 @@
         <source>Connected</source>
         <translation>Conexión</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MÁX/MÍN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Guardar</translation>
-    </message>
-    <message id="IDS_124">
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message id="IDS_128">
-        <source>Calvessa</source>
-        <translation>Calvessa</translation>
-    </message>
-    <message id="IDS_163">
-        <source>Please visit:</source>
-        <translation>Visite:</translation>
-    </message>
-    <message id="IDS_164">
-        <source>CalvessaNet 3.0</source>
-        <translation>CalvessaNet 3.0</translation>
-    </message>
-    <message id="IDS_165">
-        <source>Connecting the device </source>
-        <translation>Conectar dispositivo </translation>
-    </message>
-    <message id="IDS_166">
-        <source>Select</source>
-        <translation>Elegir</translation>
-    </message>
-    <message id="IDS_170">
-        <source>Local IP:</source>
-        <translation>IP local:</translation>
-    </message>
-    <message id="IDS_295">
-        <source>UVI &amp;&amp; Light</source>
-        <translation>UV &amp;&amp; Luz</translation>
-    </message>
-    <message id="IDS_296">
-        <source>Current Device:</source>
-        <translation>Dispositivo actual:</translation>
-    </message>
-    <message id="IDS_301">
-        <source>Not Connected. Please wait..</source>
-        <translation>No conectado. Espere, por favor..</translation>
-    </message>
-    <message id="IDS_302">
-        <source>Not Connected. Check WiFi connection.</source>
-        <translation>No conectado. Compruebe la conexión WiFi.</translation>
-    </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>Sistema</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Conectar dispositivo</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Configuración</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Alarma</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Calibración</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Fábrica</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Datos</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Máx/Mín</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Datos históricos</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>Acerca de CalvessaNet</translation>
-    </message>
-    <message id="IDS_9201">
-        <source>The lock file %1 cannot be used: %2.</source>
-        <translation>No se puede usar el archivo de bloqueo %1: %2.</translation>
-    </message>
-    <message id="IDS_9202">
-        <source>CalvessaNet is already running.</source>
-        <translation>CalvessaNet ya se está ejecutando.</translation>
-    </message>
-    <message id="IDS_9203">
-        <source>The data folder %1 cannot be created: %2.</source>
-        <translation>No se puede crear la carpeta de datos %1: %2.</translation>
-    </message>
-    <message id="IDS_9204">
-        <source>The data folder %1 cannot be written: %2.</source>
-        <translation>No se puede escribir en la carpeta de datos %1: %2.</translation>
-    </message>
-    <message id="IDS_9205">
-        <source>The configuration file %1 cannot be read: %2.</source>
-        <translation>No se puede leer el archivo de configuración %1: %2.</translation>
-    </message>
-    <message id="IDS_9206">
-        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
-        <translation>No se pudo guardar la consola elegida en %1; seguirá vinculada hasta que se cierre el programa.</translation>
-    </message>
-    <message id="IDS_9207">
-        <source>The language could not be saved in %1; it is used until the program ends.</source>
-        <translation>No se pudo guardar el idioma en %1; se usará hasta que se cierre el programa.</translation>
-    </message>
-    <message id="IDS_9208">
-        <source>The language could not be saved in %1; the program keeps its current language.</source>
-        <translation>No se pudo guardar el idioma en %1; el programa mantiene su idioma actual.</translation>
-    </message>
-    <message id="IDS_9209">
-        <source>The console could not be changed: the link stayed busy. Please try again.</source>
-        <translation>No se pudo cambiar la consola: el enlace siguió ocupado. Vuelva a intentarlo.</translation>
-    </message>
-    <message id="IDS_7001">
-        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
-        <translation>No se puede usar el puerto %1 %2 (%3). Puede que otra copia del programa esté en ejecución: ciérrela y vuelva a iniciar el programa.</translation>
-    </message>
-    <message id="IDP_SETUP_LATITUDE">
-        <source>Latitude ranges from 0.0000~90.0000</source>
-        <translation>La latitud va de 0.0000~90.0000</translation>
-    </message>
-    <message id="IDP_SETUP_LONGITUDE">
-        <source>Longitude ranges from 0.0000~180.0000</source>
-        <translation>La longitud va de 0.0000~180.0000</translation>
-    </message>
-    <message id="IDP_SETUP_PORT">
-        <source>Port in the range of 0~65535</source>
-        <translation>Puerto en el rango 0~65535</translation>
-    </message>
-    <message id="IDP_SETUP_INTERVAL">
-        <source>Intervals ranging from 1~240 minutes</source>
-        <translation>Intervalo de 1~240 minutos</translation>
-    </message>
-    <message id="IDP_SETUP_DEVICE_NAME">
-        <source>Please enter the device name.</source>
-        <translation>Introduzca el nombre del dispositivo.</translation>
-    </message>
-    <message id="IDD_310">
-        <source>Setup</source>
-        <translation>Configuración</translation>
-    </message>
-    <message id="IDC_310_1238">
-        <source>Date/Time</source>
-        <translation>Fecha/hora</translation>
-    </message>
-    <message id="IDC_310_1243">
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message id="IDC_310_1242">
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message id="IDC_310_1239">
-        <source>Timezone</source>
-        <translation>Zona horaria</translation>
-    </message>
-    <message id="IDC_310_1056">
-        <source>Automatically adjust clock for daylight saving time</source>
-        <translation>Ajustar automáticamente al horario de verano</translation>
-    </message>
-    <message id="IDC_310_1246">
-        <source>Time Server</source>
-        <translation>Servidor de hora</translation>
-    </message>
-    <message id="IDC_310_1057">
-        <source>Automatically synchronize with an Internet time server</source>
-        <translation>Sincronizar con un servidor de hora de Internet</translation>
-    </message>
-    <message id="IDC_310_1251">
-        <source>Backlight</source>
-        <translation>Retroiluminación</translation>
-    </message>
-    <message id="IDC_310_1058">
-        <source>Automatic control backlight</source>
-        <translation>Retroiluminación automática</translation>
-    </message>
-    <message id="IDC_310_1059">
-        <source>Automatically adjust the brightness</source>
-        <translation>Ajustar el brillo automáticamente</translation>
-    </message>
-    <message id="IDC_310_1247">
-        <source>Turn on at</source>
-        <translation>Encender a las</translation>
-    </message>
-    <message id="IDC_310_1248">
-        <source>Turn off at</source>
-        <translation>Apagar a las</translation>
-    </message>
-    <message id="IDC_310_1249">
-        <source>Maximum brightness</source>
-        <translation>Brillo máximo</translation>
-    </message>
-    <message id="IDC_310_1250">
-        <source>Minimum brightness</source>
-        <translation>Brillo mínimo</translation>
-    </message>
-    <message id="IDC_310_1252">
-        <source>Latitude</source>
-        <translation>Posición</translation>
-    </message>
-    <message id="IDC_310_1253">
-        <source>Latitude</source>
-        <translation>Latitud</translation>
-    </message>
-    <message id="IDC_310_1254">
-        <source>Longitude</source>
-        <translation>Longitud</translation>
-    </message>
-    <message id="IDC_310_1255">
-        <source>Upload</source>
-        <translation>Subida</translation>
-    </message>
-    <message id="IDC_310_1257">
-        <source>Station ID</source>
-        <translation>ID estación</translation>
-    </message>
-    <message id="IDC_310_1258">
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message id="IDC_310_1259">
-        <source>Server</source>
-        <translation>Servidor</translation>
-    </message>
-    <message id="IDC_310_1260">
-        <source>Server Type</source>
-        <translation>Tipo de servidor</translation>
-    </message>
-    <message id="IDC_310_1261">
-        <source>Upload Type</source>
-        <translation>Tipo de subida</translation>
-    </message>
-    <message id="IDC_310_1262">
-        <source>Server Port</source>
-        <translation>Puerto</translation>
-    </message>
-    <message id="IDC_310_1263">
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message id="IDC_310_1286">
-        <source>Device name</source>
-        <translation>Nombre del equipo</translation>
-    </message>
-    <message id="IDC_310_1017">
-        <source>Time Format</source>
-        <translation>Formato de hora</translation>
-    </message>
-    <message id="IDC_310_1018">
-        <source>Date Format</source>
-        <translation>Formato de fecha</translation>
-    </message>
-    <message id="IDC_310_1019">
-        <source>Temperature Units</source>
-        <translation>Unidad de temperatura</translation>
-    </message>
-    <message id="IDC_310_1020">
-        <source>Pres.Unit</source>
-        <translation>Unidad de presión</translation>
-    </message>
-    <message id="IDC_310_1021">
-        <source>Wind Speed units</source>
-        <translation>Unidad de viento</translation>
-    </message>
-    <message id="IDC_310_1022">
-        <source>Rainfall Unit</source>
-        <translation>Unidad de lluvia</translation>
-    </message>
-    <message id="IDC_310_1023">
-        <source>Light Unit</source>
-        <translation>Unidad de luz</translation>
-    </message>
-    <message id="IDC_310_1024">
-        <source>Rainfall display</source>
-        <translation>Mostrar lluvia</translation>
-    </message>
-    <message id="IDC_310_1026">
-        <source>Time graph</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message id="IDC_310_1025">
-        <source>Pressure display</source>
-        <translation>Mostrar presión</translation>
-    </message>
-    <message id="IDC_310_1027">
-        <source>Weather threshold</source>
-        <translation>Umbral de tiempo</translation>
-    </message>
-    <message id="IDC_310_1028">
-        <source>Storm threshold</source>
-        <translation>Umbral de tormenta</translation>
-    </message>
-    <message id="IDC_310_1029">
-        <source>Current Weather</source>
-        <translation>Tiempo actual</translation>
-    </message>
-    <message id="IDC_310_1030">
-        <source>Rainy season</source>
-        <translation>Temporada de lluvias</translation>
-    </message>
-    <message id="IDC_310_1031">
-        <source>Time interval</source>
-        <translation>Intervalo</translation>
-    </message>
-    <message id="IDC_310_1116">
-        <source>Minute</source>
-        <translation>Minutos</translation>
-    </message>
-    <message id="IDS_181">
-        <source>North latitude</source>
-        <translation>Latitud norte</translation>
-    </message>
-    <message id="IDS_180">
-        <source>South latitude</source>
-        <translation>Latitud sur</translation>
-    </message>
-    <message id="IDS_182">
-        <source>East longitude</source>
-        <translation>Longitud este</translation>
-    </message>
-    <message id="IDS_183">
-        <source>West longitude</source>
-        <translation>Longitud oeste</translation>
-    </message>
-    <message id="IDS_185">
-        <source>Default</source>
-        <translation>Predeterminado</translation>
-    </message>
-    <message id="IDS_184">
-        <source>Custom made</source>
-        <translation>Personalizado</translation>
-    </message>
-    <message id="IDS_87">
-        <source>Rainfall intensity</source>
-        <translation>Intensidad de lluvia</translation>
     </message>
     <message id="IDS_65">
         <source>12 Hour</source>
@@ -507,14 +155,6 @@
         <source>72 Hour</source>
         <translation>72 horas</translation>
     </message>
-    <message id="IDS_71">
-        <source>Sunny</source>
-        <translation>Soleado</translation>
-    </message>
-    <message id="IDS_72">
-        <source>Partly Cloudy</source>
-        <translation>Parcialmente nublado</translation>
-    </message>
     <message id="IDS_69">
         <source>Cloudy</source>
         <translation>Nublado</translation>
@@ -523,9 +163,13 @@
         <source>Rainy</source>
         <translation>Lluvioso</translation>
     </message>
-    <message id="IDS_86">
-        <source>Storm</source>
-        <translation>Tormenta</translation>
+    <message id="IDS_71">
+        <source>Sunny</source>
+        <translation>Soleado</translation>
+    </message>
+    <message id="IDS_72">
+        <source>Partly Cloudy</source>
+        <translation>Parcialmente nublado</translation>
     </message>
     <message id="IDS_73">
         <source>Jan.</source>
@@ -575,9 +219,117 @@
         <source>Dec.</source>
         <translation>dic.</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>La consola no confirmó los nuevos ajustes. Compruébelos y guarde de nuevo.</translation>
+    <message id="IDS_86">
+        <source>Storm</source>
+        <translation>Tormenta</translation>
+    </message>
+    <message id="IDS_87">
+        <source>Rainfall intensity</source>
+        <translation>Intensidad de lluvia</translation>
+    </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Volver a registrar el transmisor</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message id="IDS_124">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="IDS_128">
+        <source>Calvessa</source>
+        <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Modelo:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Capacidad total de almacenamiento:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Capacidad de almacenamiento libre:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Versión de hardware:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>Versión del SO:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Versión de software:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frecuencia:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Interior  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Exterior  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>IP del dispositivo:  </translation>
+    </message>
+    <message id="IDS_163">
+        <source>Please visit:</source>
+        <translation>Visite:</translation>
+    </message>
+    <message id="IDS_164">
+        <source>CalvessaNet 3.0</source>
+        <translation>CalvessaNet 3.0</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Connecting the device </source>
+        <translation>Conectar dispositivo </translation>
+    </message>
+    <message id="IDS_166">
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message id="IDS_170">
+        <source>Local IP:</source>
+        <translation>IP local:</translation>
+    </message>
+    <message id="IDS_180">
+        <source>South latitude</source>
+        <translation>Latitud sur</translation>
+    </message>
+    <message id="IDS_181">
+        <source>North latitude</source>
+        <translation>Latitud norte</translation>
+    </message>
+    <message id="IDS_182">
+        <source>East longitude</source>
+        <translation>Longitud este</translation>
+    </message>
+    <message id="IDS_183">
+        <source>West longitude</source>
+        <translation>Longitud oeste</translation>
+    </message>
+    <message id="IDS_184">
+        <source>Custom made</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Default</source>
+        <translation>Predeterminado</translation>
     </message>
     <message id="IDS_190">
         <source>(GMT-12:00)Dateline West</source>
@@ -995,21 +747,177 @@
         <source>(GMT + 13: 00)Samoa.</source>
         <translation>(GMT + 13: 00)Samoa.</translation>
     </message>
+    <message id="IDS_294">
+        <source>  Range of values: %1 to %2</source>
+        <translation>  Rango de valores: %1 a %2</translation>
+    </message>
+    <message id="IDS_295">
+        <source>UVI &amp;&amp; Light</source>
+        <translation>UV &amp;&amp; Luz</translation>
+    </message>
+    <message id="IDS_296">
+        <source>Current Device:</source>
+        <translation>Dispositivo actual:</translation>
+    </message>
+    <message id="IDS_301">
+        <source>Not Connected. Please wait..</source>
+        <translation>No conectado. Espere, por favor..</translation>
+    </message>
+    <message id="IDS_302">
+        <source>Not Connected. Check WiFi connection.</source>
+        <translation>No conectado. Compruebe la conexión WiFi.</translation>
+    </message>
+    <message id="IDD_310">
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
     <message id="IDD_314">
         <source>Alarm</source>
         <translation>Alarma</translation>
     </message>
-    <message id="IDC_314_1079">
-        <source>Select All</source>
-        <translation>Todos</translation>
+    <message id="IDD_315">
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Fábrica </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>¿Cambiar el idioma del dispositivo？</translation>
+    </message>
+    <message id="IDC_310_1017">
+        <source>Time Format</source>
+        <translation>Formato de hora</translation>
+    </message>
+    <message id="IDC_310_1018">
+        <source>Date Format</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message id="IDC_310_1019">
+        <source>Temperature Units</source>
+        <translation>Unidad de temperatura</translation>
+    </message>
+    <message id="IDC_310_1020">
+        <source>Pres.Unit</source>
+        <translation>Unidad de presión</translation>
+    </message>
+    <message id="IDC_310_1021">
+        <source>Wind Speed units</source>
+        <translation>Unidad de viento</translation>
+    </message>
+    <message id="IDC_310_1022">
+        <source>Rainfall Unit</source>
+        <translation>Unidad de lluvia</translation>
+    </message>
+    <message id="IDC_310_1023">
+        <source>Light Unit</source>
+        <translation>Unidad de luz</translation>
+    </message>
+    <message id="IDC_310_1024">
+        <source>Rainfall display</source>
+        <translation>Mostrar lluvia</translation>
+    </message>
+    <message id="IDC_310_1025">
+        <source>Pressure display</source>
+        <translation>Mostrar presión</translation>
+    </message>
+    <message id="IDC_310_1026">
+        <source>Time graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message id="IDC_310_1027">
+        <source>Weather threshold</source>
+        <translation>Umbral de tiempo</translation>
+    </message>
+    <message id="IDC_310_1028">
+        <source>Storm threshold</source>
+        <translation>Umbral de tormenta</translation>
+    </message>
+    <message id="IDC_310_1029">
+        <source>Current Weather</source>
+        <translation>Tiempo actual</translation>
+    </message>
+    <message id="IDC_310_1030">
+        <source>Rainy season</source>
+        <translation>Temporada de lluvias</translation>
+    </message>
+    <message id="IDC_310_1031">
+        <source>Time interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message id="IDC_310_1056">
+        <source>Automatically adjust clock for daylight saving time</source>
+        <translation>Ajustar automáticamente al horario de verano</translation>
+    </message>
+    <message id="IDC_310_1057">
+        <source>Automatically synchronize with an Internet time server</source>
+        <translation>Sincronizar con un servidor de hora de Internet</translation>
+    </message>
+    <message id="IDC_310_1058">
+        <source>Automatic control backlight</source>
+        <translation>Retroiluminación automática</translation>
+    </message>
+    <message id="IDC_310_1059">
+        <source>Automatically adjust the brightness</source>
+        <translation>Ajustar el brillo automáticamente</translation>
     </message>
     <message id="IDC_314_1066">
         <source>Alarm Clock</source>
         <translation>Despertador</translation>
     </message>
-    <message id="IDD_315">
-        <source>Calibration</source>
-        <translation>Calibración</translation>
+    <message id="IDC_314_1079">
+        <source>Select All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>¿Restaurar los ajustes de fábrica?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>¿Borrar el historial del dispositivo？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>¿Borrar los valores máx/mín del dispositivo？</translation>
+    </message>
+    <message id="IDC_310_1116">
+        <source>Minute</source>
+        <translation>Minutos</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Copia</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>¿Hacer copia de seguridad de los datos？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Exterior</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>¿Volver a registrar el transmisor exterior？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Interior</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>¿Volver a registrar el transmisor interior？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -1031,9 +939,237 @@
         <source>Rain gain</source>
         <translation>Ganancia lluvia</translation>
     </message>
-    <message id="IDS_294">
-        <source>  Range of values: %1 to %2</source>
-        <translation>  Rango de valores: %1 a %2</translation>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Borrar máx/mín</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Restaurar ajustes de fábrica</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Idioma del dispositivo</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="IDC_310_1238">
+        <source>Date/Time</source>
+        <translation>Fecha/hora</translation>
+    </message>
+    <message id="IDC_310_1239">
+        <source>Timezone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message id="IDC_310_1242">
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message id="IDC_310_1243">
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message id="IDC_310_1246">
+        <source>Time Server</source>
+        <translation>Servidor de hora</translation>
+    </message>
+    <message id="IDC_310_1247">
+        <source>Turn on at</source>
+        <translation>Encender a las</translation>
+    </message>
+    <message id="IDC_310_1248">
+        <source>Turn off at</source>
+        <translation>Apagar a las</translation>
+    </message>
+    <message id="IDC_310_1249">
+        <source>Maximum brightness</source>
+        <translation>Brillo máximo</translation>
+    </message>
+    <message id="IDC_310_1250">
+        <source>Minimum brightness</source>
+        <translation>Brillo mínimo</translation>
+    </message>
+    <message id="IDC_310_1251">
+        <source>Backlight</source>
+        <translation>Retroiluminación</translation>
+    </message>
+    <message id="IDC_310_1252">
+        <source>Latitude</source>
+        <translation>Posición</translation>
+    </message>
+    <message id="IDC_310_1253">
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message id="IDC_310_1254">
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message id="IDC_310_1255">
+        <source>Upload</source>
+        <translation>Subida</translation>
+    </message>
+    <message id="IDC_310_1257">
+        <source>Station ID</source>
+        <translation>ID estación</translation>
+    </message>
+    <message id="IDC_310_1258">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="IDC_310_1259">
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message id="IDC_310_1260">
+        <source>Server Type</source>
+        <translation>Tipo de servidor</translation>
+    </message>
+    <message id="IDC_310_1261">
+        <source>Upload Type</source>
+        <translation>Tipo de subida</translation>
+    </message>
+    <message id="IDC_310_1262">
+        <source>Server Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message id="IDC_310_1263">
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="IDC_310_1286">
+        <source>Device name</source>
+        <translation>Nombre del equipo</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>No se puede usar el puerto %1 %2 (%3). Puede que otra copia del programa esté en ejecución: ciérrela y vuelva a iniciar el programa.</translation>
+    </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>No se puede usar el archivo de bloqueo %1: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet ya se está ejecutando.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>No se puede crear la carpeta de datos %1: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>No se puede escribir en la carpeta de datos %1: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>No se puede leer el archivo de configuración %1: %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>No se pudo guardar la consola elegida en %1; seguirá vinculada hasta que se cierre el programa.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>No se pudo guardar el idioma en %1; se usará hasta que se cierre el programa.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>No se pudo guardar el idioma en %1; el programa mantiene su idioma actual.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>No se pudo cambiar la consola: el enlace siguió ocupado. Vuelva a intentarlo.</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Fábrica</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Máx/Mín</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Datos históricos</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Conectar dispositivo</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Acerca de CalvessaNet</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>La consola no confirmó la orden. Compruebe que está conectada y vuelva a intentarlo.</translation>
+    </message>
+    <message id="IDP_SETUP_DEVICE_NAME">
+        <source>Please enter the device name.</source>
+        <translation>Introduzca el nombre del dispositivo.</translation>
+    </message>
+    <message id="IDP_SETUP_INTERVAL">
+        <source>Intervals ranging from 1~240 minutes</source>
+        <translation>Intervalo de 1~240 minutos</translation>
+    </message>
+    <message id="IDP_SETUP_LATITUDE">
+        <source>Latitude ranges from 0.0000~90.0000</source>
+        <translation>La latitud va de 0.0000~90.0000</translation>
+    </message>
+    <message id="IDP_SETUP_LONGITUDE">
+        <source>Longitude ranges from 0.0000~180.0000</source>
+        <translation>La longitud va de 0.0000~180.0000</translation>
+    </message>
+    <message id="IDP_SETUP_PORT">
+        <source>Port in the range of 0~65535</source>
+        <translation>Puerto en el rango 0~65535</translation>
+    </message>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>La consola no confirmó los nuevos ajustes. Compruébelos y guarde de nuevo.</translation>
     </message>
 </context>
 </TS>

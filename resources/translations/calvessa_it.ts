@@ -131,365 +131,13 @@
         <source>Connected</source>
         <translation>Connessione</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAX/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Salva</translation>
-    </message>
-    <message id="IDS_124">
-        <source>About</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message id="IDS_128">
-        <source>Calvessa</source>
-        <translation>Calvessa</translation>
-    </message>
-    <message id="IDS_163">
-        <source>Please visit:</source>
-        <translation>Visita:</translation>
-    </message>
-    <message id="IDS_164">
-        <source>CalvessaNet 3.0</source>
-        <translation>CalvessaNet 3.0</translation>
-    </message>
-    <message id="IDS_165">
-        <source>Connecting the device </source>
-        <translation>Connessione dispositivo </translation>
-    </message>
-    <message id="IDS_166">
-        <source>Select</source>
-        <translation>Selez.</translation>
-    </message>
-    <message id="IDS_170">
-        <source>Local IP:</source>
-        <translation>IP locale:</translation>
-    </message>
-    <message id="IDS_295">
-        <source>UVI &amp;&amp; Light</source>
-        <translation>UV &amp;&amp; Luce</translation>
-    </message>
-    <message id="IDS_296">
-        <source>Current Device:</source>
-        <translation>Dispositivo attuale:</translation>
-    </message>
-    <message id="IDS_301">
-        <source>Not Connected. Please wait..</source>
-        <translation>Non connesso. Attendere..</translation>
-    </message>
-    <message id="IDS_302">
-        <source>Not Connected. Check WiFi connection.</source>
-        <translation>Non connesso. Controllare la connessione WiFi.</translation>
-    </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>Sistema</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Connetti dispositivo</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Allarme</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Calibrazione</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Fabbrica</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Dati</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Max/Min</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Dati storici</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Grafico</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>Informazioni su CalvessaNet</translation>
-    </message>
-    <message id="IDS_9201">
-        <source>The lock file %1 cannot be used: %2.</source>
-        <translation>Il file di blocco %1 non può essere usato: %2.</translation>
-    </message>
-    <message id="IDS_9202">
-        <source>CalvessaNet is already running.</source>
-        <translation>CalvessaNet è già in esecuzione.</translation>
-    </message>
-    <message id="IDS_9203">
-        <source>The data folder %1 cannot be created: %2.</source>
-        <translation>La cartella dei dati %1 non può essere creata: %2.</translation>
-    </message>
-    <message id="IDS_9204">
-        <source>The data folder %1 cannot be written: %2.</source>
-        <translation>Impossibile scrivere nella cartella dei dati %1: %2.</translation>
-    </message>
-    <message id="IDS_9205">
-        <source>The configuration file %1 cannot be read: %2.</source>
-        <translation>Il file di configurazione %1 non può essere letto: %2.</translation>
-    </message>
-    <message id="IDS_9206">
-        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
-        <translation>La console scelta non è stata salvata in %1; resta collegata fino alla chiusura del programma.</translation>
-    </message>
-    <message id="IDS_9207">
-        <source>The language could not be saved in %1; it is used until the program ends.</source>
-        <translation>La lingua non è stata salvata in %1; viene usata fino alla chiusura del programma.</translation>
-    </message>
-    <message id="IDS_9208">
-        <source>The language could not be saved in %1; the program keeps its current language.</source>
-        <translation>La lingua non è stata salvata in %1; il programma mantiene la lingua attuale.</translation>
-    </message>
-    <message id="IDS_9209">
-        <source>The console could not be changed: the link stayed busy. Please try again.</source>
-        <translation>Impossibile cambiare console: il collegamento è rimasto occupato. Riprovare.</translation>
-    </message>
-    <message id="IDS_7001">
-        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
-        <translation>La porta %1 %2 non può essere usata (%3). Forse è in esecuzione un’altra copia del programma: chiudila e avvia di nuovo il programma.</translation>
-    </message>
-    <message id="IDP_SETUP_LATITUDE">
-        <source>Latitude ranges from 0.0000~90.0000</source>
-        <translation>La latitudine va da 0.0000~90.0000</translation>
-    </message>
-    <message id="IDP_SETUP_LONGITUDE">
-        <source>Longitude ranges from 0.0000~180.0000</source>
-        <translation>La longitudine va da 0.0000~180.0000</translation>
-    </message>
-    <message id="IDP_SETUP_PORT">
-        <source>Port in the range of 0~65535</source>
-        <translation>Porta nell&apos;intervallo 0~65535</translation>
-    </message>
-    <message id="IDP_SETUP_INTERVAL">
-        <source>Intervals ranging from 1~240 minutes</source>
-        <translation>Intervallo da 1~240 minuti</translation>
-    </message>
-    <message id="IDP_SETUP_DEVICE_NAME">
-        <source>Please enter the device name.</source>
-        <translation>Inserire il nome del dispositivo.</translation>
-    </message>
-    <message id="IDD_310">
-        <source>Setup</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message id="IDC_310_1238">
-        <source>Date/Time</source>
-        <translation>Data/ora</translation>
-    </message>
-    <message id="IDC_310_1243">
-        <source>Time</source>
-        <translation>Ora</translation>
-    </message>
-    <message id="IDC_310_1242">
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message id="IDC_310_1239">
-        <source>Timezone</source>
-        <translation>Fuso orario</translation>
-    </message>
-    <message id="IDC_310_1056">
-        <source>Automatically adjust clock for daylight saving time</source>
-        <translation>Regola automaticamente l&apos;ora legale</translation>
-    </message>
-    <message id="IDC_310_1246">
-        <source>Time Server</source>
-        <translation>Server orario</translation>
-    </message>
-    <message id="IDC_310_1057">
-        <source>Automatically synchronize with an Internet time server</source>
-        <translation>Sincronizza con un server orario Internet</translation>
-    </message>
-    <message id="IDC_310_1251">
-        <source>Backlight</source>
-        <translation>Retroilluminazione</translation>
-    </message>
-    <message id="IDC_310_1058">
-        <source>Automatic control backlight</source>
-        <translation>Retroilluminazione automatica</translation>
-    </message>
-    <message id="IDC_310_1059">
-        <source>Automatically adjust the brightness</source>
-        <translation>Regola la luminosità automaticamente</translation>
-    </message>
-    <message id="IDC_310_1247">
-        <source>Turn on at</source>
-        <translation>Accendi alle</translation>
-    </message>
-    <message id="IDC_310_1248">
-        <source>Turn off at</source>
-        <translation>Spegni alle</translation>
-    </message>
-    <message id="IDC_310_1249">
-        <source>Maximum brightness</source>
-        <translation>Luminosità massima</translation>
-    </message>
-    <message id="IDC_310_1250">
-        <source>Minimum brightness</source>
-        <translation>Luminosità minima</translation>
-    </message>
-    <message id="IDC_310_1252">
-        <source>Latitude</source>
-        <translation>Posizione</translation>
-    </message>
-    <message id="IDC_310_1253">
-        <source>Latitude</source>
-        <translation>Latitudine</translation>
-    </message>
-    <message id="IDC_310_1254">
-        <source>Longitude</source>
-        <translation>Longitudine</translation>
-    </message>
-    <message id="IDC_310_1255">
-        <source>Upload</source>
-        <translation>Caricamento</translation>
-    </message>
-    <message id="IDC_310_1257">
-        <source>Station ID</source>
-        <translation>ID stazione</translation>
-    </message>
-    <message id="IDC_310_1258">
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message id="IDC_310_1259">
-        <source>Server</source>
-        <translation>Server</translation>
-    </message>
-    <message id="IDC_310_1260">
-        <source>Server Type</source>
-        <translation>Tipo server</translation>
-    </message>
-    <message id="IDC_310_1261">
-        <source>Upload Type</source>
-        <translation>Tipo caricamento</translation>
-    </message>
-    <message id="IDC_310_1262">
-        <source>Server Port</source>
-        <translation>Porta server</translation>
-    </message>
-    <message id="IDC_310_1263">
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message id="IDC_310_1286">
-        <source>Device name</source>
-        <translation>Nome dispositivo</translation>
-    </message>
-    <message id="IDC_310_1017">
-        <source>Time Format</source>
-        <translation>Formato ora</translation>
-    </message>
-    <message id="IDC_310_1018">
-        <source>Date Format</source>
-        <translation>Formato data</translation>
-    </message>
-    <message id="IDC_310_1019">
-        <source>Temperature Units</source>
-        <translation>Unità temperatura</translation>
-    </message>
-    <message id="IDC_310_1020">
-        <source>Pres.Unit</source>
-        <translation>Unità pressione</translation>
-    </message>
-    <message id="IDC_310_1021">
-        <source>Wind Speed units</source>
-        <translation>Unità vento</translation>
-    </message>
-    <message id="IDC_310_1022">
-        <source>Rainfall Unit</source>
-        <translation>Unità pioggia</translation>
-    </message>
-    <message id="IDC_310_1023">
-        <source>Light Unit</source>
-        <translation>Unità luce</translation>
-    </message>
-    <message id="IDC_310_1024">
-        <source>Rainfall display</source>
-        <translation>Visualizz. pioggia</translation>
-    </message>
-    <message id="IDC_310_1026">
-        <source>Time graph</source>
-        <translation>Grafico</translation>
-    </message>
-    <message id="IDC_310_1025">
-        <source>Pressure display</source>
-        <translation>Visualizz. pressione</translation>
-    </message>
-    <message id="IDC_310_1027">
-        <source>Weather threshold</source>
-        <translation>Soglia meteo</translation>
-    </message>
-    <message id="IDC_310_1028">
-        <source>Storm threshold</source>
-        <translation>Soglia tempesta</translation>
-    </message>
-    <message id="IDC_310_1029">
-        <source>Current Weather</source>
-        <translation>Meteo attuale</translation>
-    </message>
-    <message id="IDC_310_1030">
-        <source>Rainy season</source>
-        <translation>Stagione piovosa</translation>
-    </message>
-    <message id="IDC_310_1031">
-        <source>Time interval</source>
-        <translation>Intervallo</translation>
-    </message>
-    <message id="IDC_310_1116">
-        <source>Minute</source>
-        <translation>Minuti</translation>
-    </message>
-    <message id="IDS_181">
-        <source>North latitude</source>
-        <translation>Latitudine nord</translation>
-    </message>
-    <message id="IDS_180">
-        <source>South latitude</source>
-        <translation>Latitudine sud</translation>
-    </message>
-    <message id="IDS_182">
-        <source>East longitude</source>
-        <translation>Longitudine est</translation>
-    </message>
-    <message id="IDS_183">
-        <source>West longitude</source>
-        <translation>Longitudine ovest</translation>
-    </message>
-    <message id="IDS_185">
-        <source>Default</source>
-        <translation>Predefinito</translation>
-    </message>
-    <message id="IDS_184">
-        <source>Custom made</source>
-        <translation>Personalizzato</translation>
-    </message>
-    <message id="IDS_87">
-        <source>Rainfall intensity</source>
-        <translation>Intensità pioggia</translation>
     </message>
     <message id="IDS_65">
         <source>12 Hour</source>
@@ -507,14 +155,6 @@
         <source>72 Hour</source>
         <translation>72 ore</translation>
     </message>
-    <message id="IDS_71">
-        <source>Sunny</source>
-        <translation>Sereno</translation>
-    </message>
-    <message id="IDS_72">
-        <source>Partly Cloudy</source>
-        <translation>Poco nuvoloso</translation>
-    </message>
     <message id="IDS_69">
         <source>Cloudy</source>
         <translation>Nuvoloso</translation>
@@ -523,9 +163,13 @@
         <source>Rainy</source>
         <translation>Piovoso</translation>
     </message>
-    <message id="IDS_86">
-        <source>Storm</source>
-        <translation>Tempesta</translation>
+    <message id="IDS_71">
+        <source>Sunny</source>
+        <translation>Sereno</translation>
+    </message>
+    <message id="IDS_72">
+        <source>Partly Cloudy</source>
+        <translation>Poco nuvoloso</translation>
     </message>
     <message id="IDS_73">
         <source>Jan.</source>
@@ -575,9 +219,117 @@
         <source>Dec.</source>
         <translation>dic.</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>La console non ha confermato le nuove impostazioni. Controllarle e salvare di nuovo.</translation>
+    <message id="IDS_86">
+        <source>Storm</source>
+        <translation>Tempesta</translation>
+    </message>
+    <message id="IDS_87">
+        <source>Rainfall intensity</source>
+        <translation>Intensità pioggia</translation>
+    </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Registra di nuovo il trasmettitore</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message id="IDS_124">
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="IDS_128">
+        <source>Calvessa</source>
+        <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Modello:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Capacità di memoria totale:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Capacità di memoria libera:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Versione hardware:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>Versione OS:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Versione software:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frequenza:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Interno  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Esterno  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>IP dispositivo:  </translation>
+    </message>
+    <message id="IDS_163">
+        <source>Please visit:</source>
+        <translation>Visita:</translation>
+    </message>
+    <message id="IDS_164">
+        <source>CalvessaNet 3.0</source>
+        <translation>CalvessaNet 3.0</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Connecting the device </source>
+        <translation>Connessione dispositivo </translation>
+    </message>
+    <message id="IDS_166">
+        <source>Select</source>
+        <translation>Selez.</translation>
+    </message>
+    <message id="IDS_170">
+        <source>Local IP:</source>
+        <translation>IP locale:</translation>
+    </message>
+    <message id="IDS_180">
+        <source>South latitude</source>
+        <translation>Latitudine sud</translation>
+    </message>
+    <message id="IDS_181">
+        <source>North latitude</source>
+        <translation>Latitudine nord</translation>
+    </message>
+    <message id="IDS_182">
+        <source>East longitude</source>
+        <translation>Longitudine est</translation>
+    </message>
+    <message id="IDS_183">
+        <source>West longitude</source>
+        <translation>Longitudine ovest</translation>
+    </message>
+    <message id="IDS_184">
+        <source>Custom made</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Default</source>
+        <translation>Predefinito</translation>
     </message>
     <message id="IDS_190">
         <source>(GMT-12:00)Dateline West</source>
@@ -995,21 +747,177 @@
         <source>(GMT + 13: 00)Samoa.</source>
         <translation>(GMT + 13: 00)Samoa.</translation>
     </message>
+    <message id="IDS_294">
+        <source>  Range of values: %1 to %2</source>
+        <translation>  Intervallo di valori: %1 a %2</translation>
+    </message>
+    <message id="IDS_295">
+        <source>UVI &amp;&amp; Light</source>
+        <translation>UV &amp;&amp; Luce</translation>
+    </message>
+    <message id="IDS_296">
+        <source>Current Device:</source>
+        <translation>Dispositivo attuale:</translation>
+    </message>
+    <message id="IDS_301">
+        <source>Not Connected. Please wait..</source>
+        <translation>Non connesso. Attendere..</translation>
+    </message>
+    <message id="IDS_302">
+        <source>Not Connected. Check WiFi connection.</source>
+        <translation>Non connesso. Controllare la connessione WiFi.</translation>
+    </message>
+    <message id="IDD_310">
+        <source>Setup</source>
+        <translation>Impostazioni</translation>
+    </message>
     <message id="IDD_314">
         <source>Alarm</source>
         <translation>Allarme</translation>
     </message>
-    <message id="IDC_314_1079">
-        <source>Select All</source>
-        <translation>Tutti</translation>
+    <message id="IDD_315">
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Fabbrica </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Cambiare la lingua del dispositivo？</translation>
+    </message>
+    <message id="IDC_310_1017">
+        <source>Time Format</source>
+        <translation>Formato ora</translation>
+    </message>
+    <message id="IDC_310_1018">
+        <source>Date Format</source>
+        <translation>Formato data</translation>
+    </message>
+    <message id="IDC_310_1019">
+        <source>Temperature Units</source>
+        <translation>Unità temperatura</translation>
+    </message>
+    <message id="IDC_310_1020">
+        <source>Pres.Unit</source>
+        <translation>Unità pressione</translation>
+    </message>
+    <message id="IDC_310_1021">
+        <source>Wind Speed units</source>
+        <translation>Unità vento</translation>
+    </message>
+    <message id="IDC_310_1022">
+        <source>Rainfall Unit</source>
+        <translation>Unità pioggia</translation>
+    </message>
+    <message id="IDC_310_1023">
+        <source>Light Unit</source>
+        <translation>Unità luce</translation>
+    </message>
+    <message id="IDC_310_1024">
+        <source>Rainfall display</source>
+        <translation>Visualizz. pioggia</translation>
+    </message>
+    <message id="IDC_310_1025">
+        <source>Pressure display</source>
+        <translation>Visualizz. pressione</translation>
+    </message>
+    <message id="IDC_310_1026">
+        <source>Time graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDC_310_1027">
+        <source>Weather threshold</source>
+        <translation>Soglia meteo</translation>
+    </message>
+    <message id="IDC_310_1028">
+        <source>Storm threshold</source>
+        <translation>Soglia tempesta</translation>
+    </message>
+    <message id="IDC_310_1029">
+        <source>Current Weather</source>
+        <translation>Meteo attuale</translation>
+    </message>
+    <message id="IDC_310_1030">
+        <source>Rainy season</source>
+        <translation>Stagione piovosa</translation>
+    </message>
+    <message id="IDC_310_1031">
+        <source>Time interval</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message id="IDC_310_1056">
+        <source>Automatically adjust clock for daylight saving time</source>
+        <translation>Regola automaticamente l&apos;ora legale</translation>
+    </message>
+    <message id="IDC_310_1057">
+        <source>Automatically synchronize with an Internet time server</source>
+        <translation>Sincronizza con un server orario Internet</translation>
+    </message>
+    <message id="IDC_310_1058">
+        <source>Automatic control backlight</source>
+        <translation>Retroilluminazione automatica</translation>
+    </message>
+    <message id="IDC_310_1059">
+        <source>Automatically adjust the brightness</source>
+        <translation>Regola la luminosità automaticamente</translation>
     </message>
     <message id="IDC_314_1066">
         <source>Alarm Clock</source>
         <translation>Sveglia</translation>
     </message>
-    <message id="IDD_315">
-        <source>Calibration</source>
-        <translation>Calibrazione</translation>
+    <message id="IDC_314_1079">
+        <source>Select All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Ripristinare le impostazioni di fabbrica?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>Cancellare lo storico del dispositivo？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Mostra</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Cancellare i valori max/min del dispositivo？</translation>
+    </message>
+    <message id="IDC_310_1116">
+        <source>Minute</source>
+        <translation>Minuti</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Eseguire il backup dei dati？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Esterno</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Registrare di nuovo il trasmettitore esterno？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Interno</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Registrare di nuovo il trasmettitore interno？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -1031,9 +939,237 @@
         <source>Rain gain</source>
         <translation>Guadagno pioggia</translation>
     </message>
-    <message id="IDS_294">
-        <source>  Range of values: %1 to %2</source>
-        <translation>  Intervallo di valori: %1 a %2</translation>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Cancella storico</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Cancella max/min</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Ripristina impostazioni di fabbrica</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Backup dati</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Lingua dispositivo</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="IDC_310_1238">
+        <source>Date/Time</source>
+        <translation>Data/ora</translation>
+    </message>
+    <message id="IDC_310_1239">
+        <source>Timezone</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message id="IDC_310_1242">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="IDC_310_1243">
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message id="IDC_310_1246">
+        <source>Time Server</source>
+        <translation>Server orario</translation>
+    </message>
+    <message id="IDC_310_1247">
+        <source>Turn on at</source>
+        <translation>Accendi alle</translation>
+    </message>
+    <message id="IDC_310_1248">
+        <source>Turn off at</source>
+        <translation>Spegni alle</translation>
+    </message>
+    <message id="IDC_310_1249">
+        <source>Maximum brightness</source>
+        <translation>Luminosità massima</translation>
+    </message>
+    <message id="IDC_310_1250">
+        <source>Minimum brightness</source>
+        <translation>Luminosità minima</translation>
+    </message>
+    <message id="IDC_310_1251">
+        <source>Backlight</source>
+        <translation>Retroilluminazione</translation>
+    </message>
+    <message id="IDC_310_1252">
+        <source>Latitude</source>
+        <translation>Posizione</translation>
+    </message>
+    <message id="IDC_310_1253">
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message id="IDC_310_1254">
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message id="IDC_310_1255">
+        <source>Upload</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message id="IDC_310_1257">
+        <source>Station ID</source>
+        <translation>ID stazione</translation>
+    </message>
+    <message id="IDC_310_1258">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="IDC_310_1259">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="IDC_310_1260">
+        <source>Server Type</source>
+        <translation>Tipo server</translation>
+    </message>
+    <message id="IDC_310_1261">
+        <source>Upload Type</source>
+        <translation>Tipo caricamento</translation>
+    </message>
+    <message id="IDC_310_1262">
+        <source>Server Port</source>
+        <translation>Porta server</translation>
+    </message>
+    <message id="IDC_310_1263">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="IDC_310_1286">
+        <source>Device name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>La porta %1 %2 non può essere usata (%3). Forse è in esecuzione un’altra copia del programma: chiudila e avvia di nuovo il programma.</translation>
+    </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Il file di blocco %1 non può essere usato: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet è già in esecuzione.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>La cartella dei dati %1 non può essere creata: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere nella cartella dei dati %1: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Il file di configurazione %1 non può essere letto: %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>La console scelta non è stata salvata in %1; resta collegata fino alla chiusura del programma.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>La lingua non è stata salvata in %1; viene usata fino alla chiusura del programma.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>La lingua non è stata salvata in %1; il programma mantiene la lingua attuale.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>Impossibile cambiare console: il collegamento è rimasto occupato. Riprovare.</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Fabbrica</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Max/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Dati storici</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Connetti dispositivo</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Informazioni su CalvessaNet</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>La console non ha confermato il comando. Verificare che sia collegata e riprovare.</translation>
+    </message>
+    <message id="IDP_SETUP_DEVICE_NAME">
+        <source>Please enter the device name.</source>
+        <translation>Inserire il nome del dispositivo.</translation>
+    </message>
+    <message id="IDP_SETUP_INTERVAL">
+        <source>Intervals ranging from 1~240 minutes</source>
+        <translation>Intervallo da 1~240 minuti</translation>
+    </message>
+    <message id="IDP_SETUP_LATITUDE">
+        <source>Latitude ranges from 0.0000~90.0000</source>
+        <translation>La latitudine va da 0.0000~90.0000</translation>
+    </message>
+    <message id="IDP_SETUP_LONGITUDE">
+        <source>Longitude ranges from 0.0000~180.0000</source>
+        <translation>La longitudine va da 0.0000~180.0000</translation>
+    </message>
+    <message id="IDP_SETUP_PORT">
+        <source>Port in the range of 0~65535</source>
+        <translation>Porta nell&apos;intervallo 0~65535</translation>
+    </message>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>La console non ha confermato le nuove impostazioni. Controllarle e salvare di nuovo.</translation>
     </message>
 </context>
 </TS>

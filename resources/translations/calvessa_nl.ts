@@ -131,365 +131,13 @@
         <source>Connected</source>
         <translation>Verbinding</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAX/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Opslaan</translation>
-    </message>
-    <message id="IDS_124">
-        <source>About</source>
-        <translation>Over</translation>
-    </message>
-    <message id="IDS_128">
-        <source>Calvessa</source>
-        <translation>Calvessa</translation>
-    </message>
-    <message id="IDS_163">
-        <source>Please visit:</source>
-        <translation>Bezoek:</translation>
-    </message>
-    <message id="IDS_164">
-        <source>CalvessaNet 3.0</source>
-        <translation>CalvessaNet 3.0</translation>
-    </message>
-    <message id="IDS_165">
-        <source>Connecting the device </source>
-        <translation>Apparaat verbinden </translation>
-    </message>
-    <message id="IDS_166">
-        <source>Select</source>
-        <translation>Selectie</translation>
-    </message>
-    <message id="IDS_170">
-        <source>Local IP:</source>
-        <translation>Lokaal IP:</translation>
-    </message>
-    <message id="IDS_295">
-        <source>UVI &amp;&amp; Light</source>
-        <translation>UV &amp;&amp; Licht</translation>
-    </message>
-    <message id="IDS_296">
-        <source>Current Device:</source>
-        <translation>Huidig apparaat:</translation>
-    </message>
-    <message id="IDS_301">
-        <source>Not Connected. Please wait..</source>
-        <translation>Niet verbonden. Even geduld..</translation>
-    </message>
-    <message id="IDS_302">
-        <source>Not Connected. Check WiFi connection.</source>
-        <translation>Niet verbonden. Controleer de wifi-verbinding.</translation>
-    </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>Systeem</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Apparaat verbinden</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Kalibratie</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Fabriek</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Gegevens</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Max/Min</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Historische gegevens</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Grafiek</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Taal</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>Over CalvessaNet</translation>
-    </message>
-    <message id="IDS_9201">
-        <source>The lock file %1 cannot be used: %2.</source>
-        <translation>Het vergrendelbestand %1 kan niet worden gebruikt: %2.</translation>
-    </message>
-    <message id="IDS_9202">
-        <source>CalvessaNet is already running.</source>
-        <translation>CalvessaNet is al gestart.</translation>
-    </message>
-    <message id="IDS_9203">
-        <source>The data folder %1 cannot be created: %2.</source>
-        <translation>De gegevensmap %1 kan niet worden aangemaakt: %2.</translation>
-    </message>
-    <message id="IDS_9204">
-        <source>The data folder %1 cannot be written: %2.</source>
-        <translation>Er kan niet in de gegevensmap %1 worden geschreven: %2.</translation>
-    </message>
-    <message id="IDS_9205">
-        <source>The configuration file %1 cannot be read: %2.</source>
-        <translation>Het configuratiebestand %1 kan niet worden gelezen: %2.</translation>
-    </message>
-    <message id="IDS_9206">
-        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
-        <translation>De gekozen console kon niet in %1 worden opgeslagen; hij blijft gekoppeld tot het programma stopt.</translation>
-    </message>
-    <message id="IDS_9207">
-        <source>The language could not be saved in %1; it is used until the program ends.</source>
-        <translation>De taal kon niet in %1 worden opgeslagen; ze wordt gebruikt tot het programma stopt.</translation>
-    </message>
-    <message id="IDS_9208">
-        <source>The language could not be saved in %1; the program keeps its current language.</source>
-        <translation>De taal kon niet in %1 worden opgeslagen; het programma behoudt zijn huidige taal.</translation>
-    </message>
-    <message id="IDS_9209">
-        <source>The console could not be changed: the link stayed busy. Please try again.</source>
-        <translation>De console kon niet worden gewisseld: de verbinding bleef bezet. Probeer het opnieuw.</translation>
-    </message>
-    <message id="IDS_7001">
-        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
-        <translation>De %1-poort %2 kan niet worden gebruikt (%3). Misschien draait er nog een exemplaar van het programma: sluit het en start het programma opnieuw.</translation>
-    </message>
-    <message id="IDP_SETUP_LATITUDE">
-        <source>Latitude ranges from 0.0000~90.0000</source>
-        <translation>Breedtegraad ligt tussen 0.0000~90.0000</translation>
-    </message>
-    <message id="IDP_SETUP_LONGITUDE">
-        <source>Longitude ranges from 0.0000~180.0000</source>
-        <translation>Lengtegraad ligt tussen 0.0000~180.0000</translation>
-    </message>
-    <message id="IDP_SETUP_PORT">
-        <source>Port in the range of 0~65535</source>
-        <translation>Poort ligt tussen 0~65535</translation>
-    </message>
-    <message id="IDP_SETUP_INTERVAL">
-        <source>Intervals ranging from 1~240 minutes</source>
-        <translation>Interval ligt tussen 1~240 minuten</translation>
-    </message>
-    <message id="IDP_SETUP_DEVICE_NAME">
-        <source>Please enter the device name.</source>
-        <translation>Voer de apparaatnaam in.</translation>
-    </message>
-    <message id="IDD_310">
-        <source>Setup</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message id="IDC_310_1238">
-        <source>Date/Time</source>
-        <translation>Datum/tijd</translation>
-    </message>
-    <message id="IDC_310_1243">
-        <source>Time</source>
-        <translation>Tijd</translation>
-    </message>
-    <message id="IDC_310_1242">
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message id="IDC_310_1239">
-        <source>Timezone</source>
-        <translation>Tijdzone</translation>
-    </message>
-    <message id="IDC_310_1056">
-        <source>Automatically adjust clock for daylight saving time</source>
-        <translation>Klok automatisch aanpassen aan zomertijd</translation>
-    </message>
-    <message id="IDC_310_1246">
-        <source>Time Server</source>
-        <translation>Tijdserver</translation>
-    </message>
-    <message id="IDC_310_1057">
-        <source>Automatically synchronize with an Internet time server</source>
-        <translation>Automatisch synchroniseren met een internettijdserver</translation>
-    </message>
-    <message id="IDC_310_1251">
-        <source>Backlight</source>
-        <translation>Achtergrondverlichting</translation>
-    </message>
-    <message id="IDC_310_1058">
-        <source>Automatic control backlight</source>
-        <translation>Achtergrondverlichting automatisch</translation>
-    </message>
-    <message id="IDC_310_1059">
-        <source>Automatically adjust the brightness</source>
-        <translation>Helderheid automatisch aanpassen</translation>
-    </message>
-    <message id="IDC_310_1247">
-        <source>Turn on at</source>
-        <translation>Aan om</translation>
-    </message>
-    <message id="IDC_310_1248">
-        <source>Turn off at</source>
-        <translation>Uit om</translation>
-    </message>
-    <message id="IDC_310_1249">
-        <source>Maximum brightness</source>
-        <translation>Max. helderheid</translation>
-    </message>
-    <message id="IDC_310_1250">
-        <source>Minimum brightness</source>
-        <translation>Min. helderheid</translation>
-    </message>
-    <message id="IDC_310_1252">
-        <source>Latitude</source>
-        <translation>Positie</translation>
-    </message>
-    <message id="IDC_310_1253">
-        <source>Latitude</source>
-        <translation>Breedtegraad</translation>
-    </message>
-    <message id="IDC_310_1254">
-        <source>Longitude</source>
-        <translation>Lengtegraad</translation>
-    </message>
-    <message id="IDC_310_1255">
-        <source>Upload</source>
-        <translation>Uploaden</translation>
-    </message>
-    <message id="IDC_310_1257">
-        <source>Station ID</source>
-        <translation>Station-ID</translation>
-    </message>
-    <message id="IDC_310_1258">
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
-    </message>
-    <message id="IDC_310_1259">
-        <source>Server</source>
-        <translation>Server</translation>
-    </message>
-    <message id="IDC_310_1260">
-        <source>Server Type</source>
-        <translation>Servertype</translation>
-    </message>
-    <message id="IDC_310_1261">
-        <source>Upload Type</source>
-        <translation>Uploadtype</translation>
-    </message>
-    <message id="IDC_310_1262">
-        <source>Server Port</source>
-        <translation>Serverpoort</translation>
-    </message>
-    <message id="IDC_310_1263">
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message id="IDC_310_1286">
-        <source>Device name</source>
-        <translation>Apparaatnaam</translation>
-    </message>
-    <message id="IDC_310_1017">
-        <source>Time Format</source>
-        <translation>Tijdnotatie</translation>
-    </message>
-    <message id="IDC_310_1018">
-        <source>Date Format</source>
-        <translation>Datumnotatie</translation>
-    </message>
-    <message id="IDC_310_1019">
-        <source>Temperature Units</source>
-        <translation>Temperatuureenheid</translation>
-    </message>
-    <message id="IDC_310_1020">
-        <source>Pres.Unit</source>
-        <translation>Drukeenheid</translation>
-    </message>
-    <message id="IDC_310_1021">
-        <source>Wind Speed units</source>
-        <translation>Windeenheid</translation>
-    </message>
-    <message id="IDC_310_1022">
-        <source>Rainfall Unit</source>
-        <translation>Regeneenheid</translation>
-    </message>
-    <message id="IDC_310_1023">
-        <source>Light Unit</source>
-        <translation>Lichteenheid</translation>
-    </message>
-    <message id="IDC_310_1024">
-        <source>Rainfall display</source>
-        <translation>Regenweergave</translation>
-    </message>
-    <message id="IDC_310_1026">
-        <source>Time graph</source>
-        <translation>Tijdgrafiek</translation>
-    </message>
-    <message id="IDC_310_1025">
-        <source>Pressure display</source>
-        <translation>Drukweergave</translation>
-    </message>
-    <message id="IDC_310_1027">
-        <source>Weather threshold</source>
-        <translation>Weerdrempel</translation>
-    </message>
-    <message id="IDC_310_1028">
-        <source>Storm threshold</source>
-        <translation>Stormdrempel</translation>
-    </message>
-    <message id="IDC_310_1029">
-        <source>Current Weather</source>
-        <translation>Huidig weer</translation>
-    </message>
-    <message id="IDC_310_1030">
-        <source>Rainy season</source>
-        <translation>Regenseizoen</translation>
-    </message>
-    <message id="IDC_310_1031">
-        <source>Time interval</source>
-        <translation>Tijdsinterval</translation>
-    </message>
-    <message id="IDC_310_1116">
-        <source>Minute</source>
-        <translation>Minuut</translation>
-    </message>
-    <message id="IDS_181">
-        <source>North latitude</source>
-        <translation>Noorderbreedte</translation>
-    </message>
-    <message id="IDS_180">
-        <source>South latitude</source>
-        <translation>Zuiderbreedte</translation>
-    </message>
-    <message id="IDS_182">
-        <source>East longitude</source>
-        <translation>Oosterlengte</translation>
-    </message>
-    <message id="IDS_183">
-        <source>West longitude</source>
-        <translation>Westerlengte</translation>
-    </message>
-    <message id="IDS_185">
-        <source>Default</source>
-        <translation>Standaard</translation>
-    </message>
-    <message id="IDS_184">
-        <source>Custom made</source>
-        <translation>Aangepast</translation>
-    </message>
-    <message id="IDS_87">
-        <source>Rainfall intensity</source>
-        <translation>Regenintensiteit</translation>
     </message>
     <message id="IDS_65">
         <source>12 Hour</source>
@@ -507,14 +155,6 @@
         <source>72 Hour</source>
         <translation>72 uur</translation>
     </message>
-    <message id="IDS_71">
-        <source>Sunny</source>
-        <translation>Zonnig</translation>
-    </message>
-    <message id="IDS_72">
-        <source>Partly Cloudy</source>
-        <translation>Half bewolkt</translation>
-    </message>
     <message id="IDS_69">
         <source>Cloudy</source>
         <translation>Bewolkt</translation>
@@ -523,9 +163,13 @@
         <source>Rainy</source>
         <translation>Regen</translation>
     </message>
-    <message id="IDS_86">
-        <source>Storm</source>
-        <translation>Storm</translation>
+    <message id="IDS_71">
+        <source>Sunny</source>
+        <translation>Zonnig</translation>
+    </message>
+    <message id="IDS_72">
+        <source>Partly Cloudy</source>
+        <translation>Half bewolkt</translation>
     </message>
     <message id="IDS_73">
         <source>Jan.</source>
@@ -575,9 +219,117 @@
         <source>Dec.</source>
         <translation>dec.</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
+    <message id="IDS_86">
+        <source>Storm</source>
+        <translation>Storm</translation>
+    </message>
+    <message id="IDS_87">
+        <source>Rainfall intensity</source>
+        <translation>Regenintensiteit</translation>
+    </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Zender opnieuw aanmelden</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message id="IDS_124">
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message id="IDS_128">
+        <source>Calvessa</source>
+        <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Model:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Totale opslagcapaciteit:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Beschikbare opslagcapaciteit:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Hardwareversie:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>OS-versie:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Softwareversie:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frequentie:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Binnen  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Buiten  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>IP van apparaat:  </translation>
+    </message>
+    <message id="IDS_163">
+        <source>Please visit:</source>
+        <translation>Bezoek:</translation>
+    </message>
+    <message id="IDS_164">
+        <source>CalvessaNet 3.0</source>
+        <translation>CalvessaNet 3.0</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Connecting the device </source>
+        <translation>Apparaat verbinden </translation>
+    </message>
+    <message id="IDS_166">
+        <source>Select</source>
+        <translation>Selectie</translation>
+    </message>
+    <message id="IDS_170">
+        <source>Local IP:</source>
+        <translation>Lokaal IP:</translation>
+    </message>
+    <message id="IDS_180">
+        <source>South latitude</source>
+        <translation>Zuiderbreedte</translation>
+    </message>
+    <message id="IDS_181">
+        <source>North latitude</source>
+        <translation>Noorderbreedte</translation>
+    </message>
+    <message id="IDS_182">
+        <source>East longitude</source>
+        <translation>Oosterlengte</translation>
+    </message>
+    <message id="IDS_183">
+        <source>West longitude</source>
+        <translation>Westerlengte</translation>
+    </message>
+    <message id="IDS_184">
+        <source>Custom made</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Default</source>
+        <translation>Standaard</translation>
     </message>
     <message id="IDS_190">
         <source>(GMT-12:00)Dateline West</source>
@@ -995,21 +747,177 @@
         <source>(GMT + 13: 00)Samoa.</source>
         <translation>(GMT + 13: 00)Samoa.</translation>
     </message>
+    <message id="IDS_294">
+        <source>  Range of values: %1 to %2</source>
+        <translation>  Waardebereik: %1 tot %2</translation>
+    </message>
+    <message id="IDS_295">
+        <source>UVI &amp;&amp; Light</source>
+        <translation>UV &amp;&amp; Licht</translation>
+    </message>
+    <message id="IDS_296">
+        <source>Current Device:</source>
+        <translation>Huidig apparaat:</translation>
+    </message>
+    <message id="IDS_301">
+        <source>Not Connected. Please wait..</source>
+        <translation>Niet verbonden. Even geduld..</translation>
+    </message>
+    <message id="IDS_302">
+        <source>Not Connected. Check WiFi connection.</source>
+        <translation>Niet verbonden. Controleer de wifi-verbinding.</translation>
+    </message>
+    <message id="IDD_310">
+        <source>Setup</source>
+        <translation>Instellingen</translation>
+    </message>
     <message id="IDD_314">
         <source>Alarm</source>
         <translation>Alarm</translation>
     </message>
-    <message id="IDC_314_1079">
-        <source>Select All</source>
-        <translation>Alles</translation>
+    <message id="IDD_315">
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Fabriek </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Taal van het apparaat wijzigen？</translation>
+    </message>
+    <message id="IDC_310_1017">
+        <source>Time Format</source>
+        <translation>Tijdnotatie</translation>
+    </message>
+    <message id="IDC_310_1018">
+        <source>Date Format</source>
+        <translation>Datumnotatie</translation>
+    </message>
+    <message id="IDC_310_1019">
+        <source>Temperature Units</source>
+        <translation>Temperatuureenheid</translation>
+    </message>
+    <message id="IDC_310_1020">
+        <source>Pres.Unit</source>
+        <translation>Drukeenheid</translation>
+    </message>
+    <message id="IDC_310_1021">
+        <source>Wind Speed units</source>
+        <translation>Windeenheid</translation>
+    </message>
+    <message id="IDC_310_1022">
+        <source>Rainfall Unit</source>
+        <translation>Regeneenheid</translation>
+    </message>
+    <message id="IDC_310_1023">
+        <source>Light Unit</source>
+        <translation>Lichteenheid</translation>
+    </message>
+    <message id="IDC_310_1024">
+        <source>Rainfall display</source>
+        <translation>Regenweergave</translation>
+    </message>
+    <message id="IDC_310_1025">
+        <source>Pressure display</source>
+        <translation>Drukweergave</translation>
+    </message>
+    <message id="IDC_310_1026">
+        <source>Time graph</source>
+        <translation>Tijdgrafiek</translation>
+    </message>
+    <message id="IDC_310_1027">
+        <source>Weather threshold</source>
+        <translation>Weerdrempel</translation>
+    </message>
+    <message id="IDC_310_1028">
+        <source>Storm threshold</source>
+        <translation>Stormdrempel</translation>
+    </message>
+    <message id="IDC_310_1029">
+        <source>Current Weather</source>
+        <translation>Huidig weer</translation>
+    </message>
+    <message id="IDC_310_1030">
+        <source>Rainy season</source>
+        <translation>Regenseizoen</translation>
+    </message>
+    <message id="IDC_310_1031">
+        <source>Time interval</source>
+        <translation>Tijdsinterval</translation>
+    </message>
+    <message id="IDC_310_1056">
+        <source>Automatically adjust clock for daylight saving time</source>
+        <translation>Klok automatisch aanpassen aan zomertijd</translation>
+    </message>
+    <message id="IDC_310_1057">
+        <source>Automatically synchronize with an Internet time server</source>
+        <translation>Automatisch synchroniseren met een internettijdserver</translation>
+    </message>
+    <message id="IDC_310_1058">
+        <source>Automatic control backlight</source>
+        <translation>Achtergrondverlichting automatisch</translation>
+    </message>
+    <message id="IDC_310_1059">
+        <source>Automatically adjust the brightness</source>
+        <translation>Helderheid automatisch aanpassen</translation>
     </message>
     <message id="IDC_314_1066">
         <source>Alarm Clock</source>
         <translation>Wekker</translation>
     </message>
-    <message id="IDD_315">
-        <source>Calibration</source>
-        <translation>Kalibratie</translation>
+    <message id="IDC_314_1079">
+        <source>Select All</source>
+        <translation>Alles</translation>
+    </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Fabrieksinstellingen herstellen?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>Historie van het apparaat wissen？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Tonen</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Max/min-waarden van het apparaat wissen？</translation>
+    </message>
+    <message id="IDC_310_1116">
+        <source>Minute</source>
+        <translation>Minuut</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Back-up</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Gegevens back-uppen？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Buiten</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Buitenzender opnieuw aanmelden？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Binnen</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Binnenzender opnieuw aanmelden？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -1031,9 +939,237 @@
         <source>Rain gain</source>
         <translation>Regenfactor</translation>
     </message>
-    <message id="IDS_294">
-        <source>  Range of values: %1 to %2</source>
-        <translation>  Waardebereik: %1 tot %2</translation>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Historie wissen</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Max/min wissen</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Fabrieksinstellingen herstellen</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Gegevens back-uppen</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Taal van apparaat</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message id="IDC_310_1238">
+        <source>Date/Time</source>
+        <translation>Datum/tijd</translation>
+    </message>
+    <message id="IDC_310_1239">
+        <source>Timezone</source>
+        <translation>Tijdzone</translation>
+    </message>
+    <message id="IDC_310_1242">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="IDC_310_1243">
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message id="IDC_310_1246">
+        <source>Time Server</source>
+        <translation>Tijdserver</translation>
+    </message>
+    <message id="IDC_310_1247">
+        <source>Turn on at</source>
+        <translation>Aan om</translation>
+    </message>
+    <message id="IDC_310_1248">
+        <source>Turn off at</source>
+        <translation>Uit om</translation>
+    </message>
+    <message id="IDC_310_1249">
+        <source>Maximum brightness</source>
+        <translation>Max. helderheid</translation>
+    </message>
+    <message id="IDC_310_1250">
+        <source>Minimum brightness</source>
+        <translation>Min. helderheid</translation>
+    </message>
+    <message id="IDC_310_1251">
+        <source>Backlight</source>
+        <translation>Achtergrondverlichting</translation>
+    </message>
+    <message id="IDC_310_1252">
+        <source>Latitude</source>
+        <translation>Positie</translation>
+    </message>
+    <message id="IDC_310_1253">
+        <source>Latitude</source>
+        <translation>Breedtegraad</translation>
+    </message>
+    <message id="IDC_310_1254">
+        <source>Longitude</source>
+        <translation>Lengtegraad</translation>
+    </message>
+    <message id="IDC_310_1255">
+        <source>Upload</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message id="IDC_310_1257">
+        <source>Station ID</source>
+        <translation>Station-ID</translation>
+    </message>
+    <message id="IDC_310_1258">
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message id="IDC_310_1259">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="IDC_310_1260">
+        <source>Server Type</source>
+        <translation>Servertype</translation>
+    </message>
+    <message id="IDC_310_1261">
+        <source>Upload Type</source>
+        <translation>Uploadtype</translation>
+    </message>
+    <message id="IDC_310_1262">
+        <source>Server Port</source>
+        <translation>Serverpoort</translation>
+    </message>
+    <message id="IDC_310_1263">
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message id="IDC_310_1286">
+        <source>Device name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>De %1-poort %2 kan niet worden gebruikt (%3). Misschien draait er nog een exemplaar van het programma: sluit het en start het programma opnieuw.</translation>
+    </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Het vergrendelbestand %1 kan niet worden gebruikt: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet is al gestart.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>De gegevensmap %1 kan niet worden aangemaakt: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>Er kan niet in de gegevensmap %1 worden geschreven: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Het configuratiebestand %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>De gekozen console kon niet in %1 worden opgeslagen; hij blijft gekoppeld tot het programma stopt.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>De taal kon niet in %1 worden opgeslagen; ze wordt gebruikt tot het programma stopt.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>De taal kon niet in %1 worden opgeslagen; het programma behoudt zijn huidige taal.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>De console kon niet worden gewisseld: de verbinding bleef bezet. Probeer het opnieuw.</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Fabriek</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Max/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Historische gegevens</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Apparaat verbinden</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Over CalvessaNet</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>Het apparaat heeft de opdracht niet bevestigd. Controleer of het verbonden is en probeer het opnieuw.</translation>
+    </message>
+    <message id="IDP_SETUP_DEVICE_NAME">
+        <source>Please enter the device name.</source>
+        <translation>Voer de apparaatnaam in.</translation>
+    </message>
+    <message id="IDP_SETUP_INTERVAL">
+        <source>Intervals ranging from 1~240 minutes</source>
+        <translation>Interval ligt tussen 1~240 minuten</translation>
+    </message>
+    <message id="IDP_SETUP_LATITUDE">
+        <source>Latitude ranges from 0.0000~90.0000</source>
+        <translation>Breedtegraad ligt tussen 0.0000~90.0000</translation>
+    </message>
+    <message id="IDP_SETUP_LONGITUDE">
+        <source>Longitude ranges from 0.0000~180.0000</source>
+        <translation>Lengtegraad ligt tussen 0.0000~180.0000</translation>
+    </message>
+    <message id="IDP_SETUP_PORT">
+        <source>Port in the range of 0~65535</source>
+        <translation>Poort ligt tussen 0~65535</translation>
+    </message>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
     </message>
 </context>
 </TS>

@@ -131,365 +131,13 @@
         <source>Connected</source>
         <translation>设备连接</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>最大/最小值</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message id="IDS_124">
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message id="IDS_128">
-        <source>Calvessa</source>
-        <translation>Calvessa</translation>
-    </message>
-    <message id="IDS_163">
-        <source>Please visit:</source>
-        <translation>请访问:</translation>
-    </message>
-    <message id="IDS_164">
-        <source>CalvessaNet 3.0</source>
-        <translation>CalvessaNet 3.0</translation>
-    </message>
-    <message id="IDS_165">
-        <source>Connecting the device </source>
-        <translation>连接设备 </translation>
-    </message>
-    <message id="IDS_166">
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message id="IDS_170">
-        <source>Local IP:</source>
-        <translation>本机IP:</translation>
-    </message>
-    <message id="IDS_295">
-        <source>UVI &amp;&amp; Light</source>
-        <translation>紫外线&amp;&amp;光照</translation>
-    </message>
-    <message id="IDS_296">
-        <source>Current Device:</source>
-        <translation>当前设备:</translation>
-    </message>
-    <message id="IDS_301">
-        <source>Not Connected. Please wait..</source>
-        <translation>未连接，请稍候..</translation>
-    </message>
-    <message id="IDS_302">
-        <source>Not Connected. Check WiFi connection.</source>
-        <translation>未连接，请检查WiFi连接。</translation>
-    </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>系统</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>设备连接</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>设置</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>报警</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>校准</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>工厂设置</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>数据</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>最大/最小值</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>历史数据</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>图表</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>关于 CalvessaNet</translation>
-    </message>
-    <message id="IDS_9201">
-        <source>The lock file %1 cannot be used: %2.</source>
-        <translation>无法使用锁文件 %1：%2。</translation>
-    </message>
-    <message id="IDS_9202">
-        <source>CalvessaNet is already running.</source>
-        <translation>CalvessaNet 已在运行。</translation>
-    </message>
-    <message id="IDS_9203">
-        <source>The data folder %1 cannot be created: %2.</source>
-        <translation>无法创建数据文件夹 %1：%2。</translation>
-    </message>
-    <message id="IDS_9204">
-        <source>The data folder %1 cannot be written: %2.</source>
-        <translation>无法写入数据文件夹 %1：%2。</translation>
-    </message>
-    <message id="IDS_9205">
-        <source>The configuration file %1 cannot be read: %2.</source>
-        <translation>无法读取配置文件 %1：%2。</translation>
-    </message>
-    <message id="IDS_9206">
-        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
-        <translation>无法将所选设备保存到 %1；在程序结束前它仍保持连接。</translation>
-    </message>
-    <message id="IDS_9207">
-        <source>The language could not be saved in %1; it is used until the program ends.</source>
-        <translation>无法将语言保存到 %1；在程序结束前仍使用该语言。</translation>
-    </message>
-    <message id="IDS_9208">
-        <source>The language could not be saved in %1; the program keeps its current language.</source>
-        <translation>无法将语言保存到 %1；程序保持当前语言。</translation>
-    </message>
-    <message id="IDS_9209">
-        <source>The console could not be changed: the link stayed busy. Please try again.</source>
-        <translation>无法更改设备：连接一直忙碌。请重试。</translation>
-    </message>
-    <message id="IDS_7001">
-        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
-        <translation>绑定端口失败</translation>
-    </message>
-    <message id="IDP_SETUP_LATITUDE">
-        <source>Latitude ranges from 0.0000~90.0000</source>
-        <translation>纬度范围为 0.0000~90.0000</translation>
-    </message>
-    <message id="IDP_SETUP_LONGITUDE">
-        <source>Longitude ranges from 0.0000~180.0000</source>
-        <translation>经度范围为 0.0000~180.0000</translation>
-    </message>
-    <message id="IDP_SETUP_PORT">
-        <source>Port in the range of 0~65535</source>
-        <translation>端口范围为 0~65535</translation>
-    </message>
-    <message id="IDP_SETUP_INTERVAL">
-        <source>Intervals ranging from 1~240 minutes</source>
-        <translation>时间间隔范围为 1~240 分钟</translation>
-    </message>
-    <message id="IDP_SETUP_DEVICE_NAME">
-        <source>Please enter the device name.</source>
-        <translation>请输入设备名称。</translation>
-    </message>
-    <message id="IDD_310">
-        <source>Setup</source>
-        <translation>设置</translation>
-    </message>
-    <message id="IDC_310_1238">
-        <source>Date/Time</source>
-        <translation>日期/时间</translation>
-    </message>
-    <message id="IDC_310_1243">
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message id="IDC_310_1242">
-        <source>Date</source>
-        <translation>日期</translation>
-    </message>
-    <message id="IDC_310_1239">
-        <source>Timezone</source>
-        <translation>时区</translation>
-    </message>
-    <message id="IDC_310_1056">
-        <source>Automatically adjust clock for daylight saving time</source>
-        <translation>自动调整夏令时</translation>
-    </message>
-    <message id="IDC_310_1246">
-        <source>Time Server</source>
-        <translation>时间服务器</translation>
-    </message>
-    <message id="IDC_310_1057">
-        <source>Automatically synchronize with an Internet time server</source>
-        <translation>自动与互联网时间服务器同步</translation>
-    </message>
-    <message id="IDC_310_1251">
-        <source>Backlight</source>
-        <translation>背光</translation>
-    </message>
-    <message id="IDC_310_1058">
-        <source>Automatic control backlight</source>
-        <translation>自动控制背光</translation>
-    </message>
-    <message id="IDC_310_1059">
-        <source>Automatically adjust the brightness</source>
-        <translation>自动调节亮度</translation>
-    </message>
-    <message id="IDC_310_1247">
-        <source>Turn on at</source>
-        <translation>开启时间</translation>
-    </message>
-    <message id="IDC_310_1248">
-        <source>Turn off at</source>
-        <translation>关闭时间</translation>
-    </message>
-    <message id="IDC_310_1249">
-        <source>Maximum brightness</source>
-        <translation>最大亮度</translation>
-    </message>
-    <message id="IDC_310_1250">
-        <source>Minimum brightness</source>
-        <translation>最小亮度</translation>
-    </message>
-    <message id="IDC_310_1252">
-        <source>Latitude</source>
-        <translation>经纬度</translation>
-    </message>
-    <message id="IDC_310_1253">
-        <source>Latitude</source>
-        <translation>纬度</translation>
-    </message>
-    <message id="IDC_310_1254">
-        <source>Longitude</source>
-        <translation>经度</translation>
-    </message>
-    <message id="IDC_310_1255">
-        <source>Upload</source>
-        <translation>上传</translation>
-    </message>
-    <message id="IDC_310_1257">
-        <source>Station ID</source>
-        <translation>站点ID</translation>
-    </message>
-    <message id="IDC_310_1258">
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message id="IDC_310_1259">
-        <source>Server</source>
-        <translation>服务器</translation>
-    </message>
-    <message id="IDC_310_1260">
-        <source>Server Type</source>
-        <translation>服务器类型</translation>
-    </message>
-    <message id="IDC_310_1261">
-        <source>Upload Type</source>
-        <translation>上传类型</translation>
-    </message>
-    <message id="IDC_310_1262">
-        <source>Server Port</source>
-        <translation>服务器端口</translation>
-    </message>
-    <message id="IDC_310_1263">
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message id="IDC_310_1286">
-        <source>Device name</source>
-        <translation>设备名称</translation>
-    </message>
-    <message id="IDC_310_1017">
-        <source>Time Format</source>
-        <translation>时间格式</translation>
-    </message>
-    <message id="IDC_310_1018">
-        <source>Date Format</source>
-        <translation>日期格式</translation>
-    </message>
-    <message id="IDC_310_1019">
-        <source>Temperature Units</source>
-        <translation>温度单位</translation>
-    </message>
-    <message id="IDC_310_1020">
-        <source>Pres.Unit</source>
-        <translation>气压单位</translation>
-    </message>
-    <message id="IDC_310_1021">
-        <source>Wind Speed units</source>
-        <translation>风速单位</translation>
-    </message>
-    <message id="IDC_310_1022">
-        <source>Rainfall Unit</source>
-        <translation>雨量单位</translation>
-    </message>
-    <message id="IDC_310_1023">
-        <source>Light Unit</source>
-        <translation>光照单位</translation>
-    </message>
-    <message id="IDC_310_1024">
-        <source>Rainfall display</source>
-        <translation>雨量显示</translation>
-    </message>
-    <message id="IDC_310_1026">
-        <source>Time graph</source>
-        <translation>时间曲线</translation>
-    </message>
-    <message id="IDC_310_1025">
-        <source>Pressure display</source>
-        <translation>气压显示</translation>
-    </message>
-    <message id="IDC_310_1027">
-        <source>Weather threshold</source>
-        <translation>天气阈值</translation>
-    </message>
-    <message id="IDC_310_1028">
-        <source>Storm threshold</source>
-        <translation>风暴阈值</translation>
-    </message>
-    <message id="IDC_310_1029">
-        <source>Current Weather</source>
-        <translation>当前天气</translation>
-    </message>
-    <message id="IDC_310_1030">
-        <source>Rainy season</source>
-        <translation>雨季</translation>
-    </message>
-    <message id="IDC_310_1031">
-        <source>Time interval</source>
-        <translation>时间间隔</translation>
-    </message>
-    <message id="IDC_310_1116">
-        <source>Minute</source>
-        <translation>分钟</translation>
-    </message>
-    <message id="IDS_181">
-        <source>North latitude</source>
-        <translation>北纬</translation>
-    </message>
-    <message id="IDS_180">
-        <source>South latitude</source>
-        <translation>南纬</translation>
-    </message>
-    <message id="IDS_182">
-        <source>East longitude</source>
-        <translation>东经</translation>
-    </message>
-    <message id="IDS_183">
-        <source>West longitude</source>
-        <translation>西经</translation>
-    </message>
-    <message id="IDS_185">
-        <source>Default</source>
-        <translation>默认</translation>
-    </message>
-    <message id="IDS_184">
-        <source>Custom made</source>
-        <translation>自定义</translation>
-    </message>
-    <message id="IDS_87">
-        <source>Rainfall intensity</source>
-        <translation>降雨强度</translation>
     </message>
     <message id="IDS_65">
         <source>12 Hour</source>
@@ -507,14 +155,6 @@
         <source>72 Hour</source>
         <translation>72 小时</translation>
     </message>
-    <message id="IDS_71">
-        <source>Sunny</source>
-        <translation>晴</translation>
-    </message>
-    <message id="IDS_72">
-        <source>Partly Cloudy</source>
-        <translation>多云</translation>
-    </message>
     <message id="IDS_69">
         <source>Cloudy</source>
         <translation>阴</translation>
@@ -523,9 +163,13 @@
         <source>Rainy</source>
         <translation>雨</translation>
     </message>
-    <message id="IDS_86">
-        <source>Storm</source>
-        <translation>暴风雨</translation>
+    <message id="IDS_71">
+        <source>Sunny</source>
+        <translation>晴</translation>
+    </message>
+    <message id="IDS_72">
+        <source>Partly Cloudy</source>
+        <translation>多云</translation>
     </message>
     <message id="IDS_73">
         <source>Jan.</source>
@@ -575,9 +219,117 @@
         <source>Dec.</source>
         <translation>十二月</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>主机未确认新的设置。请检查后重新保存。</translation>
+    <message id="IDS_86">
+        <source>Storm</source>
+        <translation>暴风雨</translation>
+    </message>
+    <message id="IDS_87">
+        <source>Rainfall intensity</source>
+        <translation>降雨强度</translation>
+    </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>重新注册传感器</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message id="IDS_124">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="IDS_128">
+        <source>Calvessa</source>
+        <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>型号:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>总存储容量:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>可用存储容量:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>硬件版本:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>系统版本:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>软件版本:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>频率:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>室内  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>室外  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>设备 IP:  </translation>
+    </message>
+    <message id="IDS_163">
+        <source>Please visit:</source>
+        <translation>请访问:</translation>
+    </message>
+    <message id="IDS_164">
+        <source>CalvessaNet 3.0</source>
+        <translation>CalvessaNet 3.0</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Connecting the device </source>
+        <translation>连接设备 </translation>
+    </message>
+    <message id="IDS_166">
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message id="IDS_170">
+        <source>Local IP:</source>
+        <translation>本机IP:</translation>
+    </message>
+    <message id="IDS_180">
+        <source>South latitude</source>
+        <translation>南纬</translation>
+    </message>
+    <message id="IDS_181">
+        <source>North latitude</source>
+        <translation>北纬</translation>
+    </message>
+    <message id="IDS_182">
+        <source>East longitude</source>
+        <translation>东经</translation>
+    </message>
+    <message id="IDS_183">
+        <source>West longitude</source>
+        <translation>西经</translation>
+    </message>
+    <message id="IDS_184">
+        <source>Custom made</source>
+        <translation>自定义</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Default</source>
+        <translation>默认</translation>
     </message>
     <message id="IDS_190">
         <source>(GMT-12:00)Dateline West</source>
@@ -995,21 +747,177 @@
         <source>(GMT + 13: 00)Samoa.</source>
         <translation>(GMT + 13: 00)萨摩亚</translation>
     </message>
+    <message id="IDS_294">
+        <source>  Range of values: %1 to %2</source>
+        <translation>  取值范围：%1 至 %2</translation>
+    </message>
+    <message id="IDS_295">
+        <source>UVI &amp;&amp; Light</source>
+        <translation>紫外线&amp;&amp;光照</translation>
+    </message>
+    <message id="IDS_296">
+        <source>Current Device:</source>
+        <translation>当前设备:</translation>
+    </message>
+    <message id="IDS_301">
+        <source>Not Connected. Please wait..</source>
+        <translation>未连接，请稍候..</translation>
+    </message>
+    <message id="IDS_302">
+        <source>Not Connected. Check WiFi connection.</source>
+        <translation>未连接，请检查WiFi连接。</translation>
+    </message>
+    <message id="IDD_310">
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
     <message id="IDD_314">
         <source>Alarm</source>
         <translation>报警</translation>
     </message>
-    <message id="IDC_314_1079">
-        <source>Select All</source>
-        <translation>全选</translation>
+    <message id="IDD_315">
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>出厂设置 </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>确定修改设备语言？</translation>
+    </message>
+    <message id="IDC_310_1017">
+        <source>Time Format</source>
+        <translation>时间格式</translation>
+    </message>
+    <message id="IDC_310_1018">
+        <source>Date Format</source>
+        <translation>日期格式</translation>
+    </message>
+    <message id="IDC_310_1019">
+        <source>Temperature Units</source>
+        <translation>温度单位</translation>
+    </message>
+    <message id="IDC_310_1020">
+        <source>Pres.Unit</source>
+        <translation>气压单位</translation>
+    </message>
+    <message id="IDC_310_1021">
+        <source>Wind Speed units</source>
+        <translation>风速单位</translation>
+    </message>
+    <message id="IDC_310_1022">
+        <source>Rainfall Unit</source>
+        <translation>雨量单位</translation>
+    </message>
+    <message id="IDC_310_1023">
+        <source>Light Unit</source>
+        <translation>光照单位</translation>
+    </message>
+    <message id="IDC_310_1024">
+        <source>Rainfall display</source>
+        <translation>雨量显示</translation>
+    </message>
+    <message id="IDC_310_1025">
+        <source>Pressure display</source>
+        <translation>气压显示</translation>
+    </message>
+    <message id="IDC_310_1026">
+        <source>Time graph</source>
+        <translation>时间曲线</translation>
+    </message>
+    <message id="IDC_310_1027">
+        <source>Weather threshold</source>
+        <translation>天气阈值</translation>
+    </message>
+    <message id="IDC_310_1028">
+        <source>Storm threshold</source>
+        <translation>风暴阈值</translation>
+    </message>
+    <message id="IDC_310_1029">
+        <source>Current Weather</source>
+        <translation>当前天气</translation>
+    </message>
+    <message id="IDC_310_1030">
+        <source>Rainy season</source>
+        <translation>雨季</translation>
+    </message>
+    <message id="IDC_310_1031">
+        <source>Time interval</source>
+        <translation>时间间隔</translation>
+    </message>
+    <message id="IDC_310_1056">
+        <source>Automatically adjust clock for daylight saving time</source>
+        <translation>自动调整夏令时</translation>
+    </message>
+    <message id="IDC_310_1057">
+        <source>Automatically synchronize with an Internet time server</source>
+        <translation>自动与互联网时间服务器同步</translation>
+    </message>
+    <message id="IDC_310_1058">
+        <source>Automatic control backlight</source>
+        <translation>自动控制背光</translation>
+    </message>
+    <message id="IDC_310_1059">
+        <source>Automatically adjust the brightness</source>
+        <translation>自动调节亮度</translation>
     </message>
     <message id="IDC_314_1066">
         <source>Alarm Clock</source>
         <translation>闹钟</translation>
     </message>
-    <message id="IDD_315">
-        <source>Calibration</source>
-        <translation>校准</translation>
+    <message id="IDC_314_1079">
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>确定恢复出厂设置?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>确定清除设备记录？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>确定清除设备的最大最小值？</translation>
+    </message>
+    <message id="IDC_310_1116">
+        <source>Minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>确定备份数据？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>室外</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>确定重新注册室外传感器？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>室内</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>确定重新注册室内传感器？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -1031,9 +939,237 @@
         <source>Rain gain</source>
         <translation>雨量增益</translation>
     </message>
-    <message id="IDS_294">
-        <source>  Range of values: %1 to %2</source>
-        <translation>  取值范围：%1 至 %2</translation>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>清除历史数据</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>清除最大/最小值</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>备份数据</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>设备语言</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="IDC_310_1238">
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message id="IDC_310_1239">
+        <source>Timezone</source>
+        <translation>时区</translation>
+    </message>
+    <message id="IDC_310_1242">
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message id="IDC_310_1243">
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message id="IDC_310_1246">
+        <source>Time Server</source>
+        <translation>时间服务器</translation>
+    </message>
+    <message id="IDC_310_1247">
+        <source>Turn on at</source>
+        <translation>开启时间</translation>
+    </message>
+    <message id="IDC_310_1248">
+        <source>Turn off at</source>
+        <translation>关闭时间</translation>
+    </message>
+    <message id="IDC_310_1249">
+        <source>Maximum brightness</source>
+        <translation>最大亮度</translation>
+    </message>
+    <message id="IDC_310_1250">
+        <source>Minimum brightness</source>
+        <translation>最小亮度</translation>
+    </message>
+    <message id="IDC_310_1251">
+        <source>Backlight</source>
+        <translation>背光</translation>
+    </message>
+    <message id="IDC_310_1252">
+        <source>Latitude</source>
+        <translation>经纬度</translation>
+    </message>
+    <message id="IDC_310_1253">
+        <source>Latitude</source>
+        <translation>纬度</translation>
+    </message>
+    <message id="IDC_310_1254">
+        <source>Longitude</source>
+        <translation>经度</translation>
+    </message>
+    <message id="IDC_310_1255">
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message id="IDC_310_1257">
+        <source>Station ID</source>
+        <translation>站点ID</translation>
+    </message>
+    <message id="IDC_310_1258">
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message id="IDC_310_1259">
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message id="IDC_310_1260">
+        <source>Server Type</source>
+        <translation>服务器类型</translation>
+    </message>
+    <message id="IDC_310_1261">
+        <source>Upload Type</source>
+        <translation>上传类型</translation>
+    </message>
+    <message id="IDC_310_1262">
+        <source>Server Port</source>
+        <translation>服务器端口</translation>
+    </message>
+    <message id="IDC_310_1263">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="IDC_310_1286">
+        <source>Device name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>绑定端口失败</translation>
+    </message>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>无法使用锁文件 %1：%2。</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet 已在运行。</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>无法创建数据文件夹 %1：%2。</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>无法写入数据文件夹 %1：%2。</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>无法读取配置文件 %1：%2。</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>无法将所选设备保存到 %1；在程序结束前它仍保持连接。</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>无法将语言保存到 %1；在程序结束前仍使用该语言。</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>无法将语言保存到 %1；程序保持当前语言。</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>无法更改设备：连接一直忙碌。请重试。</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>工厂设置</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>最大/最小值</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>历史数据</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>图表</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>设备连接</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>关于 CalvessaNet</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>设备未确认该命令。请检查设备是否已连接，然后重试。</translation>
+    </message>
+    <message id="IDP_SETUP_DEVICE_NAME">
+        <source>Please enter the device name.</source>
+        <translation>请输入设备名称。</translation>
+    </message>
+    <message id="IDP_SETUP_INTERVAL">
+        <source>Intervals ranging from 1~240 minutes</source>
+        <translation>时间间隔范围为 1~240 分钟</translation>
+    </message>
+    <message id="IDP_SETUP_LATITUDE">
+        <source>Latitude ranges from 0.0000~90.0000</source>
+        <translation>纬度范围为 0.0000~90.0000</translation>
+    </message>
+    <message id="IDP_SETUP_LONGITUDE">
+        <source>Longitude ranges from 0.0000~180.0000</source>
+        <translation>经度范围为 0.0000~180.0000</translation>
+    </message>
+    <message id="IDP_SETUP_PORT">
+        <source>Port in the range of 0~65535</source>
+        <translation>端口范围为 0~65535</translation>
+    </message>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>主机未确认新的设置。请检查后重新保存。</translation>
     </message>
 </context>
 </TS>

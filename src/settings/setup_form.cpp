@@ -150,11 +150,9 @@ void SetupForm::OpenDeviceName(RecordsDatabase& database, const std::filesystem:
     hasDeviceRow_ = false;
     fields_.deviceName.clear();
     if (database.Open(path)) {
-        if (const auto rows = database.DevicesWithId(deviceId)) {
-            for (const KnownDevice& row : *rows) {
-                hasDeviceRow_ = true;
-                fields_.deviceName = CutDeviceName(row.name);
-            }
+        if (const auto rows = database.DevicesWithId(deviceId); rows && !rows->empty()) {
+            hasDeviceRow_ = true;
+            fields_.deviceName = CutDeviceName(rows->back().name);
         }
     }
     fields_.deviceNameEnabled = hasDeviceRow_;

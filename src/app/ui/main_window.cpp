@@ -11,8 +11,11 @@
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/message_box_notifier.h"
+#include "display/ui/about_dialog.h"
+#include "display/ui/maxmin_dialog.h"
 #include "settings/ui/alarm_dialog.h"
 #include "settings/ui/calibration_dialog.h"
+#include "settings/ui/factory_dialog.h"
 #include "settings/ui/setup_dialog.h"
 
 namespace calvessa {
@@ -67,6 +70,21 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     connectDevice_ = new CConnectDevice(*context_.link, *context_.work, *context_.notifier, this);
     language_ = new CLanguage(*context_.config, *context_.languageName, this);
 
+    ShellLink* link = context_.link;
+    const auto snapshot = [link] { return link->Snapshot(); };
+    maxMin_ = new CMaxMin(snapshot, this);
+    FactoryLink factory;
+    factory.snapshot = snapshot;
+    factory.write = [link](const FactoryBlock& command) { return link->WriteFactory(command); };
+    factory.startWork = [work = context_.work](std::function<void()> job) {
+        work->Start(std::move(job));
+    };
+    factory.notifier = context_.notifier;
+    factory_ = new CFactory(std::move(factory), this);
+    maxMin_->setWindowIcon(AppIcon());
+    factory_->setWindowIcon(AppIcon());
+    factory_->aboutDialog().setWindowIcon(AppIcon());
+
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
     if (SettingsLink* settings = context_.link->Settings()) {
         StartWork start = [work = context_.work](std::function<void()> job) {
@@ -79,6 +97,8 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
         BindCommand(MenuCommand::Alarm, [this] { alarm_->exec(); });
         BindCommand(MenuCommand::Calibration, [this] { calibration_->exec(); });
     }
+    BindCommand(MenuCommand::MaxMin, [this] { maxMin_->exec(); });
+    BindCommand(MenuCommand::Factory, [this] { factory_->exec(); });
     BindCommand(MenuCommand::Language, [this] { OnLanguage(); });
     BindCommand(MenuCommand::About, [this] { OnAbout(); });
 }

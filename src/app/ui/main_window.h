@@ -22,8 +22,10 @@ class CAboutDlg;
 class CAlarm;
 class CCalibration;
 class CConnectDevice;
+class CFactory;
 class CLanguage;
 class CSetup;
+class CMaxMin;
 
 struct FrameContext {
     ShellLink* link = nullptr;
@@ -64,6 +66,8 @@ class CMainFrame : public QMainWindow {
     CSetup* setupDialog() { return setup_; }
     CAlarm* alarmDialog() { return alarm_; }
     CCalibration* calibrationDialog() { return calibration_; }
+    CMaxMin& maxMinDialog() { return *maxMin_; }
+    CFactory& factoryDialog() { return *factory_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,6 +85,8 @@ class CMainFrame : public QMainWindow {
     CSetup* setup_ = nullptr;
     CAlarm* alarm_ = nullptr;
     CCalibration* calibration_ = nullptr;
+    CMaxMin* maxMin_ = nullptr;
+    CFactory* factory_ = nullptr;
 };
 
 // Pane 1's text for one status update.

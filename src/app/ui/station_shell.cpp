@@ -36,6 +36,9 @@ StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
                            const std::string& linkedMac, Notifier& notifier)
     : notifier_(notifier),
       session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)),
+      dashboard_(
+          data_, [this] { session_.LinkStartThread(); },
+          [this] { return session_.StopRequested(); }),
       timeZonePath_(folder.timeZonePath) {}
 
 StationShell::~StationShell() { session_.RequestStop(); }
@@ -64,6 +67,12 @@ void StationShell::RequestStop() {
     // waiting at exit.
     session_.DropLink();
 }
+StationSnapshot StationShell::Snapshot() { return data_.Snapshot(); }
+bool StationShell::WriteFactory(const FactoryBlock& command) {
+    const auto bytes = command.Encode();
+    return calvessa::WriteFactory(session_, bytes);
+}
+
 void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
     // A translation may leave the details out.
     QString text = qtTrId("IDS_7001");
@@ -75,14 +84,6 @@ void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, in
     notifier_.Notify(NoticeKind::Error, text.toStdString());
 }
 
-void StationShell::StartLink() { session_.LinkStartThread(); }
-bool StationShell::StopRequested() const { return session_.StopRequested(); }
-
-void StationShell::Rebuild(DashboardSnapshot& snapshot) {
-    RebuildFromStation(data_.Snapshot(), snapshot);
-}
-
-StationSnapshot StationShell::Snapshot() { return data_.Snapshot(); }
 std::string StationShell::CurrentDeviceId() { return session_.CurrentDeviceId(); }
 std::filesystem::path StationShell::DatabasePath() { return session_.DatabasePath(); }
 std::filesystem::path StationShell::TimeZonePath() { return timeZonePath_; }

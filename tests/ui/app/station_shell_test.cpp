@@ -61,19 +61,17 @@ TEST(StationShell, ALinkThatCannotBeSavedIsToldInTheUsersLanguage) {
 }
 
 TEST_F(StationShellTest, DashboardOfAStationWithoutDataShowsEveryValueMissing) {
-    DashboardSnapshot snapshot;
-    station.Rebuild(snapshot);
-    EXPECT_EQ(snapshot.values[layout::kRelativePressureRow][layout::kCurrent], u"--.- hpa"_s);
-    EXPECT_EQ(snapshot.values[layout::kIndoorTemperatureRow][layout::kMin],
-              QStringLiteral("--.- °C"));
-    EXPECT_EQ(snapshot.values[layout::kUvIndexRow][layout::kCurrent], u"--"_s);
-    EXPECT_EQ(snapshot.windDirection, 0xFFFF);
+    const DashboardFrame frame = station.dashboard().CurrentFrame();
+    EXPECT_EQ(frame.texts[kRelativePressureRow][kCurrent], "--.- hpa");
+    EXPECT_EQ(frame.texts[kIndoorTemperatureRow][kMin], "--.- °C");
+    EXPECT_EQ(frame.texts[kUvIndexRow][kCurrent], "--");
+    EXPECT_EQ(frame.windDirection, 0xFFFF);
 }
 
 TEST_F(StationShellTest, StopReachesTheDashboard) {
-    EXPECT_FALSE(station.StopRequested());
+    EXPECT_FALSE(station.dashboard().StopRequested());
     station.RequestStop();
-    EXPECT_TRUE(station.StopRequested());
+    EXPECT_TRUE(station.dashboard().StopRequested());
 }
 
 }  // namespace
