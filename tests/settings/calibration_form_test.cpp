@@ -158,5 +158,23 @@ TEST(CalibrationSave, WritesTheGoldenBlock) {
     EXPECT_EQ(std::vector<std::uint8_t>(block.begin(), block.end()), golden);
 }
 
+TEST(CalibrationFormInput, AnyTextOfAnyLengthIsRefusedWithoutACrash) {
+    const std::string huge(1 << 20, '9');
+    const std::string mixed = "\xE4\xB8\xAD\xD7\xA9\xF0\x9F\x98\x80\xFF\xFE";
+    const std::string manyDigits = "0." + huge;  // a number, but no float32 in range
+    for (const std::string& text : {huge, mixed, std::string("-.")}) {
+        for (std::size_t i = 0; i < kCalibrationEditCount; ++i) {
+            CalibrationForm form;
+            form.Open({}, SetupBlock{});
+            form.texts()[i] = text;
+            EXPECT_TRUE(std::holds_alternative<RangeMessage>(form.Save())) << i;
+        }
+    }
+    CalibrationForm form;
+    form.Open({}, SetupBlock{});
+    form.texts()[0] = manyDigits;
+    (void)form.Save();  // read as 0.999...: whatever it gives, it must not crash
+}
+
 }  // namespace
 }  // namespace calvessa
