@@ -436,6 +436,8 @@ void CSetup::OnSave() {
         if (SetupForm::StoreDeviceName(database_, link_.DatabasePath(), link_.CurrentDeviceId(),
                                        *save.deviceName))
             link_.LoadDeviceNames();
+        else
+            link_.Notices().Notify(NoticeKind::Error, database_.LastError());
     }
     SettingsLink& link = link_;
     const auto payload = save.payload;
