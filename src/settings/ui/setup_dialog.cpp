@@ -66,9 +66,6 @@ CSetup::CSetup(SettingsLink& link, StartWork startWork, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (QComboBox* list : findChildren<QComboBox*>())
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // The zone labels are long; the list opens wide enough, the box need not be.
-    ui_->timeZoneList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ui_->timeZoneList->setMinimumContentsLength(34);
     ui_->consoleTime->setEnabled(false);
     ui_->consoleDate->setEnabled(false);
 
