@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/background_work.h"
+#include "app/config_file.h"
+#include "app/ui/main_window.h"
 #include "app/ui/translation.h"
 #include "console_simulator/console_state.h"
 #include "settings/ui/alarm_dialog.h"
@@ -253,6 +256,52 @@ TEST_F(SettingsDialogTest, WithoutTheTimeZoneFileSetupShowsNothingAndSavesNothin
     const auto text = ClickAndReadBox(Child<QPushButton>(dialog, "saveButton"));
     EXPECT_TRUE(text.has_value());
     EXPECT_TRUE(link.writes.empty());
+}
+
+// The frame's link, offering the settings of the simulated console.
+class SettingsShellLink final : public ShellLink {
+  public:
+    explicit SettingsShellLink(SimulatedSettingsLink& settings) : settings_(settings) {}
+    LinkStatus Status() override { return {}; }
+    std::vector<DiscoveredDevice> Devices() override { return {}; }
+    std::string LinkedMac() override { return settings_.LinkedMac(); }
+    bool ConnectDevice(const std::string&) override { return true; }
+    void RequestStop() override {}
+    SettingsLink* Settings() override { return &settings_; }
+
+  private:
+    SimulatedSettingsLink& settings_;
+};
+
+TEST_F(SettingsDialogTest, TheSystemMenuOpensEachDialogAndItsSaveWritesOnTheWorker) {
+    SettingsShellLink shell(link);
+    BackgroundWork work;
+    ConfigFile config(folder.filePath(QStringLiteral("QW8100.ini")).toStdString());
+    std::string language = "English";
+    testing::RecordingNotifier notifier;
+    FrameContext context;
+    context.link = &shell;
+    context.work = &work;
+    context.config = &config;
+    context.languageName = &language;
+    context.localIp = "127.0.0.1";
+    context.notifier = &notifier;
+    CMainFrame frame(std::move(context));
+    const std::pair<MenuCommand, const char*> commands[] = {
+        {MenuCommand::Setup, "SETUP"},
+        {MenuCommand::Alarm, "ALARM"},
+        {MenuCommand::Calibration, "CALIBRATION"}};
+    for (const auto& [command, item] : commands) {
+        ASSERT_TRUE(frame.action(command)->isEnabled()) << item;
+        testing::OnNextModal([](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+        });
+        frame.action(command)->trigger();
+        work.JoinAll();
+        ASSERT_FALSE(link.writes.empty());
+        EXPECT_EQ(link.writes.back(), item);
+    }
+    EXPECT_EQ(link.writes.size(), 3u);
 }
 
 // Every caption, in every language, fits its control, and every dialog fits a small
