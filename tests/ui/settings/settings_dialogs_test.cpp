@@ -263,7 +263,7 @@ class SettingsShellLink final : public ShellLink {
   public:
     explicit SettingsShellLink(SimulatedSettingsLink& settings) : settings_(settings) {}
     LinkStatus Status() override { return {}; }
-    std::vector<DiscoveredDevice> Devices() override { return {}; }
+    std::vector<DeviceEntry> Devices() override { return {}; }
     std::string LinkedMac() override { return settings_.LinkedMac(); }
     bool ConnectDevice(const std::string&) override { return true; }
     void RequestStop() override {}
