@@ -336,8 +336,6 @@ struct AbortCase {
 };
 void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
 
-void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
-
 class StoreAbort : public HistoryDownloadTest, public ::testing::WithParamInterface<AbortCase> {};
 
 TEST_P(StoreAbort, LeavesWholeChunksOnlyWithTheirProgressAndTheNextDownloadStoresTheRestOnce) {
