@@ -417,6 +417,7 @@ struct AbortCase {
     const char* trigger;
     std::uint32_t storedUpTo;  // the progress left: a whole number of chunks
 };
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
 
 class StoreAbort : public HistoryDownloadTest, public ::testing::WithParamInterface<AbortCase> {};
 
