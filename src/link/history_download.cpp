@@ -95,30 +95,52 @@ std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint1
 
 enum class StoredRecordCheck { Holds, Lost, ExchangeFailed, ReadFailed };
 
+struct RecordPosition {
+    std::uint16_t fileId = 0;
+    std::uint32_t index = 0;
+};
+
+// Where a console that was not cleared holds the record stored last: just before the
+// stored progress, or, when nothing of the stored file was stored yet, at the end of
+// the newest listed file before it (a file is full once a newer one is begun). Nothing
+// when the console lists no such file: it dropped the stored one, and every file it
+// lists is newer, or nothing was stored before the stored file.
+std::optional<RecordPosition> LastStoredPosition(const HistoryListing& listing,
+                                                 const DownloadProgress& stored) {
+    std::optional<RecordPosition> position;
+    for (std::size_t i = 0; i < kHistorySlotCount; ++i) {
+        const std::uint16_t id = listing.fileIds[i];
+        const std::uint32_t count = listing.recordCounts[i];
+        if (stored.recordCount > 0) {
+            if (id == stored.fileId) return RecordPosition{id, stored.recordCount - 1};
+        } else if (id < stored.fileId && count > 0 && (!position || id > position->fileId)) {
+            position = RecordPosition{id, count - 1};
+        }
+    }
+    return position;
+}
+
 // A console that was cleared and has since written at least as many records as were
 // stored of its file lists that file as grown (or full, with newer files after it): the
-// listing alone cannot tell. The record just before the stored progress can: it is the
-// last one stored, and a console that was not cleared still holds it there. It is
-// compared whole with the console's row stored last, not by its TIME with the newest
-// stored TIME: a clock set back (as at the end of daylight saving) writes minutes older
-// than the newest stored one. And only the row stored last will do: after a reset
-// download that broke off, the stored progress is the old one while rows of the new
-// memory, that record's and maybe some after it, are stored already; the check holds
-// only when nothing after it was. Holds also when there is nothing to compare: no
-// record stored of the stored file, no row of the console stored, or that file no
-// longer listed (the console dropped it; every file it lists is then newer).
+// listing alone cannot tell. The record stored last can: a console that was not cleared
+// still holds it where it was. It is compared whole with the console's row stored last,
+// not by its TIME with the newest stored TIME: a clock set back (as at the end of
+// daylight saving) writes minutes older than the newest stored one. And only the row
+// stored last will do: after a reset download that broke off, the stored progress is
+// the old one while rows of the new memory, the one at that place and maybe some after
+// it, are stored already; the check holds only when nothing after it was. Holds also
+// when there is nothing to compare: no such place listed, or no row of the console
+// stored.
 StoredRecordCheck CheckStoredRecord(const ConsoleChannel& channel, RecordsDatabase& database,
                                     std::string_view deviceId, const HistoryListing& listing,
                                     const DownloadProgress& stored, HistoryBuffer& buffer) {
-    if (stored.recordCount == 0) return StoredRecordCheck::Holds;
-    const auto* const listed =
-        std::find(std::begin(listing.fileIds), std::end(listing.fileIds), stored.fileId);
-    if (listed == std::end(listing.fileIds)) return StoredRecordCheck::Holds;
+    const std::optional<RecordPosition> position = LastStoredPosition(listing, stored);
+    if (!position) return StoredRecordCheck::Holds;
     const std::optional<std::optional<HistoryRecord>> last = database.LastStoredRecord(deviceId);
     if (!last) return StoredRecordCheck::ReadFailed;
     if (!*last) return StoredRecordCheck::Holds;  // its rows were deleted, not its progress
     const std::optional<std::uint32_t> carried =
-        ExchangePage(channel, stored.fileId, stored.recordCount - 1, 1, buffer);
+        ExchangePage(channel, position->fileId, position->index, 1, buffer);
     if (!carried) return StoredRecordCheck::ExchangeFailed;
     if (*carried == 0) return StoredRecordCheck::Lost;
     const HistoryRecord held =

@@ -258,6 +258,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {{4, 0, 260}},
                  {{1, 0, 100}, {2, 0, 100}, {3, 0, 50}},
                  true},
+        // Nothing of the stored file stored yet: the record stored last is the end of
+        // the file before it.
+        PlanCase{"NewEmptyFileThenItsFirstRecords",
+                 DownloadProgress{3, 0},
+                 {{2, 100}, {3, 20}},
+                 {{2, 1, 99}, {3, 20, 0}},
+                 {3, 20},
+                 {{3, 0, 20}},
+                 {{2, 0, 100}}},
+        PlanCase{"ClearedConsoleWhileTheStoredFileWasEmpty",
+                 DownloadProgress{3, 0},
+                 {{1, 100, 4, 0}, {2, 100, 4, 100}, {3, 60, 4, 200}},
+                 {{2, 1, 99}, {1, 100, 0}, {2, 100, 0}, {3, 60, 0}},
+                 {3, 60},
+                 {{4, 0, 260}},
+                 {{2, 0, 100}},
+                 true},
         // Full files up to the stored one and newer ones after it: those alone would be
         // fetched, and the progress would move past the new memory's first files.
         PlanCase{
