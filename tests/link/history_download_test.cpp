@@ -374,6 +374,23 @@ TEST_F(HistoryDownloadTest, AClearedConsoleWhoseResetDownloadBrokeOffIsAResetAga
     EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 40}, {2, 0, 5000}}));
 }
 
+// The console's clock was set back (daylight saving ended): the file it writes now holds
+// minutes older than the newest stored one. Its record stored last is still where it
+// was, so the download goes on after it; taken for a reset, the new records would be
+// dropped as not newer than the stored ones.
+TEST_F(HistoryDownloadTest, AClockSetBackIsNoReset) {
+    ASSERT_TRUE(db.StoreDownloadChunk(kId, ExpectedRows({{7, 0, 100}, {7, 50, 60}}), {8, 10}));
+    HistoryConsole console{{{7, 100}, {8, 20, 7, 50}}};
+    std::vector<PageRequest> pages;
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, &pages, &report));
+    EXPECT_FALSE(report.consoleReset);
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{8, 1, 9}, {8, 10, 10}}));
+    EXPECT_EQ(report.recordsStored, 10u);
+    EXPECT_EQ(Progress(), (DownloadProgress{8, 20}));
+    EXPECT_EQ(Rows().size(), 120u);
+}
+
 TEST_F(HistoryDownloadTest, AShortPageStoresOnlyTheRecordsItCarriesAndTheRestComesNextTime) {
     HistoryConsole console{{{4, 1050}}};
     console.shortPage = 0;
