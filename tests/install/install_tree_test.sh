@@ -35,12 +35,15 @@ grep -qx 'Icon=calvessa' "$desktop" || fail "the desktop entry does not name the
   fail "--version does not say $version"
 
 # The installed program fills an empty data folder from <prefix>/share/calvessa. It opens
-# the link's ports, so only inside a network namespace of its own.
-if unshare -rn true 2>/dev/null; then
+# the link's ports, so only inside a network namespace of its own (a user namespace too
+# when not root).
+netns=(unshare -n)
+[ "$(id -u)" -eq 0 ] || netns=(unshare -rn)
+if "${netns[@]}" true 2>/dev/null; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   mkdir -m 700 "$work/runtime"
-  XDG_RUNTIME_DIR="$work/runtime" unshare -rn bash -c '
+  XDG_RUNTIME_DIR="$work/runtime" "${netns[@]}" bash -c '
     ip link set lo up 2>/dev/null || ifconfig lo up 2>/dev/null || exit 3
     "$0" --headless --local-ip 127.0.0.1 --data-dir "$1" >"$2" 2>&1 &
     pid=$!
