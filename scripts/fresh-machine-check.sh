@@ -243,7 +243,9 @@ offscreen_check='
   kill -0 $pc 2>/dev/null || { echo "the installed program did not stay up"; cat /tmp/gui.log; exit 1; }
   kill -TERM $pc; wait $pc; code=$?
   [ $code -eq 0 ] || { echo "exit code $code"; cat /tmp/gui.log; exit 1; }
-  ls /tmp/gui-data'
+  # The first start filled the data folder from /usr/share/calvessa.
+  [ "$(head -c 15 /tmp/gui-data/QW8100.db)" = "SQLite format 3" ] ||
+    { echo "no database copied into the data folder"; ls -la /tmp/gui-data; exit 1; }'
 
 mkdir -p "$work/logs"
 rm -f "$work"/logs/*.log
@@ -267,6 +269,7 @@ timed "cpack .deb" in_root "$root" 'cd /root/calvessa/build/release && cpack -G 
 timed "unpack a second clean root" unpack_root "$debroot"
 cp "$root"/root/calvessa/build/release/calvessa_*.deb "$debroot/tmp/"
 timed "apt-get install the .deb" in_root "$debroot" 'export DEBIAN_FRONTEND=noninteractive &&
+  echo "note: Depends: $(dpkg-deb -f /tmp/calvessa_*.deb Depends)" &&
   apt-get update -qq && apt-get install -y -qq --no-install-recommends /tmp/calvessa_*.deb >/tmp/apt.log &&
   apt-get install -y -qq --no-install-recommends iproute2 >>/tmp/apt.log'
 timed "installed calvessa --version" in_root "$debroot" 'calvessa --version'
