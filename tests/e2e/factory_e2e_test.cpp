@@ -114,9 +114,7 @@ class HistoryClear : public ::testing::TestWithParam<ClearCase> {
     std::optional<StationSession> session;
 };
 
-// Off until the download fetches a console again from the start when its memory no
-// longer matches the stored progress: until then the new records are never fetched.
-TEST_P(HistoryClear, DISABLED_RecordsAfterAClearArriveAndNoneStoredBeforeIsLostOrDoubled) {
+TEST_P(HistoryClear, RecordsAfterAClearArriveAndNoneStoredBeforeIsLostOrDoubled) {
     ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));
     const std::vector<HistoryRecord> before = StoredRows();
     ASSERT_EQ(before, ConsoleRows());

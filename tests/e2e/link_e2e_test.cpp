@@ -108,7 +108,7 @@ class LinkEndToEnd : public ::testing::Test {
     }
     std::vector<HistoryRecord> StoredRows(const std::string& mac) {
         RecordsDatabase db;
-        if (db.Open(settings.databasePath) < 0) return {};
+        if (!db.Open(settings.databasePath)) return {};
         return testing::StoredRows(db, mac);
     }
     bool DatabaseMatches(std::size_t i) { return StoredRows(Mac(i)) == SimulatorRows(i); }
