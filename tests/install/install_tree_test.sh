@@ -13,11 +13,10 @@ expected=(
   bin/calvessa-simulator
   share/calvessa/QW8100.db
   share/calvessa/QW8100.ini
+  share/calvessa/TimeZone.dat
   share/applications/Calvessa.AppID.NoVersion.desktop
   share/icons/hicolor/scalable/apps/calvessa.svg
 )
-# The time-zone table ships once the build makes it.
-[ -f "$build/bin/TimeZone.dat" ] && expected+=(share/calvessa/TimeZone.dat)
 for f in "${expected[@]}"; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
@@ -57,6 +56,7 @@ if "${netns[@]}" true 2>/dev/null; then
     { cat "$work/log" >&2; fail "the installed program did not run headless"; }
   # The database may already be opened (and so changed) by the link; the ini is not.
   cmp -s "$prefix/share/calvessa/QW8100.ini" "$work/data/QW8100.ini" &&
+    cmp -s "$prefix/share/calvessa/TimeZone.dat" "$work/data/TimeZone.dat" &&
     [ "$(head -c 15 "$work/data/QW8100.db")" = "SQLite format 3" ] ||
     { cat "$work/log" >&2; fail "the installed program did not fill the data folder"; }
 fi

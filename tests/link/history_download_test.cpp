@@ -306,6 +306,9 @@ struct AbortCase {
     std::uint32_t storedUpTo;  // the progress left: a whole number of chunks
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
+
 class StoreAbort : public HistoryDownloadTest, public ::testing::WithParamInterface<AbortCase> {};
 
 TEST_P(StoreAbort, LeavesWholeChunksOnlyWithTheirProgressAndTheNextDownloadStoresTheRestOnce) {

@@ -49,6 +49,12 @@ struct BoundCase {
     const char* message;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << "edit" << static_cast<int>(c.edit) << "_unit" << static_cast<int>(c.unit) << "_refuses_"
+        << c.refused;
+}
+
 SetupBlock WithUnit(AlarmEdit edit, std::uint8_t unit) {
     SetupBlock s;
     switch (AlarmEditOf(edit).unit) {

@@ -43,6 +43,11 @@ struct BoundCase {
     const char* message;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << "edit" << static_cast<int>(c.edit) << "_refuses_" << c.refused;
+}
+
 SetupBlock Units(std::uint8_t temperature, std::uint8_t pressure, std::uint8_t rain) {
     SetupBlock s;
     s.temperatureUnit = temperature;

@@ -14,6 +14,9 @@ struct DecimalCase {
     double value;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DecimalCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class Decimal : public ::testing::TestWithParam<DecimalCase> {};
 
 TEST_P(Decimal, ReadsOnlyWhatIsANumberInsteadOfTakingZero) {
@@ -67,6 +70,9 @@ struct CutCase {
     const char* characters;  // cut to characters
     const char* units;       // cut to UTF-16 units
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CutCase& c, std::ostream* os) { *os << '"' << c.text << "\"_to_" << c.width; }
 
 class Cut : public ::testing::TestWithParam<CutCase> {};
 

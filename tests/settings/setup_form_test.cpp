@@ -100,6 +100,11 @@ struct CoordinateCase {
     std::optional<SetupMessage> message;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CoordinateCase& c, std::ostream* os) {
+    *os << '"' << c.latitude << "\"_\"" << c.longitude << '"';
+}
+
 class SetupCoordinates : public ::testing::TestWithParam<CoordinateCase> {};
 
 TEST_P(SetupCoordinates, OutOfRangeOrNoNumberEndsTheSaveInsteadOfSendingIt) {

@@ -18,6 +18,9 @@ struct OffsetCase {
     float offset;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << "entry" << c.index; }
+
 class ZoneOffset : public ::testing::TestWithParam<OffsetCase> {};
 
 TEST_P(ZoneOffset, FollowsTheLabelExceptKabul) {
@@ -119,6 +122,9 @@ struct TzdataCase {
     const char* zone;
     bool daylight;  // in the current rules
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TzdataCase& c, std::ostream* os) { *os << "entry" << c.index << "_" << c.zone; }
 
 class GeneratedFlags : public ::testing::TestWithParam<TzdataCase> {};
 

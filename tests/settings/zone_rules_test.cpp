@@ -13,6 +13,9 @@ struct RuleCase {
     TransitionRule end;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class Rule : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(Rule, ParsesTheCurrentRule) {
