@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/connect_device_form.h"
-#include "settings/settings_link.h"
 #include "link/device_blocks.h"
 #include "link/station_data.h"
+#include "settings/settings_link.h"
 
 namespace calvessa {
 

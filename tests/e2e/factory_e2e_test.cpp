@@ -88,7 +88,7 @@ class HistoryClear : public ::testing::TestWithParam<ClearCase> {
     }
     std::vector<HistoryRecord> StoredRows() {
         RecordsDatabase db;
-        if (db.Open(settings.databasePath) < 0) return {};
+        if (!db.Open(settings.databasePath)) return {};
         return testing::StoredRows(db, sim->Console(0).Options().mac);
     }
     // What the dialog's worker does after the user confirmed Clear history.

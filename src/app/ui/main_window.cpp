@@ -11,12 +11,12 @@
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/message_box_notifier.h"
-#include "settings/ui/alarm_dialog.h"
-#include "settings/ui/calibration_dialog.h"
-#include "settings/ui/setup_dialog.h"
 #include "display/ui/about_dialog.h"
 #include "display/ui/maxmin_dialog.h"
+#include "settings/ui/alarm_dialog.h"
+#include "settings/ui/calibration_dialog.h"
 #include "settings/ui/factory_dialog.h"
+#include "settings/ui/setup_dialog.h"
 
 namespace calvessa {
 
