@@ -41,12 +41,20 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& data) {
     return ok;
 }
 
+// The parser sizes its buffer from the file's length; a folder or a device reports a
+// nonsense length (a folder 2^63 bytes), so only a regular file is handed to it.
+SI_Error LoadRegularFile(CSimpleIniA& ini, const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return SI_FILE;
+    return ini.LoadFile(path.c_str());
+}
+
 }  // namespace
 
 std::string ConfigFile::Read(std::string_view section, std::string_view key) const {
     CSimpleIniA ini;
     ini.SetUnicode(true);
-    if (ini.LoadFile(path_.c_str()) < 0) return {};
+    if (LoadRegularFile(ini, path_) < 0) return {};
     const std::string s(section), k(key);
     const char* value = ini.GetValue(s.c_str(), k.c_str(), nullptr);
     return value ? std::string(value) : std::string();
@@ -62,7 +70,7 @@ bool ConfigFile::Write(std::string_view section, std::string_view key,
     CSimpleIniA ini;
     ini.SetUnicode(true);
     std::error_code ec;
-    if (std::filesystem::exists(path_, ec) && ini.LoadFile(path_.c_str()) < 0)
+    if (std::filesystem::exists(path_, ec) && LoadRegularFile(ini, path_) < 0)
         return false;  // unreadable: rewriting it would lose what it holds
     const std::string s(section), k(key), v(value);
     if (ini.SetValue(s.c_str(), k.c_str(), v.c_str()) < 0) return false;
