@@ -29,7 +29,7 @@ class CountedLink final : public ShellLink {
     explicit CountedLink(int& alive) : alive_(alive) { ++alive_; }
     ~CountedLink() override { --alive_; }
     LinkStatus Status() override { return {}; }
-    std::vector<DiscoveredDevice> Devices() override { return {}; }
+    std::vector<DeviceEntry> Devices() override { return {}; }
     std::string LinkedMac() override { return {}; }
     bool ConnectDevice(const std::string&) override { return true; }
     void RequestStop() override {}
