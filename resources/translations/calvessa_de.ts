@@ -1171,5 +1171,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Das Programm konnte nicht in der neuen Sprache neu gestartet werden. Bitte starten Sie es selbst.</translation>
+    </message>
 </context>
 </TS>

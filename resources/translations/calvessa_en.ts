@@ -1171,5 +1171,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>The console did not confirm the new settings. Please check them and save again.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>The program could not be started again in the new language. Please start it yourself.</translation>
+    </message>
 </context>
 </TS>

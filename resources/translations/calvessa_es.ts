@@ -1171,5 +1171,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La consola no confirmó los nuevos ajustes. Compruébelos y guarde de nuevo.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>No se pudo reiniciar el programa en el nuevo idioma. Inícielo usted mismo.</translation>
+    </message>
 </context>
 </TS>

@@ -1171,5 +1171,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Le programme n'a pas pu redémarrer dans la nouvelle langue. Veuillez le lancer vous-même.</translation>
+    </message>
 </context>
 </TS>

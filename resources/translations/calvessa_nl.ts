@@ -1171,5 +1171,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Het programma kon niet opnieuw worden gestart in de nieuwe taal. Start het zelf.</translation>
+    </message>
 </context>
 </TS>

@@ -1171,5 +1171,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>主机未确认新的设置。请检查后重新保存。</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>无法以新语言重新启动程序。请手动启动。</translation>
+    </message>
 </context>
 </TS>

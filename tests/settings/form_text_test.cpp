@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <clocale>
 #include <string>
 
@@ -14,7 +16,6 @@ struct DecimalCase {
     double value;
 };
 
-// Names the case in test listings instead of dumping its bytes.
 void PrintTo(const DecimalCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class Decimal : public ::testing::TestWithParam<DecimalCase> {};
@@ -71,8 +72,7 @@ struct CutCase {
     const char* units;       // cut to UTF-16 units
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const CutCase& c, std::ostream* os) { *os << '"' << c.text << "\"_to_" << c.width; }
+void PrintTo(const CutCase& c, std::ostream* os) { *os << '"' << c.text << "\" to " << c.width; }
 
 class Cut : public ::testing::TestWithParam<CutCase> {};
 

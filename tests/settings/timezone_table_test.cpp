@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <fstream>
 #include <vector>
@@ -18,8 +20,7 @@ struct OffsetCase {
     float offset;
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const OffsetCase& c, std::ostream* os) { *os << "entry" << c.index; }
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << "zone " << c.index; }
 
 class ZoneOffset : public ::testing::TestWithParam<OffsetCase> {};
 
@@ -123,8 +124,7 @@ struct TzdataCase {
     bool daylight;  // in the current rules
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TzdataCase& c, std::ostream* os) { *os << "entry" << c.index << "_" << c.zone; }
+void PrintTo(const TzdataCase& c, std::ostream* os) { *os << c.zone; }
 
 class GeneratedFlags : public ::testing::TestWithParam<TzdataCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace calvessa::tz {
 namespace {
 
@@ -13,7 +15,6 @@ struct RuleCase {
     TransitionRule end;
 };
 
-// Names the case in test listings instead of dumping its bytes.
 void PrintTo(const RuleCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class Rule : public ::testing::TestWithParam<RuleCase> {};
