@@ -231,5 +231,169 @@
         <source>About CalvessaNet</source>
         <translation>À propos de CalvessaNet</translation>
     </message>
+    <message id="IDS_1301">
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message id="IDS_1302">
+        <source>Start time</source>
+        <translation>Début</translation>
+    </message>
+    <message id="IDS_1303">
+        <source>End time</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="IDS_1304">
+        <source>Device IP:  </source>
+        <translation>IP de l&apos;appareil :  </translation>
+    </message>
+    <message id="IDS_1305">
+        <source>Update</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message id="IDS_1306">
+        <source>Export Data</source>
+        <translation>Exporter les données</translation>
+    </message>
+    <message id="IDS_1307">
+        <source>Clear Record</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message id="IDS_1308">
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDS_1311">
+        <source>Rainfall intensity</source>
+        <translation>Intensité de pluie</translation>
+    </message>
+    <message id="IDS_1313">
+        <source>Organization data...</source>
+        <translation>Organisation des données...</translation>
+    </message>
+    <message id="IDS_1314">
+        <source>Organization of data is completed.</source>
+        <translation>Organisation des données terminée.</translation>
+    </message>
+    <message id="IDS_1315">
+        <source>Start time should be before the end of time.</source>
+        <translation>L&apos;heure de début doit précéder l&apos;heure de fin.</translation>
+    </message>
+    <message id="IDS_1316">
+        <source>Export success</source>
+        <translation>Exportation réussie</translation>
+    </message>
+    <message id="IDS_1317">
+        <source>Are you sure to delete History data?</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;historique ?</translation>
+    </message>
+    <message id="IDS_1318">
+        <source>Export pictures</source>
+        <translation>Exporter l&apos;image</translation>
+    </message>
+    <message id="IDS_1319">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="IDS_1320">
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message id="IDS_1321">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+    </message>
+    <message id="IDS_1322">
+        <source>The history data could not be deleted: %1</source>
+        <translation>Impossible de supprimer l&apos;historique : %1</translation>
+    </message>
+    <message id="IDS_1323">
+        <source>The picture %1 could not be saved: %2</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image %1 : %2</translation>
+    </message>
+    <message id="IDS_1330">
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message id="IDS_1331">
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message id="IDS_1332">
+        <source>Indoor temperature</source>
+        <translation>Temp. intérieure</translation>
+    </message>
+    <message id="IDS_1333">
+        <source>Indoor humidity</source>
+        <translation>Humidité int.</translation>
+    </message>
+    <message id="IDS_1334">
+        <source>Outdoor temperature</source>
+        <translation>Temp. extérieure</translation>
+    </message>
+    <message id="IDS_1335">
+        <source>Outdoor humidity</source>
+        <translation>Humidité ext.</translation>
+    </message>
+    <message id="IDS_1336">
+        <source>Average speed</source>
+        <translation>Vitesse moyenne</translation>
+    </message>
+    <message id="IDS_1337">
+        <source>Gust speed</source>
+        <translation>Rafales</translation>
+    </message>
+    <message id="IDS_1338">
+        <source>Dewpoint</source>
+        <translation>Point de rosée</translation>
+    </message>
+    <message id="IDS_1339">
+        <source>Wind chill</source>
+        <translation>Refroid. éolien</translation>
+    </message>
+    <message id="IDS_1340">
+        <source>Wind direction</source>
+        <translation>Direction du vent</translation>
+    </message>
+    <message id="IDS_1341">
+        <source>Absolute Pressure</source>
+        <translation>Pression absolue</translation>
+    </message>
+    <message id="IDS_1342">
+        <source>Relative pressure</source>
+        <translation>Pression relative</translation>
+    </message>
+    <message id="IDS_1343">
+        <source>Rainfall intensity</source>
+        <translation>Intensité de pluie</translation>
+    </message>
+    <message id="IDS_1344">
+        <source>Daily rainfall</source>
+        <translation>Pluie du jour</translation>
+    </message>
+    <message id="IDS_1345">
+        <source>Weekly rainfall</source>
+        <translation>Pluie semaine</translation>
+    </message>
+    <message id="IDS_1346">
+        <source>Monthly rainfall</source>
+        <translation>Pluie du mois</translation>
+    </message>
+    <message id="IDS_1347">
+        <source>Yearly rainfall</source>
+        <translation>Pluie annuelle</translation>
+    </message>
+    <message id="IDS_1348">
+        <source>Solar</source>
+        <translation>Soleil</translation>
+    </message>
+    <message id="IDS_1349">
+        <source>Heat Index</source>
+        <translation>Indice de chaleur</translation>
+    </message>
+    <message id="IDS_1350">
+        <source>UVI</source>
+        <translation>Indice UV</translation>
+    </message>
 </context>
 </TS>

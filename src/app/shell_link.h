@@ -2,10 +2,12 @@
 // real session over; tests hand a fake one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/connect_device_form.h"
+#include "records/history_context.h"
 
 namespace calvessa {
 
@@ -30,6 +32,10 @@ class ShellLink {
     // Ends the link's loops and lets go of the console connection, as the end of the
     // program does; the owner joins the threads afterwards.
     virtual void RequestStop() = 0;
+
+    // What the history browser and the graph take when they open: the database, the
+    // consoles' names, the connected console and its units. Nothing: no history to show.
+    virtual std::optional<HistoryContext> History() { return std::nullopt; }
 };
 
 }  // namespace calvessa

@@ -12,29 +12,15 @@ namespace calvessa {
 
 namespace ht = history_text;
 
-const std::array<HistoryColumnSpec, kHistoryColumnCount> kHistoryColumns{{
-    {ht::kNumber, 50},
-    {ht::kTime, 168},
-    {ht::kIndoorTemperature, 115},
-    {ht::kIndoorHumidity, 95},
-    {ht::kOutdoorTemperature, 115},
-    {ht::kOutdoorHumidity, 95},
-    {ht::kAverageSpeed, 90},
-    {ht::kGustSpeed, 80},
-    {ht::kDewpoint, 80},
-    {ht::kWindChill, 80},
-    {ht::kWindDirection, 80},
-    {ht::kAbsolutePressure, 115},
-    {ht::kRelativePressure, 115},
-    {ht::kRainfallIntensity, 100},
-    {ht::kDailyRainfall, 80},
-    {ht::kWeeklyRainfall, 90},
-    {ht::kMonthlyRainfall, 90},
-    {ht::kYearlyRainfall, 80},
-    {ht::kSolar, 80},
-    {ht::kHeatIndex, 80},
-    {ht::kUvi, 80},
-}};
+const std::array<HistoryColumnSpec, kHistoryColumnCount> kHistoryColumns = [] {
+    constexpr std::array<int, kHistoryColumnCount> kWidths{
+        50, 168, 115, 95, 115, 95, 90, 80, 80, 80, 80, 115, 115, 100, 80, 90, 90, 80, 80, 80, 80};
+    std::array<HistoryColumnSpec, kHistoryColumnCount> columns{};
+    for (int c = 0; c < kHistoryColumnCount; ++c)
+        columns[static_cast<std::size_t>(c)] = {ht::kFirstColumnCaption + c,
+                                                kWidths[static_cast<std::size_t>(c)]};
+    return columns;
+}();
 
 namespace {
 

@@ -36,10 +36,7 @@ inline constexpr int kUpdate = 1305;
 inline constexpr int kExportData = 1306;
 inline constexpr int kClearRecord = 1307;
 inline constexpr int kGraph = 1308;
-inline constexpr int kNumber = 1309;
-inline constexpr int kTime = 1310;
 inline constexpr int kRainfallIntensity = 1311;
-inline constexpr int kWindDirection = 1312;
 inline constexpr int kOrganizing = 1313;
 inline constexpr int kOrganized = 1314;
 inline constexpr int kStartAfterEnd = 1315;
@@ -51,5 +48,9 @@ inline constexpr int kHumidity = 1320;
 inline constexpr int kExportFailed = 1321;   // "%1" the file, "%2" the reason
 inline constexpr int kClearFailed = 1322;    // "%1" the reason
 inline constexpr int kPictureFailed = 1323;  // "%1" the file, "%2" the reason
+
+// The table's column captions, in column order: texts of their own, so that a language
+// can break a long word to fit its column.
+inline constexpr int kFirstColumnCaption = 1330;
 
 }  // namespace calvessa::history_text

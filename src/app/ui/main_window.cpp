@@ -10,6 +10,7 @@
 #include "app/ui/app_icon.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
+#include "records/ui/history_dialog.h"
 
 namespace calvessa {
 
@@ -66,6 +67,7 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
     BindCommand(MenuCommand::Language, [this] { OnLanguage(); });
     BindCommand(MenuCommand::About, [this] { OnAbout(); });
+    BindCommand(MenuCommand::HistoryData, [this] { OnHistory(); });
 }
 
 void CMainFrame::SetDashboard(QWidget* dashboard) {
@@ -105,6 +107,14 @@ void CMainFrame::OnLanguage() {
 void CMainFrame::OnAbout() {
     CAboutDlg about(context_.config->AboutWeb(), context_.config->Copyright(), this);
     about.exec();
+}
+
+void CMainFrame::OnHistory() {
+    auto context = context_.link->History();
+    if (!context) return;
+    CHistory history(std::move(*context), this);
+    history.setWindowIcon(windowIcon());
+    history.exec();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
 #include "display/ui/station_dashboard_source.h"
+#include "link/device_blocks.h"
 
 namespace calvessa {
 
@@ -51,6 +52,22 @@ void StationShell::RequestStop() {
     // waiting at exit.
     session_.DropLink();
 }
+std::optional<HistoryContext> StationShell::History() {
+    HistoryContext context;
+    context.databasePath = session_.DatabasePath();
+    context.deviceNames = session_.DeviceNames();
+    for (const auto& [deviceId, name] : context.deviceNames) context.deviceIds[name] = deviceId;
+    context.currentDeviceId = session_.CurrentDeviceId();
+    context.connected = session_.Connected();
+    const StationSnapshot station = data_.Snapshot();
+    context.units.units = station.Units();
+    if (const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex)))
+        context.units.luxPerWm2 = calibration->luxPerWm2;
+    // The cleared console's Devices row is gone: the names are read anew from the table.
+    context.forgetDevice = [this](const std::string&) { session_.LoadDeviceNames(); };
+    return context;
+}
+
 void StationShell::StartLink() { session_.LinkStartThread(); }
 bool StationShell::StopRequested() const { return session_.StopRequested(); }
 

@@ -25,6 +25,7 @@ class StationShell final : public ShellLink, public DashboardSource {
     std::string LinkedMac() override;
     void ConnectDevice(const std::string& name) override;
     void RequestStop() override;
+    std::optional<HistoryContext> History() override;
 
     void StartLink() override;
     bool StopRequested() const override;

@@ -106,7 +106,7 @@ TEST_F(MainFrameTest, CommandsWithoutTheirDialogsAreListedButDisabled) {
         {MenuCommand::Calibration, "Calibration", false},
         {MenuCommand::Factory, "Factory", false},
         {MenuCommand::MaxMin, "Max/Min", false},
-        {MenuCommand::HistoryData, "History Data", false},
+        {MenuCommand::HistoryData, "History Data", true},
         {MenuCommand::Language, "Language", true},
         {MenuCommand::About, "About CalvessaNet", true},
     };
