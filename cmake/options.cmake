@@ -14,3 +14,10 @@ if(CALVESSA_SANITIZE)
   target_compile_options(calvessa_options INTERFACE -fsanitize=${_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(calvessa_options INTERFACE -fsanitize=${_san})
 endif()
+
+# Every target that uses Qt links this: no silent conversions between 8-bit strings and
+# QString or QByteArray, and no narrowing of signal arguments in a connect.
+add_library(calvessa_qt_hygiene INTERFACE)
+target_compile_definitions(calvessa_qt_hygiene INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)

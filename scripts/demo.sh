@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+jobs=${CALVESSA_JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
+cmake --build --preset release -j "$jobs"
 
 bin=build/release/bin
 data=build/demo-data
@@ -30,4 +31,5 @@ fi
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true' EXIT
 
+echo "demo: serving console $mac on 127.0.0.2 to the program on 127.0.0.1"
 "$bin/calvessa" --local-ip 127.0.0.1 --data-dir "$data" "$@"

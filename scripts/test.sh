@@ -9,7 +9,8 @@ scripts/install-deps.sh
 scripts/check-format.sh
 scripts/check-layers.sh
 
-jobs=$(nproc)
+# Other builds may share the machine: at most six compile jobs unless CALVESSA_JOBS says.
+jobs=${CALVESSA_JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
 
 cmake --preset ci-core >/dev/null
 cmake --build --preset ci-core -j "$jobs"

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
         {const_cast<const char* const*>(argv), static_cast<std::size_t>(argc)});
     const std::string program = argc > 0 && argv[0] ? argv[0] : "calvessa";
     if (!parsed.ok()) {
-        std::fprintf(stderr, "calvessa: %s\n%s", parsed.error.c_str(),
-                     calvessa::CommandLineUsage(program).c_str());
+        std::fprintf(stderr, "calvessa: %s\nTry \"%s --help\" for the options.\n",
+                     parsed.error.c_str(), program.c_str());
         return 2;
     }
     const calvessa::CommandLineOptions& options = parsed.options;
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::puts("calvessa " CALVESSA_VERSION);
+        std::puts(calvessa::VersionText().c_str());
         return 0;
     }
 

@@ -179,58 +179,6 @@
         <source>Not Connected. Check WiFi connection.</source>
         <translation>Ikke forbundet. Kontroller WiFi-forbindelsen.</translation>
     </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Forbind enhed</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Opsætning</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Kalibrering</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Fabrik</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Data</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Maks/Min</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Historiske data</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Chart</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Sprog</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Hjælp</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>Om CalvessaNet</translation>
-    </message>
     <message id="IDS_1301">
         <source>History</source>
         <translation>Historik</translation>
@@ -394,6 +342,62 @@
     <message id="IDS_1350">
         <source>UVI</source>
         <translation>UV-indeks</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Forbind enhed</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Opsætning</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Fabrik</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Maks/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Historiske data</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Om CalvessaNet</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>%1-porten %2 kan ikke bruges (%3). Måske kører en anden kopi af programmet: luk den, og start programmet igen.</translation>
     </message>
 </context>
 </TS>

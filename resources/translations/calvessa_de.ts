@@ -179,58 +179,6 @@
         <source>Not Connected. Check WiFi connection.</source>
         <translation>Nicht verbunden. WLAN-Verbindung prüfen.</translation>
     </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Gerät verbinden</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Kalibrierung</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Werksfunktionen</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Daten</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Max/Min</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Verlaufsdaten</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Diagramm</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>Über CalvessaNet</translation>
-    </message>
     <message id="IDS_1301">
         <source>History</source>
         <translation>Verlauf</translation>
@@ -394,6 +342,62 @@
     <message id="IDS_1350">
         <source>UVI</source>
         <translation>UV-Index</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Gerät verbinden</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Werksfunktionen</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Max/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Verlaufsdaten</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Über CalvessaNet</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>Der %1-Port %2 kann nicht verwendet werden (%3). Vielleicht läuft noch eine andere Kopie des Programms: Schließen Sie sie und starten Sie das Programm erneut.</translation>
     </message>
 </context>
 </TS>

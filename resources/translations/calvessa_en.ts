@@ -179,58 +179,6 @@
         <source>Not Connected. Check WiFi connection.</source>
         <translation>Not Connected. Check WiFi connection.</translation>
     </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Device Connect</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Setup</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Calibration</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Factory</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Data</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Max/Min</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>History Data</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Chart</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>About CalvessaNet</translation>
-    </message>
     <message id="IDS_1301">
         <source>History</source>
         <translation>History</translation>
@@ -394,6 +342,62 @@
     <message id="IDS_1350">
         <source>UVI</source>
         <translation>UVI</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Device Connect</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Factory</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Max/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>History Data</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>About CalvessaNet</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</translation>
     </message>
 </context>
 </TS>

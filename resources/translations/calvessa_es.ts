@@ -179,58 +179,6 @@
         <source>Not Connected. Check WiFi connection.</source>
         <translation>No conectado. Compruebe la conexión WiFi.</translation>
     </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>Sistema</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Conectar dispositivo</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Configuración</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Alarma</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Calibración</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Fábrica</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Datos</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Máx/Mín</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Datos históricos</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>Acerca de CalvessaNet</translation>
-    </message>
     <message id="IDS_1301">
         <source>History</source>
         <translation>Historial</translation>
@@ -394,6 +342,62 @@
     <message id="IDS_1350">
         <source>UVI</source>
         <translation>Índice UV</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Conectar dispositivo</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Fábrica</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Máx/Mín</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Datos históricos</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Acerca de CalvessaNet</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>No se puede usar el puerto %1 %2 (%3). Puede que otra copia del programa esté en ejecución: ciérrela y vuelva a iniciar el programa.</translation>
     </message>
 </context>
 </TS>

@@ -179,58 +179,6 @@
         <source>Not Connected. Check WiFi connection.</source>
         <translation>Non connecté. Vérifiez la connexion Wi-Fi.</translation>
     </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>Système</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Connexion de l&apos;appareil</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Configuration</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Alarme</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Étalonnage</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Usine</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Données</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Max/Min</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Historique</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Graphique</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>À propos de CalvessaNet</translation>
-    </message>
     <message id="IDS_1301">
         <source>History</source>
         <translation>Historique</translation>
@@ -394,6 +342,62 @@
     <message id="IDS_1350">
         <source>UVI</source>
         <translation>Indice UV</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Connexion de l&apos;appareil</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Usine</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Max/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Historique</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>À propos de CalvessaNet</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>Le port %1 %2 ne peut pas être utilisé (%3). Une autre copie du programme est peut-être en cours d’exécution : fermez-la, puis redémarrez le programme.</translation>
     </message>
 </context>
 </TS>

@@ -179,58 +179,6 @@
         <source>Not Connected. Check WiFi connection.</source>
         <translation>Non connesso. Controllare la connessione WiFi.</translation>
     </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>Sistema</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Connetti dispositivo</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Allarme</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Calibrazione</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Fabbrica</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Dati</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Max/Min</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Dati storici</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Grafico</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>Informazioni su CalvessaNet</translation>
-    </message>
     <message id="IDS_1301">
         <source>History</source>
         <translation>Cronologia</translation>
@@ -394,6 +342,62 @@
     <message id="IDS_1350">
         <source>UVI</source>
         <translation>Indice UV</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Connetti dispositivo</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Fabbrica</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Max/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Dati storici</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Informazioni su CalvessaNet</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>La porta %1 %2 non può essere usata (%3). Forse è in esecuzione un’altra copia del programma: chiudila e avvia di nuovo il programma.</translation>
     </message>
 </context>
 </TS>

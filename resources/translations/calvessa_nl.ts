@@ -179,58 +179,6 @@
         <source>Not Connected. Check WiFi connection.</source>
         <translation>Niet verbonden. Controleer de wifi-verbinding.</translation>
     </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>Systeem</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Apparaat verbinden</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>Kalibratie</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>Fabriek</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Gegevens</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>Max/Min</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>Historische gegevens</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>Grafiek</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>Taal</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>Over CalvessaNet</translation>
-    </message>
     <message id="IDS_1301">
         <source>History</source>
         <translation>Geschiedenis</translation>
@@ -394,6 +342,62 @@
     <message id="IDS_1350">
         <source>UVI</source>
         <translation>UV-index</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Apparaat verbinden</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>Fabriek</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>Max/Min</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>Historische gegevens</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>Over CalvessaNet</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>De %1-poort %2 kan niet worden gebruikt (%3). Misschien draait er nog een exemplaar van het programma: sluit het en start het programma opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -179,58 +179,6 @@
         <source>Not Connected. Check WiFi connection.</source>
         <translation>未连接，请检查WiFi连接。</translation>
     </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>系统</translation>
-    </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>设备连接</translation>
-    </message>
-    <message id="IDM_32772">
-        <source>Setup</source>
-        <translation>设置</translation>
-    </message>
-    <message id="IDM_32777">
-        <source>Alarm</source>
-        <translation>报警</translation>
-    </message>
-    <message id="IDM_32778">
-        <source>Calibration</source>
-        <translation>校准</translation>
-    </message>
-    <message id="IDM_32779">
-        <source>Factory</source>
-        <translation>工厂设置</translation>
-    </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>数据</translation>
-    </message>
-    <message id="IDM_32780">
-        <source>Max/Min</source>
-        <translation>最大/最小值</translation>
-    </message>
-    <message id="IDM_32781">
-        <source>History Data</source>
-        <translation>历史数据</translation>
-    </message>
-    <message id="IDM_32782">
-        <source>Chart</source>
-        <translation>图表</translation>
-    </message>
-    <message id="IDM_32875">
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message id="IDM_57664">
-        <source>About CalvessaNet</source>
-        <translation>关于 CalvessaNet</translation>
-    </message>
     <message id="IDS_1301">
         <source>History</source>
         <translation>历史数据</translation>
@@ -394,6 +342,62 @@
     <message id="IDS_1350">
         <source>UVI</source>
         <translation>紫外线指数</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>设备连接</translation>
+    </message>
+    <message id="IDM_32772">
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message id="IDM_32777">
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message id="IDM_32778">
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message id="IDM_32779">
+        <source>Factory</source>
+        <translation>工厂设置</translation>
+    </message>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message id="IDM_32780">
+        <source>Max/Min</source>
+        <translation>最大/最小值</translation>
+    </message>
+    <message id="IDM_32781">
+        <source>History Data</source>
+        <translation>历史数据</translation>
+    </message>
+    <message id="IDM_32782">
+        <source>Chart</source>
+        <translation>图表</translation>
+    </message>
+    <message id="IDM_32875">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message id="IDM_57664">
+        <source>About CalvessaNet</source>
+        <translation>关于 CalvessaNet</translation>
+    </message>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>绑定端口失败</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "calvessa_version.h"
+
 namespace calvessa {
 namespace {
 
@@ -13,11 +15,95 @@ bool IsIpv4Address(const std::string& text) {
     return inet_pton(AF_INET, text.c_str(), &addr) == 1;
 }
 
-// Splits "--name=value"; returns the value when `arg` is `name` with an "=" part.
-std::optional<std::string_view> InlineValue(std::string_view arg, std::string_view name) {
-    if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=')
-        return arg.substr(name.size() + 1);
-    return std::nullopt;
+// One option of the program. A new option is one more row.
+struct OwnOption {
+    std::string_view name;
+    std::string_view alias;      // a second spelling, or empty
+    std::string_view valueName;  // empty: a switch, which takes no value
+    std::string_view help;
+    // Takes the value (empty for a switch); returns what is wrong with it, or nothing.
+    std::optional<std::string> (*apply)(CommandLineOptions& options, const std::string& value);
+};
+
+constexpr OwnOption kOwnOptions[] = {
+    {"--local-ip", "", "ADDR", "use the local network address ADDR (IPv4) without asking",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         if (!IsIpv4Address(v)) return "--local-ip: \"" + v + "\" is not an IPv4 address";
+         o.localIp = v;
+         return std::nullopt;
+     }},
+    {"--data-dir", "", "DIR", "keep the database and the configuration in DIR",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         o.dataDir = v;
+         return std::nullopt;
+     }},
+    {"--headless", "", "", "run the link and the history download without a window",
+     [](CommandLineOptions& o, const std::string&) -> std::optional<std::string> {
+         o.headless = true;
+         return std::nullopt;
+     }},
+    {"--help", "-h", "", "show this text",
+     [](CommandLineOptions& o, const std::string&) -> std::optional<std::string> {
+         o.help = true;
+         return std::nullopt;
+     }},
+    {"--version", "", "", "show the version",
+     [](CommandLineOptions& o, const std::string&) -> std::optional<std::string> {
+         o.version = true;
+         return std::nullopt;
+     }},
+};
+
+// The user-interface toolkit's own options, handed on to it in window mode.
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+    bool inlineValue;  // also given as "-name=value"
+};
+
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"-platform", true, false},
+    {"-platformpluginpath", true, false},
+    {"-platformtheme", true, false},
+    {"-plugin", true, false},
+    {"-qwindowgeometry", true, false},
+    {"-qwindowicon", true, false},
+    {"-qwindowtitle", true, false},
+    {"-session", true, false},
+    {"-display", true, false},
+    {"-geometry", true, false},
+    {"-name", true, false},
+    {"-style", true, true},
+    {"-stylesheet", true, true},
+    {"-reverse", false, false},
+    {"-widgetcount", false, false},
+    {"-nograb", false, false},
+    {"-dograb", false, false},
+    {"-sync", false, false},
+};
+
+// "--name=value" split into its name and value.
+struct Spelling {
+    std::string_view name;
+    std::optional<std::string_view> inlineValue;
+};
+
+Spelling Split(std::string_view arg) {
+    const auto eq = arg.find('=');
+    if (eq == std::string_view::npos || arg.size() < 2 || arg[0] != '-') return {arg, std::nullopt};
+    return {arg.substr(0, eq), arg.substr(eq + 1)};
+}
+
+const OwnOption* FindOwn(std::string_view name) {
+    for (const OwnOption& o : kOwnOptions)
+        if (name == o.name || (!o.alias.empty() && name == o.alias)) return &o;
+    return nullptr;
+}
+
+const ToolkitOption* FindToolkit(std::string_view name) {
+    for (const ToolkitOption& o : kToolkitOptions)
+        if (name == o.name) return &o;
+    return nullptr;
 }
 
 }  // namespace
@@ -26,61 +112,78 @@ CommandLineResult ParseCommandLine(std::span<const char* const> args) {
     CommandLineResult result;
     CommandLineOptions& o = result.options;
     o.passThrough.emplace_back(args.empty() || !args[0] ? "calvessa" : args[0]);
+    auto argAt = [&args](std::size_t i) -> std::string_view { return args[i] ? args[i] : ""; };
+    // The first toolkit option, to refuse it when the program runs without a window.
+    std::string firstToolkitOption;
 
-    auto fail = [&result](std::string text) {
-        if (result.error.empty()) result.error = std::move(text);
-    };
+    for (std::size_t i = 1; i < args.size() && result.ok(); ++i) {
+        const std::string_view arg = argAt(i);
+        const Spelling spelling = Split(arg);
 
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string_view arg = args[i] ? args[i] : "";
-        if (arg == "--") {  // everything after belongs to the toolkit
-            for (++i; i < args.size(); ++i) o.passThrough.emplace_back(args[i] ? args[i] : "");
-            break;
-        }
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
-        } else if (arg == "--local-ip" || arg == "--data-dir" || InlineValue(arg, "--local-ip") ||
-                   InlineValue(arg, "--data-dir")) {
-            const bool isIp = arg.substr(0, 10) == "--local-ip";
-            const std::string_view name = isIp ? "--local-ip" : "--data-dir";
+        if (const OwnOption* own = FindOwn(spelling.name)) {
             std::string value;
-            if (auto inl = InlineValue(arg, name)) {
-                value = std::string(*inl);
-            } else if (i + 1 < args.size() && args[i + 1]) {
-                value = args[++i];
-            } else {
-                fail(std::string(name) + " needs a value");
-                continue;
+            if (own->valueName.empty()) {
+                if (spelling.inlineValue) {
+                    result.error = std::string(own->name) + " takes no value";
+                    break;
+                }
+            } else if (spelling.inlineValue) {
+                value = std::string(*spelling.inlineValue);
+            } else if (i + 1 < args.size()) {
+                value = std::string(argAt(++i));
             }
-            if (value.empty()) {
-                fail(std::string(name) + " needs a value");
-            } else if (isIp) {
-                if (!IsIpv4Address(value))
-                    fail("--local-ip: \"" + value + "\" is not an IPv4 address");
-                o.localIp = value;
-            } else {
-                o.dataDir = value;
+            if (!own->valueName.empty() && value.empty()) {
+                result.error = std::string(own->name) + " needs a value";
+                break;
             }
-        } else {
-            o.passThrough.emplace_back(arg);
+            if (auto wrong = own->apply(o, value)) result.error = std::move(*wrong);
+            continue;
         }
+
+        const ToolkitOption* toolkit = FindToolkit(arg);
+        if (!toolkit && spelling.inlineValue) {
+            toolkit = FindToolkit(spelling.name);
+            if (toolkit && !toolkit->inlineValue) toolkit = nullptr;
+        }
+        if (toolkit) {
+            if (firstToolkitOption.empty()) firstToolkitOption = std::string(spelling.name);
+            o.passThrough.emplace_back(arg);
+            if (toolkit->takesValue && !spelling.inlineValue) {
+                if (i + 1 >= args.size() || argAt(i + 1).empty()) {
+                    result.error = std::string(toolkit->name) + " needs a value";
+                    break;
+                }
+                o.passThrough.emplace_back(argAt(++i));
+            }
+            continue;
+        }
+
+        if (!arg.empty() && arg[0] == '-')
+            result.error = "unknown option \"" + std::string(arg) + "\"";
+        else
+            result.error = "unexpected argument \"" + std::string(arg) + "\"";
     }
+
+    if (result.ok() && o.headless && !firstToolkitOption.empty())
+        result.error = firstToolkitOption + " is an option of the window; --headless has none";
     return result;
 }
 
 std::string CommandLineUsage(const std::string& programName) {
-    return "Usage: " + programName +
-           " [options]\n"
-           "  --local-ip ADDR  use the local network address ADDR (IPv4) without asking\n"
-           "  --data-dir DIR   keep the database and the configuration in DIR\n"
-           "  --headless       run the link and the history download without a window\n"
-           "  --help           show this text\n"
-           "  --version        show the version\n"
-           "Other options are passed on to the user interface toolkit.\n";
+    std::string text = "Usage: " + programName + " [options]\n";
+    for (const OwnOption& o : kOwnOptions) {
+        std::string left = "  " + std::string(o.name);
+        if (!o.valueName.empty()) left += " " + std::string(o.valueName);
+        if (!o.alias.empty()) left += ", " + std::string(o.alias);
+        if (left.size() < 19) left.resize(19, ' ');
+        text += left + std::string(o.help) + "\n";
+    }
+    text +=
+        "In window mode the user interface toolkit's own options (for example\n"
+        "-platform offscreen, -style NAME) are passed on to it.\n";
+    return text;
 }
+
+std::string VersionText() { return "calvessa " + std::string(kProgramVersion); }
 
 }  // namespace calvessa

@@ -1,6 +1,7 @@
-// The program's own command-line options. Everything the program does not know is
-// handed on untouched, in order, so that the UI toolkit can take its own options
-// (for example "-platform offscreen").
+// The program's command line. Its own options come from one table, and so does the
+// --help text; the toolkit's own options (for example "-platform offscreen") are
+// handed on to it in window mode. Anything else, an unknown option or a stray word,
+// is refused, so that a mistyped option never goes unnoticed.
 #pragma once
 
 #include <span>
@@ -15,7 +16,7 @@ struct CommandLineOptions {
     bool version = false;
     std::string localIp;  // empty: ask the user
     std::string dataDir;  // empty: the default data folder
-    // argv[0] first, then every argument the program does not use, in order.
+    // argv[0] first, then the toolkit's options with their values, in order.
     std::vector<std::string> passThrough;
 };
 
@@ -26,9 +27,12 @@ struct CommandLineResult {
 };
 
 // `args` is argv as given to main, argv[0] included.
-CommandLineResult ParseCommandLine(std::span<const char* const> args);
+[[nodiscard]] CommandLineResult ParseCommandLine(std::span<const char* const> args);
 
 // The text printed for --help.
-std::string CommandLineUsage(const std::string& programName);
+[[nodiscard]] std::string CommandLineUsage(const std::string& programName);
+
+// "calvessa <version>", as --version prints it and the about box shows it.
+[[nodiscard]] std::string VersionText();
 
 }  // namespace calvessa

@@ -27,27 +27,16 @@ void ConnectDeviceForm::CheckBoxChanged(std::size_t row, bool checked) {
 }
 
 std::string ConnectDeviceForm::Save() {
-    savedName_.clear();
-    if (selected_ && *selected_ < rows_.size() && rows_[*selected_].checked) {
-        savedName_ = FirstCharacters(rows_[*selected_].name, kMaxNameCharacters);
-    }
-    return savedName_;
+    savedDeviceId_.clear();
+    if (selected_ && *selected_ < rows_.size() && rows_[*selected_].checked)
+        savedDeviceId_ = rows_[*selected_].mac;
+    return savedDeviceId_;
 }
 
 std::string DeviceDisplayName(const std::map<std::string, std::string>& deviceNames,
                               const std::string& deviceId) {
     const auto it = deviceNames.find(deviceId);
     return it != deviceNames.end() ? it->second : deviceId;
-}
-
-std::string FirstCharacters(std::string_view utf8, std::size_t count) {
-    std::size_t end = 0;
-    for (std::size_t taken = 0; end < utf8.size() && taken < count; ++taken) {
-        ++end;
-        // Continuation bytes (10xxxxxx) belong to the character just started.
-        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
-    }
-    return std::string(utf8.substr(0, end));
 }
 
 }  // namespace calvessa

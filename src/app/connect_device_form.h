@@ -1,5 +1,5 @@
 // What the device connection dialog does, without widgets: one row per discovered
-// console, at most one ticked box, and the name that "Save" hands to the link.
+// console, at most one ticked box, and the console id that "Save" hands to the link.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,7 @@ struct DiscoveredDevice {
 };
 
 struct DeviceRow {
-    std::string mac;
+    std::string mac;     // the console's id
     std::string number;  // "1", "2", ...
     std::string name;    // the device name, or the MAC text when it has none
     bool checked = false;
@@ -25,9 +25,6 @@ struct DeviceRow {
 
 class ConnectDeviceForm {
   public:
-    // The link keeps device names in a 20-character field.
-    static constexpr std::size_t kMaxNameCharacters = 19;
-
     // Rebuilds the rows, ordered by MAC text; the linked console's row is ticked and
     // selected.
     void Open(std::vector<DiscoveredDevice> devices, std::string_view linkedMac);
@@ -39,23 +36,21 @@ class ConnectDeviceForm {
     // other box is cleared.
     void CheckBoxChanged(std::size_t row, bool checked);
 
-    // "Save": the selected row's name when its box is ticked, cut to 19 characters;
-    // empty (unlink) otherwise. The name is kept for the next opening.
+    // "Save": the id of the selected row's console when its box is ticked; empty
+    // (unlink) otherwise. The row's name is only what the user reads: two consoles may
+    // share one, and a long one would not survive a cut. Kept for the next opening.
     std::string Save();
-    const std::string& savedName() const { return savedName_; }
+    const std::string& savedDeviceId() const { return savedDeviceId_; }
 
   private:
     std::vector<DeviceRow> rows_;
     std::optional<std::size_t> selected_;
-    std::string savedName_;
+    std::string savedDeviceId_;
 };
 
 // The name shown for a console: its entry in the device names when it has one, else
 // its id (the MAC text).
 std::string DeviceDisplayName(const std::map<std::string, std::string>& deviceNames,
                               const std::string& deviceId);
-
-// The first `count` characters of a UTF-8 text; a character is never split.
-std::string FirstCharacters(std::string_view utf8, std::size_t count);
 
 }  // namespace calvessa

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <system_error>
 
 #include "app/config_file.h"
 #include "app/data_folder.h"
@@ -25,6 +26,16 @@ std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> ad
     return {};
 }
 
+std::string PortUnavailableText(const std::string& localIp, std::uint16_t port,
+                                PortProtocol protocol, int error) {
+    char digits[8];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, port);
+    return std::string(protocol == PortProtocol::Tcp ? "TCP" : "UDP") + " port " +
+           std::string(digits, end) + " on " + localIp + " cannot be used (" +
+           std::error_code(error, std::system_category()).message() +
+           "): another copy of the program may be running; close it, then start again";
+}
+
 namespace {
 
 std::string Count(std::size_t n) {
@@ -33,33 +44,150 @@ std::string Count(std::size_t n) {
     return std::string(digits, end);
 }
 
+// The length of the valid UTF-8 character at the start of `text` (shortest form, no
+// surrogates, at most U+10FFFF), and its code point; 0 when there is none.
+std::size_t Utf8Character(std::string_view text, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
+
 }  // namespace
+
+std::string EscapeControlCharacters(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        char32_t code = 0;
+        const std::size_t length = Utf8Character(text, code);
+        if (length == 0) {
+            AppendEscaped(out, static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        if (code == U'\\') {
+            out += "\\\\";
+        } else if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            for (std::size_t i = 0; i < length; ++i)
+                AppendEscaped(out, static_cast<unsigned char>(text[i]));
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return out;
+}
 
 void HeadlessReporter::Line(const std::string& text) {
     std::lock_guard lock(mutex_);
-    std::fprintf(out_, "%s\n", text.c_str());
+    LineLocked(text);
+}
+
+void HeadlessReporter::LineLocked(const std::string& text) {
+    std::fprintf(out_, "%s\n", EscapeControlCharacters(text).c_str());
     std::fflush(out_);
 }
 
 void HeadlessReporter::ConsoleFound(const std::string& mac, const std::string& ip) {
-    Line("console found: " + mac + " at " + ip);
+    std::lock_guard lock(mutex_);
+    StateChangedLocked();
+    LineLocked("console found: " + mac + " at " + ip);
 }
-void HeadlessReporter::Linked(const std::string& mac) { Line("linked: " + mac); }
+
+void HeadlessReporter::Linked(const std::string& mac) {
+    std::lock_guard lock(mutex_);
+    StateChangedLocked();
+    connected_ = false;  // a new link starts without its connection
+    LineLocked("linked: " + mac);
+}
+
 void HeadlessReporter::Connected(const std::string& mac, const std::string& ip) {
-    Line("connected: " + mac + " from " + ip);
+    std::lock_guard lock(mutex_);
+    StateChangedLocked();
+    connected_ = true;
+    LineLocked("connected: " + mac + " from " + ip);
 }
-void HeadlessReporter::Refused(const std::string& ip) { Line("refused: connection from " + ip); }
-void HeadlessReporter::SweepDone(bool ok) { Line(ok ? "sweep: ok" : "sweep: failed"); }
+
+void HeadlessReporter::Refused(const std::string& ip) {
+    std::lock_guard lock(mutex_);
+    // A console that is not the linked one tries again every few seconds.
+    if (!refused_.insert(ip).second) return;
+    LineLocked("refused: connection from " + ip);
+}
+
+void HeadlessReporter::SweepFinished(const SweepReport& report) {
+    std::string line = "sweep: ";
+    if (report.ok()) {
+        line += "ok";
+    } else if (!report.gateOpened) {
+        line += "failed: the link was busy";
+    } else if (!report.connected) {
+        line += "failed: no connection";
+    } else {
+        line += "failed:";
+        for (std::size_t i = 0; i < report.failedBlocks.size(); ++i)
+            line += (i == 0 ? " " : ", ") + std::string(report.failedBlocks[i]);
+    }
+    Line(line);
+}
+
 void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
-    Line(std::string(ok ? "download: " : "download failed: ") + Count(report.recordsStored) +
-         " records stored");
+    std::string line = std::string(ok ? "download: " : "download failed: ") +
+                       Count(report.recordsStored) + " records stored";
+    if (report.failure == DownloadFailure::Database)
+        line += " (records database: " + report.databaseError + ")";
+    else if (report.failure == DownloadFailure::Exchange)
+        line += " (the console's reply was missing or wrong)";
+    Line(line);
 }
-void HeadlessReporter::Dropped() { Line("dropped: no data from the console"); }
+
+void HeadlessReporter::Dropped() {
+    std::lock_guard lock(mutex_);
+    StateChangedLocked();
+    // The watchdog also fires while nothing is connected; that changes nothing.
+    if (!connected_) return;
+    connected_ = false;
+    LineLocked("dropped: no data from the console");
+}
+
 void HeadlessReporter::AddressLost() { Line("stopped: the local address is gone"); }
+
+void HeadlessReporter::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
+    portMissing_ = true;
+    Notify(NoticeKind::Error, PortUnavailableText(localIp_, port, protocol, error));
+}
 
 void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
     std::lock_guard lock(mutex_);
-    std::fprintf(err_, "calvessa: %s\n", text.c_str());
+    std::fprintf(err_, "calvessa: %s\n", EscapeControlCharacters(text).c_str());
     std::fflush(err_);
 }
 
@@ -88,7 +216,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    HeadlessReporter reporter(stdout, stderr);
+    HeadlessReporter reporter(stdout, stderr, options.localIp);
     StationData data;
     SessionSettings settings;
     settings.localIp = options.localIp;
@@ -114,6 +242,10 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
             if (signal == SIGINT || signal == SIGTERM) break;
             if (session.StopRequested()) {
                 code = kHeadlessAddressLost;
+                break;
+            }
+            if (reporter.PortMissing()) {
+                code = kHeadlessPortUnavailable;
                 break;
             }
         }

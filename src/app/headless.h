@@ -3,10 +3,15 @@
 // to standard error; SIGINT or SIGTERM ends it cleanly.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/command_line.h"
 #include "common/notifier.h"
@@ -18,31 +23,58 @@ namespace calvessa {
 
 inline constexpr int kHeadlessUsageError = 2;
 inline constexpr int kHeadlessAddressLost = 1;
+inline constexpr int kHeadlessPortUnavailable = 3;
+
+// What to tell the user when a port of the link cannot be bound.
+std::string PortUnavailableText(const std::string& localIp, std::uint16_t port,
+                                PortProtocol protocol, int error);
 
 // Empty when `ip` may be used; otherwise the text to show.
 std::string CheckLocalIp(const std::string& ip, std::span<const LocalAddress> addresses);
 
-// Prints the link's state changes, one line each, and its messages.
+// `text` as it may reach a terminal: every control character (C0, DEL, C1), every
+// byte that is not part of a valid UTF-8 character and the backslash itself become
+// \xNN (\\ for the backslash), so that a text from the network can neither start a
+// line of its own nor send the terminal an escape sequence.
+std::string EscapeControlCharacters(std::string_view text);
+
+// Prints the link's state changes, one line each, and its messages. Texts from the
+// console (its id, its address) are printed escaped. A refused connection is printed
+// once per address until the link's state changes, and a drop only when a console was
+// connected.
 class HeadlessReporter final : public SessionObserver, public Notifier {
   public:
-    HeadlessReporter(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+    HeadlessReporter(std::FILE* out, std::FILE* err, std::string localIp = {})
+        : out_(out), err_(err), localIp_(std::move(localIp)) {}
 
     void ConsoleFound(const std::string& mac, const std::string& ip) override;
     void Linked(const std::string& mac) override;
     void Connected(const std::string& mac, const std::string& ip) override;
     void Refused(const std::string& ip) override;
-    void SweepDone(bool ok) override;
+    void SweepFinished(const SweepReport& report) override;
     void DownloadDone(bool ok, const DownloadReport& report) override;
     void Dropped() override;
     void AddressLost() override;
+    void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
     void Notify(NoticeKind kind, const std::string& text) override;
 
+    // One line on standard output, escaped.
     void Line(const std::string& text);
+    // A port could not be bound: this copy can never reach a console.
+    bool PortMissing() const { return portMissing_; }
 
   private:
+    void LineLocked(const std::string& text);
+    // A change of the link's state: refusals are printed anew after it.
+    void StateChangedLocked() { refused_.clear(); }
+
     std::mutex mutex_;
     std::FILE* out_;
     std::FILE* err_;
+    std::string localIp_;
+    std::atomic<bool> portMissing_{false};
+    bool connected_ = false;
+    std::set<std::string> refused_;  // addresses refused since the last change of state
 };
 
 struct HeadlessEnvironment {

@@ -25,9 +25,9 @@ class ShellLink {
     virtual std::vector<DiscoveredDevice> Devices() = 0;
     virtual std::string LinkedMac() = 0;
 
-    // Changes the link to the console of that name (empty: unlink). Waits for the link's
+    // Changes the link to the console with that id (empty: unlink). Waits for the link's
     // exchanges, so it runs on a worker, never on the GUI thread.
-    virtual void ConnectDevice(const std::string& name) = 0;
+    virtual void ConnectDevice(const std::string& deviceId) = 0;
 
     // Ends the link's loops and lets go of the console connection, as the end of the
     // program does; the owner joins the threads afterwards.

@@ -9,14 +9,17 @@
 
 namespace calvessa {
 
-bool ReadSweep(ConsoleLink& link, StationData& data) {
+SweepReport ReadSweepReport(ConsoleLink& link, StationData& data) {
+    SweepReport report;
     GateHold hold(link.Gate(), link.Timing().gateWait);
-    if (!hold) return false;
+    if (!hold) return report;
+    report.gateOpened = true;
     const ConsoleChannel channel = link.Channel();
     if (channel.fd < 0) {
         data.ResetStationData();
-        return true;
+        return report;
     }
+    report.connected = true;
     std::vector<std::array<std::uint8_t, kBlockReplyBufferSize>> buffers(kBlockCount);
     std::vector<IndexedBlock> arrived;
     arrived.reserve(kBlockCount);
@@ -24,10 +27,16 @@ bool ReadSweep(ConsoleLink& link, StationData& data) {
         const BlockItem& item = kBlockItems[i];
         if (ReadBlock(channel, item.name, item.size, buffers[i]))
             arrived.push_back({i, Bytes(buffers[i]).subspan(kFrameHeaderSize, item.size)});
+        else
+            report.failedBlocks.push_back(item.name);
     }
     // All blocks of one sweep reach the store in one step.
     data.ApplyBlocks(arrived);
-    return true;
+    return report;
+}
+
+bool ReadSweep(ConsoleLink& link, StationData& data) {
+    return ReadSweepReport(link, data).gateOpened;
 }
 
 namespace {

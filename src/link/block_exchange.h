@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "link/console_link.h"
 #include "link/items.h"
@@ -13,9 +15,20 @@
 
 namespace calvessa {
 
+// What one READ sweep achieved.
+struct SweepReport {
+    bool gateOpened = false;
+    bool connected = false;  // there was a console connection to read from
+    // Sweep-order names of the blocks that did not arrive intact.
+    std::vector<std::string_view> failedBlocks;
+    bool ok() const { return gateOpened && connected && failedBlocks.empty(); }
+};
+
 // Reads the eleven blocks in sweep order and applies those that arrived intact together
 // at the end; the others keep their contents. Without a connection it resets the store
-// instead. False only when the gate did not open.
+// instead.
+SweepReport ReadSweepReport(ConsoleLink& link, StationData& data);
+// The same; false only when the gate did not open.
 bool ReadSweep(ConsoleLink& link, StationData& data);
 
 // Each write returns true when the console confirmed it. None changes StationData: the

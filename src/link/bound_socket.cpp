@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
+
 #include "link/local_addresses.h"
 
 namespace calvessa {
@@ -17,17 +19,36 @@ std::optional<sockaddr_in> MakeSocketAddress(const std::string& ip, std::uint16_
     return address;
 }
 
-UniqueFd MakeBoundSocket(int type, const std::string& ip, std::uint16_t port, bool& created) {
-    UniqueFd fd(::socket(AF_INET, type | SOCK_CLOEXEC, 0));
-    created = fd.Valid();
-    if (!created) return fd;
-    const int on = 1;
-    ::setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+BoundSocket BindSocket(int type, const std::string& ip, std::uint16_t port) {
+    BoundSocket out;
     const auto address = MakeSocketAddress(ip, port);
-    if (!address ||
-        ::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
-        return UniqueFd();
-    return fd;
+    if (!address) {
+        out.error = EINVAL;
+        return out;
+    }
+    UniqueFd fd(::socket(AF_INET, type | SOCK_CLOEXEC, 0));
+    if (!fd.Valid()) {
+        out.error = errno;
+        return out;
+    }
+    const int on = 1;
+    if (type == SOCK_STREAM &&
+        ::setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) {
+        out.error = errno;
+        return out;
+    }
+    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+        out.error = errno;
+        return out;
+    }
+    out.fd = std::move(fd);
+    return out;
+}
+
+UniqueFd MakeBoundSocket(int type, const std::string& ip, std::uint16_t port, bool& created) {
+    BoundSocket bound = BindSocket(type, ip, port);
+    created = bound.fd.Valid();
+    return std::move(bound.fd);
 }
 
 std::uint16_t BoundPort(int fd) {

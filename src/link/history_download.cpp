@@ -1,6 +1,8 @@
 #include "link/history_download.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <optional>
 
 #include "link/history_sample.h"
@@ -9,8 +11,8 @@
 namespace calvessa {
 
 HistoryBuffer::HistoryBuffer(std::size_t capacity)
-    : capacity_(std::min(capacity, kRecordBufferRecords)), page_(kHistoryDataCapacity) {
-    // Reserved once: a slot never reallocates, and untouched pages stay unmapped.
+    : capacity_(std::max(capacity, kHistoryPageRecords)), page_(kHistoryDataCapacity) {
+    // Reserved once: a chunk never reallocates.
     records_.reserve(capacity_);
 }
 
@@ -30,12 +32,31 @@ bool ReadListing(const ConsoleChannel& channel, HistoryListing& listing) {
     return true;
 }
 
-// Fetches records [cur, cur + count) and appends those the reply carries to the buffer.
-// Returns how many it carried, or nothing when the exchange failed. A console that
-// sends fewer records than asked for is taken at its word: the missing ones are never
-// stored as empty rows, they are asked for again at the next download.
+// The console's memory no longer matches what was stored of it: every file it lists is
+// older than the stored one, or the stored file is listed with fewer records than were
+// stored. It was cleared, reset or replaced. An unused slot (id 0, no records) lists
+// nothing.
+bool ConsoleWasReset(const HistoryListing& listing, const DownloadProgress& stored) {
+    if (stored == DownloadProgress{}) return false;
+    bool reachesStored = false;
+    for (std::size_t i = 0; i < kHistorySlotCount; ++i) {
+        const std::uint16_t id = listing.fileIds[i];
+        const std::uint32_t count = listing.recordCounts[i];
+        if (id == 0 && count == 0) continue;
+        if (id == stored.fileId && count < stored.recordCount) return true;
+        if (id >= stored.fileId) reachesStored = true;
+    }
+    return !reachesStored;
+}
+
+// Fetches records [cur, cur + count) and appends those the reply carries to the buffer,
+// leaving out those not newer than `newerThan` when it is given. Returns how many the
+// reply carried, or nothing when the exchange failed. A console that sends fewer
+// records than asked for is taken at its word: the missing ones are never stored as
+// empty rows.
 std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint16_t fileId,
                                        std::uint32_t cur, std::uint16_t count,
+                                       const std::optional<std::string>& newerThan,
                                        HistoryBuffer& buffer) {
     const auto request = BuildHistoryDataRequest(fileId, count, cur);
     if (!SendAll(channel, request)) return std::nullopt;
@@ -47,57 +68,102 @@ std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint1
     const std::uint32_t carried = std::min<std::uint32_t>(
         count, static_cast<std::uint32_t>((length - kFrameHeaderSize) / kHistorySampleSize));
     const Bytes samples = Bytes(page).subspan(kFrameHeaderSize);
-    for (std::size_t i = 0; i < carried; ++i)
-        buffer.Records().push_back(
-            DecodeHistorySample(samples.subspan(i * kHistorySampleSize, kHistorySampleSize)));
+    std::array<char, 24> time{};
+    for (std::size_t i = 0; i < carried; ++i) {
+        const HistoryRecord r =
+            DecodeHistorySample(samples.subspan(i * kHistorySampleSize, kHistorySampleSize));
+        if (newerThan && FormatRecordTime(r, time) <= *newerThan) continue;
+        buffer.Records().push_back(r);
+    }
     return carried;
+}
+
+bool Failed(DownloadReport& report, DownloadFailure failure, const RecordsDatabase* database) {
+    report.failure = failure;
+    if (database) report.databaseError = database->LastError();
+    return false;
 }
 
 }  // namespace
 
 bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                      std::string_view deviceId, HistoryBuffer& buffer, DownloadReport* report) {
+    DownloadReport unused;
+    DownloadReport& r = report ? *report : unused;
     if (channel.fd < 0) return true;
     HistoryListing listing;
-    if (!ReadListing(channel, listing)) return false;
+    if (!ReadListing(channel, listing)) return Failed(r, DownloadFailure::Exchange, nullptr);
 
-    for (std::size_t slot = 0; slot < kHistorySlotCount; ++slot) {
+    // Without the stored progress the files would be fetched again and stored twice.
+    const ProgressLookupResult stored = database.LookUpDownloadProgress(deviceId);
+    if (stored.status == ProgressLookup::Failed)
+        return Failed(r, DownloadFailure::Database, &database);
+    DownloadProgress progress =
+        stored.status == ProgressLookup::Found ? stored.progress : DownloadProgress{};
+
+    // After a reset the console numbers its files from the start again, below or within
+    // what was stored. Its files are read again from the start, and only records newer
+    // than the newest stored one are kept: nothing is doubled, nothing new is lost.
+    std::optional<std::string> newerThan;
+    if (stored.status == ProgressLookup::Found && ConsoleWasReset(listing, progress)) {
+        newerThan = database.NewestRecordTime(deviceId);
+        if (!newerThan) return Failed(r, DownloadFailure::Database, &database);
+        r.consoleReset = true;
+        progress = DownloadProgress{};
+    }
+
+    // Files in rising id order, whatever their slots: a lower id that came after a
+    // higher one would otherwise fall behind the stored progress and never be fetched.
+    std::array<std::size_t, kHistorySlotCount> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return listing.fileIds[a] < listing.fileIds[b];
+    });
+
+    auto storeChunk = [&](std::uint16_t fileId, std::uint32_t cur) {
+        if (!database.StoreDownloadedSlot(deviceId, buffer.Records(), fileId, cur)) return false;
+        ++r.chunksStored;
+        r.recordsStored += buffer.Records().size();
         buffer.Records().clear();
-        const ProgressLookupResult stored = database.LookUpDownloadProgress(deviceId);
-        // Without the stored progress the slot would be fetched again from the start and
-        // stored twice.
-        if (stored.status == ProgressLookup::Failed) return false;
-        const DownloadProgress progress =
-            stored.status == ProgressLookup::Found ? stored.progress : DownloadProgress{};
+        progress = DownloadProgress{fileId, cur};
+        return true;
+    };
+
+    for (const std::size_t slot : order) {
         const std::uint16_t fileId = listing.fileIds[slot];
         const std::uint32_t total = listing.recordCounts[slot];
-        std::uint32_t start = 0;
+        std::uint32_t cur = 0;
         if (fileId > progress.fileId) {
-            start = 0;
+            cur = 0;
         } else if (fileId == progress.fileId && total > progress.recordCount) {
-            start = progress.recordCount;
+            cur = progress.recordCount;
         } else {
             continue;
         }
-        // A slot larger than the buffer stores what fits now and the rest next time.
-        const std::uint32_t end = static_cast<std::uint32_t>(
-            std::min<std::uint64_t>(total, std::uint64_t{start} + buffer.Capacity()));
-        std::uint32_t cur = start;
-        while (cur < end) {
-            const auto count =
-                static_cast<std::uint16_t>(std::min<std::uint32_t>(kHistoryPageRecords, end - cur));
-            const auto carried = FetchPage(channel, fileId, cur, count, buffer);
-            if (!carried) return false;
+        buffer.Records().clear();
+        bool shortPage = false;
+        while (cur < total) {
+            const auto count = static_cast<std::uint16_t>(
+                std::min<std::uint32_t>(kHistoryPageRecords, total - cur));
+            if (buffer.Records().size() + count > buffer.Capacity() && !storeChunk(fileId, cur))
+                return Failed(r, DownloadFailure::Database, &database);
+            const auto carried = FetchPage(channel, fileId, cur, count, newerThan, buffer);
+            if (!carried) return Failed(r, DownloadFailure::Exchange, nullptr);
             cur += *carried;
-            if (*carried < count) break;  // the rest comes with the next download
+            if (*carried < count) {
+                shortPage = true;
+                break;
+            }
         }
-        if (!database.StoreDownloadedSlot(deviceId, buffer.Records(), fileId, cur)) return false;
-        if (report) {
-            ++report->slotsStored;
-            report->recordsStored += buffer.Records().size();
+        // Also a new file with no records: the progress moves on to it.
+        if (!storeChunk(fileId, cur)) return Failed(r, DownloadFailure::Database, &database);
+        // The rest of a short file comes first at the next download; a later file stored
+        // now would move the progress past it.
+        if (shortPage) {
+            r.shortPage = true;
+            return true;
         }
     }
-    buffer.Records().clear();
     return true;
 }
 

@@ -1,10 +1,13 @@
-// The history download: asks the console which history files it holds, fetches every
-// record the database has not stored yet in pages of at most 1,000, and stores each file
-// slot all or nothing together with the new progress of that console.
+// The history download: asks the console which history files it holds and fetches, in
+// pages of at most 1,000, every record the database has not stored yet. The records go
+// to the database in chunks, each stored together with the progress it reaches in one
+// transaction, so that a fault or a kill at any moment leaves no record stored twice
+// and none skipped: the next download goes on from the last chunk stored.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,19 +19,17 @@ namespace calvessa {
 
 class RecordsDatabase;
 
-// The console's own limit on one slot's records held at once: 31 MiB of 60-byte samples.
-inline constexpr std::size_t kRecordBufferBytes = 32'505'856;
-inline constexpr std::size_t kRecordBufferRecords = kRecordBufferBytes / kHistorySampleSize;
-static_assert(kRecordBufferRecords == 541'764);
-// Decoded rows are kept instead of raw samples, so the buffer must not be larger.
-static_assert(sizeof(HistoryRecord) * kRecordBufferRecords <= kRecordBufferBytes);
+// Records stored per transaction. A fault costs at most the pages since the last chunk;
+// a file of any size finishes in one download.
+inline constexpr std::size_t kHistoryChunkRecords = 20'000;
 
 inline constexpr std::size_t kHistorySlotCount = 8;
 
-// The memory of the download, allocated once and reused for every slot.
+// The memory of the download, allocated once and reused for every chunk.
 class HistoryBuffer {
   public:
-    explicit HistoryBuffer(std::size_t capacity = kRecordBufferRecords);
+    // At least one page, so that every page fits an empty buffer.
+    explicit HistoryBuffer(std::size_t capacity = kHistoryChunkRecords);
 
     std::size_t Capacity() const { return capacity_; }
     std::vector<HistoryRecord>& Records() { return records_; }
@@ -45,17 +46,30 @@ struct HistoryListing {
     std::uint32_t recordCounts[kHistorySlotCount] = {};
 };
 
-// What one download did, for whoever reports it.
-struct DownloadReport {
-    std::size_t slotsStored = 0;
-    std::size_t recordsStored = 0;
+enum class DownloadFailure {
+    None,
+    Exchange,  // a send or receive failed, timed out, or a reply's checksum was wrong
+    Database,  // the database could not give the progress or store a chunk
 };
 
-// False when an exchange failed, the reply was wrong or the database could not store a
-// slot; slots finished before that keep what they stored. True with nothing done when
-// the channel has no connection.
-bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
-                     std::string_view deviceId, HistoryBuffer& buffer,
-                     DownloadReport* report = nullptr);
+// What one download did, for whoever reports it.
+struct DownloadReport {
+    std::size_t chunksStored = 0;
+    std::size_t recordsStored = 0;
+    // The console's memory no longer matched the stored progress (it was cleared, reset
+    // or replaced), so its files were read from the start for the newer records only.
+    bool consoleReset = false;
+    // The console sent fewer records than asked for; the rest come with the next download.
+    bool shortPage = false;
+    DownloadFailure failure = DownloadFailure::None;
+    std::string databaseError;  // the engine's reason when failure is Database
+};
+
+// False when an exchange failed, a reply was wrong or the database failed; the chunks
+// stored before that keep their records and progress. True with nothing done when the
+// channel has no connection.
+[[nodiscard]] bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
+                                   std::string_view deviceId, HistoryBuffer& buffer,
+                                   DownloadReport* report = nullptr);
 
 }  // namespace calvessa

@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 
 #include <array>
+#include <cerrno>
 
 #include "link/bound_socket.h"
 #include "link/discovery_answer.h"
@@ -17,17 +18,19 @@ constexpr std::chrono::milliseconds kStopCheck{100};
 }  // namespace
 
 bool StationSession::OpenDiscoverySocket() {
-    udpSocket_.Reset(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    BoundSocket bound = BindSocket(SOCK_DGRAM, settings_.localIp, settings_.ports.discovery);
+    if (bound.fd.Valid()) {
+        udpSocket_ = std::move(bound.fd);
+        discoveryPort_ = BoundPort(udpSocket_.Get());
+    } else {
+        // Answers cannot arrive, but the rest of the link carries on.
+        udpSocket_.Reset(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        observer_.PortUnavailable(settings_.ports.discovery, PortProtocol::Udp, bound.error);
+    }
     if (!udpSocket_.Valid()) return false;
     const int on = 1;
-    ::setsockopt(udpSocket_.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-    ::setsockopt(udpSocket_.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    const auto address = MakeSocketAddress(settings_.localIp, settings_.ports.discovery);
-    if (!address || ::bind(udpSocket_.Get(), reinterpret_cast<const sockaddr*>(&*address),
-                           sizeof *address) != 0)
-        notifier_.Notify(NoticeKind::Error, kBindFailedMessage);  // and carry on
-    else
-        discoveryPort_ = BoundPort(udpSocket_.Get());
+    if (::setsockopt(udpSocket_.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0)
+        observer_.SearchFailed(errno);
     return true;
 }
 
@@ -35,15 +38,11 @@ void StationSession::SearchThread(std::stop_token stop) {
     const FrameHeader request = BuildSearchRequest();
     while (!stopRequested_ && !stop.stop_requested()) {
         std::vector<LocalAddress> list = settings_.listAddresses();
+        // Found by its text, not by its position: adapters may come, go or change
+        // their order between two cycles.
         const int chosen = IndexOfAddress(list, settings_.localIp);
-        // The index chosen at start-up is kept even when adapters come and go; only one
-        // outside the list falls back to where the address is now.
-        const int index =
-            settings_.adapterIndex >= 0 && settings_.adapterIndex < static_cast<int>(list.size())
-                ? settings_.adapterIndex
-                : chosen;
         const std::uint32_t target =
-            chosen >= 0 ? list[static_cast<std::size_t>(index)].broadcast : 0;
+            chosen >= 0 ? list[static_cast<std::size_t>(chosen)].broadcast : 0;
         {
             std::lock_guard lock(fields_);
             localAddresses_ = std::move(list);
@@ -52,7 +51,7 @@ void StationSession::SearchThread(std::stop_token stop) {
             stopRequested_ = true;
             notifier_.Notify(NoticeKind::Error, kAddressLostMessage);
             observer_.AddressLost();
-        } else if (!udpClosed_) {
+        } else if (udpSocket_.Valid()) {
             sockaddr_in to{};
             to.sin_family = AF_INET;
             to.sin_port = htons(settings_.ports.console);
@@ -60,9 +59,9 @@ void StationSession::SearchThread(std::stop_token stop) {
             const ssize_t sent =
                 ::sendto(udpSocket_.Get(), request.data(), request.size(), MSG_NOSIGNAL,
                          reinterpret_cast<const sockaddr*>(&to), sizeof to);
-            // After a failed send no request goes out and no answer comes in; the
-            // discovery thread closes the socket.
-            if (sent != static_cast<ssize_t>(request.size())) udpClosed_ = true;
+            // A send that failed (a network not up yet, say) is tried again next cycle.
+            if (sent != static_cast<ssize_t>(request.size()))
+                observer_.SearchFailed(sent < 0 ? errno : EMSGSIZE);
         }
         if (!Sleep(stop, settings_.timing.searchPeriod)) break;
     }
@@ -70,14 +69,14 @@ void StationSession::SearchThread(std::stop_token stop) {
 
 void StationSession::DiscoveryThread(std::stop_token stop) {
     std::array<std::uint8_t, kDiscoveryReceiveSize> buffer{};
-    while (!stop.stop_requested()) {
-        if (udpClosed_ || !udpSocket_.Valid()) {
-            // Nothing can arrive any more: wait for the end instead of spinning.
-            udpSocket_.Reset();
-            Sleep(stop, std::chrono::hours(24));
-            continue;
+    if (!udpSocket_.Valid()) {
+        // Nothing can arrive: wait for the end instead of spinning.
+        while (Sleep(stop, std::chrono::hours(24))) {
         }
-        if (!udpSocket_.Valid() || !WaitReadable(udpSocket_.Get(), kStopCheck)) continue;
+        return;
+    }
+    while (!stop.stop_requested()) {
+        if (!WaitReadable(udpSocket_.Get(), kStopCheck)) continue;
         buffer.fill(0);
         sockaddr_in from{};
         socklen_t size = sizeof from;

@@ -3,11 +3,15 @@
 // quick and must not call back into the session.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "link/block_exchange.h"
 #include "link/history_download.h"
 
 namespace calvessa {
+
+enum class PortProtocol { Tcp, Udp };
 
 class SessionObserver {
   public:
@@ -21,11 +25,20 @@ class SessionObserver {
     // A connection was closed at once: unknown address or not the linked console.
     virtual void Refused(const std::string& /*ip*/) {}
     virtual void SweepDone(bool /*ok*/) {}
+    // The same sweep, with what failed in it; by default it tells SweepDone.
+    virtual void SweepFinished(const SweepReport& report) { SweepDone(report.ok()); }
     virtual void DownloadDone(bool /*ok*/, const DownloadReport& /*report*/) {}
     // The watchdog dropped the link after its limit without data.
     virtual void Dropped() {}
     // The chosen local address is gone; the link has stopped.
     virtual void AddressLost() {}
+    // A port of the link could not be bound (`error` is the errno of the bind or
+    // listen): no console can reach this copy of the program through it.
+    virtual void PortUnavailable(std::uint16_t /*port*/, PortProtocol /*protocol*/, int /*error*/) {
+    }
+    // A SEARCH broadcast could not be sent (`error` is the errno); the next search
+    // cycle tries again.
+    virtual void SearchFailed(int /*error*/) {}
 };
 
 }  // namespace calvessa

@@ -1,6 +1,8 @@
 // The accept, watchdog and poll threads of the station session.
 #include <sys/socket.h>
 
+#include <cerrno>
+
 #include "link/block_exchange.h"
 #include "link/bound_socket.h"
 #include "link/station_session.h"
@@ -17,14 +19,15 @@ constexpr int kListenBacklog = 5;
 }  // namespace
 
 bool StationSession::OpenListenSocket() {
-    bool created = false;
-    listenSocket_ =
-        MakeBoundSocket(SOCK_STREAM, settings_.localIp, settings_.ports.listen, created);
-    // A failed bind or listen shows only as no console ever connecting.
-    if (!listenSocket_.Valid() || ::listen(listenSocket_.Get(), kListenBacklog) != 0) {
-        listenSocket_.Reset();
+    BoundSocket bound = BindSocket(SOCK_STREAM, settings_.localIp, settings_.ports.listen);
+    int error = bound.error;
+    if (error == 0 && ::listen(bound.fd.Get(), kListenBacklog) != 0) error = errno;
+    if (error != 0) {
+        // No console can connect to this copy: say so instead of waiting forever.
+        observer_.PortUnavailable(settings_.ports.listen, PortProtocol::Tcp, error);
         return false;
     }
+    listenSocket_ = std::move(bound.fd);
     listenPort_ = BoundPort(listenSocket_.Get());
     return true;
 }
@@ -110,7 +113,7 @@ void StationSession::RunSweep() {
         if (hold) CloseRetired();
     }
     // The sweep takes the gate itself, and gives up when it does not open in time.
-    observer_.SweepDone(ReadSweep(*this, data_));
+    observer_.SweepFinished(ReadSweepReport(*this, data_));
 }
 
 void StationSession::RunDownload() {
@@ -120,6 +123,10 @@ void StationSession::RunDownload() {
     const std::string deviceId = CurrentDeviceId();
     DownloadReport report;
     bool ok = downloadDatabase_.Open(settings_.databasePath) >= 0;
+    if (!ok) {
+        report.failure = DownloadFailure::Database;
+        report.databaseError = downloadDatabase_.LastError();
+    }
     ok = ok && DownloadHistory(Channel(), downloadDatabase_, deviceId, historyBuffer_, &report);
     observer_.DownloadDone(ok, report);
 }

@@ -150,22 +150,19 @@ void StationSession::DropLink() {
     pollCounter_ = 12;
 }
 
-bool StationSession::ConnectDevice(const std::string& name) {
+bool StationSession::ConnectDevice(const std::string& deviceId) {
     GateHold hold(gate_, settings_.timing.gateWait);
     if (!hold) return false;
     DropLink();
     CloseRetired();
-    if (name.empty()) return true;
-    std::string id;
+    if (deviceId.empty()) return true;
     {
         std::lock_guard lock(fields_);
-        const auto found = deviceIds_.find(name);
-        id = found != deviceIds_.end() ? found->second : name;
-        currentDeviceId_ = id;
-        linkedMac_ = id;
+        currentDeviceId_ = deviceId;
+        linkedMac_ = deviceId;
     }
-    WriteLinkKey(id);
-    observer_.Linked(id);
+    WriteLinkKey(deviceId);
+    observer_.Linked(deviceId);
     return true;
 }
 

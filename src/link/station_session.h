@@ -40,11 +40,9 @@ namespace calvessa {
 
 inline constexpr const char* kAddressLostMessage =
     "IP change or wifi off,Please restart the program.";
-inline constexpr const char* kBindFailedMessage = "绑定端口失败";
 
 struct SessionSettings {
-    std::string localIp;    // the TCP and UDP sockets are bound to it
-    int adapterIndex = -1;  // index of localIp in the address list; -1: find it there
+    std::string localIp;  // the TCP and UDP sockets are bound to it
     std::filesystem::path databasePath;
     std::filesystem::path timeZonePath;
     std::string linkedMac;  // "Link" of the configuration file
@@ -58,7 +56,7 @@ struct SessionSettings {
     // Keeps a new link for the next start (the application writes its configuration
     // file and tells the user when it cannot). Called on the link's threads.
     std::function<void(const std::string& deviceId)> saveLink;
-    std::size_t historyCapacity = kRecordBufferRecords;
+    std::size_t historyCapacity = kHistoryChunkRecords;
 };
 
 // One console found by discovery, as the device connection dialog lists it.
@@ -81,9 +79,10 @@ class StationSession final : public ConsoleLink {
     // Runs the link start on a short-lived thread of its own.
     void LinkStartThread();
 
-    // Makes the console of that name (or id) the linked one; an empty name unlinks.
-    // Waits for the gate; false, with nothing changed, when it did not open in time.
-    bool ConnectDevice(const std::string& name);
+    // Makes the console with that id (its MAC text) the linked one; an empty id
+    // unlinks. Waits for the gate; false, with nothing changed, when it did not open in
+    // time.
+    [[nodiscard]] bool ConnectDevice(const std::string& deviceId);
     void DropLink();
     // Reloads the device names from the Devices table.
     void LoadDeviceNames();
@@ -114,8 +113,6 @@ class StationSession final : public ConsoleLink {
     // The ports actually bound (0 before the link start or after a failed bind).
     std::uint16_t ListenPort() const { return listenPort_; }
     std::uint16_t DiscoveryPort() const { return discoveryPort_; }
-    // True once a failed SEARCH send has closed discovery for the rest of the run.
-    bool DiscoveryClosed() const { return udpClosed_; }
 
   private:
     void RunLinkStart(std::stop_token stop);
@@ -159,8 +156,7 @@ class StationSession final : public ConsoleLink {
     std::map<std::string, std::string> deviceIds_;
 
     UniqueFd listenSocket_;
-    UniqueFd udpSocket_;                  // used by the search and discovery threads only
-    std::atomic<bool> udpClosed_{false};  // set by the search thread after a failed send
+    UniqueFd udpSocket_;  // used by the search and discovery threads only
     std::atomic<std::uint16_t> listenPort_{0};
     std::atomic<std::uint16_t> discoveryPort_{0};
     std::atomic<int> idleSeconds_{0};

@@ -484,6 +484,15 @@ ProgressLookupResult RecordsDatabase::LookUpDownloadProgress(std::string_view ip
     return result;
 }
 
+std::optional<std::string> RecordsDatabase::NewestRecordTime(std::string_view deviceId) {
+    // The (IP, TIME) index answers this without reading the rows.
+    std::optional<sql::Statement> s =
+        connection_.Prepare("SELECT max(TIME) FROM Records WHERE IP = ?1");
+    if (!s || !s->BindText(1, deviceId) || s->Step() != sql::StepResult::Row) return std::nullopt;
+    if (s->TypeOf(0) == sql::ColumnType::Null) return std::string();
+    return std::string(s->ColumnText(0));
+}
+
 bool RecordsDatabase::StoreDownloadedSlot(std::string_view ip,
                                           std::span<const HistoryRecord> records,
                                           std::uint16_t fileId, std::uint32_t recordCount) {

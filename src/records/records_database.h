@@ -77,6 +77,8 @@ class RecordsDatabase {
     int Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return connection_.IsOpen(); }
+    // The engine's reason for the last failure.
+    const std::string& LastError() const { return connection_.LastError(); }
 
     // The current result set, left by the last select or count.
     bool HasResult() const { return result_.has_value(); }
@@ -124,6 +126,9 @@ class RecordsDatabase {
 
     // For the history download. Leaves the current result set alone.
     ProgressLookupResult LookUpDownloadProgress(std::string_view ip);
+    // The newest TIME stored for the console, empty when it has no records; nothing when
+    // the database could not say.
+    std::optional<std::string> NewestRecordTime(std::string_view deviceId);
     // Stores one downloaded history file slot all or nothing: the records and the
     // Devices row's FILE_NAME/RECORD_COUNT (row made with DEVNAME = ip when missing) in
     // one transaction. False with nothing stored when any step fails.

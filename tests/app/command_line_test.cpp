@@ -56,19 +56,47 @@ const CommandLineCase kCases[] = {
      "/x y",
      {}},
     {"toolkit_options_kept_in_order",
-     {"-platform", "offscreen", "--local-ip", "127.0.0.1", "-style", "fusion"},
+     {"-platform", "offscreen", "--local-ip", "127.0.0.1", "-style", "fusion", "-reverse"},
      true,
      false,
      "127.0.0.1",
      "",
-     {"-platform", "offscreen", "-style", "fusion"}},
-    {"double_dash_ends_own_options", {"--", "--headless"}, true, false, "", "", {"--headless"}},
+     {"-platform", "offscreen", "-style", "fusion", "-reverse"}},
+    {"toolkit_inline_value", {"-style=fusion"}, true, false, "", "", {"-style=fusion"}},
+    {"dir_value_may_start_with_a_dash", {"--data-dir", "-d"}, true, false, "", "-d", {}},
     {"missing_ip_value", {"--local-ip"}, false, false, "", "", {}},
     {"missing_dir_value", {"--headless", "--data-dir"}, false, false, "", "", {}},
     {"empty_inline_value", {"--data-dir="}, false, false, "", "", {}},
     {"ip_not_an_address", {"--local-ip", "localhost"}, false, false, "", "", {}},
     {"ip_out_of_range", {"--local-ip", "127.0.0.256"}, false, false, "", "", {}},
     {"ipv6_refused", {"--local-ip", "::1"}, false, false, "", "", {}},
+    {"unknown_long_option_refused", {"--local-adress", "127.0.0.1"}, false, false, "", "", {}},
+    {"unknown_short_option_refused", {"-x"}, false, false, "", "", {}},
+    {"stray_word_refused", {"--local-ip", "127.0.0.1", "headless"}, false, false, "", "", {}},
+    {"double_dash_is_no_escape_for_stray_words", {"--", "anything"}, false, false, "", "", {}},
+    {"switch_with_value_refused", {"--headless=yes"}, false, false, "", "", {}},
+    {"toolkit_option_without_value_refused", {"-platform"}, false, false, "", "", {}},
+    {"toolkit_option_refused_headless",
+     {"--headless", "-platform", "offscreen"},
+     false,
+     false,
+     "",
+     "",
+     {}},
+    {"toolkit_option_before_headless_refused_too",
+     {"-style", "fusion", "--headless"},
+     false,
+     false,
+     "",
+     "",
+     {}},
+    {"toolkit_option_inline_only_where_the_toolkit_takes_it",
+     {"-platform=offscreen"},
+     false,
+     false,
+     "",
+     "",
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLine, ::testing::ValuesIn(kCases),
@@ -82,7 +110,23 @@ TEST(CommandLineFlags, HelpAndVersionAreReported) {
     ASSERT_TRUE(r.ok());
     EXPECT_TRUE(r.options.help);
     EXPECT_TRUE(r.options.version);
-    EXPECT_NE(CommandLineUsage("calvessa").find("--local-ip"), std::string::npos);
+}
+
+TEST(CommandLineFlags, UsageListsEveryOwnOption) {
+    const std::string usage = CommandLineUsage("calvessa");
+    for (const char* option : {"--local-ip", "--data-dir", "--headless", "--help", "--version"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineFlags, RefusalNamesTheWordThatWasRefused) {
+    const char* argv[] = {"calvessa", "--headles"};
+    const CommandLineResult r = ParseCommandLine(argv);
+    EXPECT_NE(r.error.find("--headles"), std::string::npos) << r.error;
+}
+
+TEST(CommandLineFlags, VersionTextCarriesTheProjectVersion) {
+    EXPECT_EQ(VersionText().rfind("calvessa ", 0), 0u);
+    EXPECT_GT(VersionText().size(), std::string("calvessa ").size());
 }
 
 TEST(CommandLineFlags, EmptyArgvStillGivesAProgramNameForTheToolkit) {

@@ -27,7 +27,7 @@ TEST(ConnectDeviceForm, TickingASecondRowClearsTheFirstAndSavesTheSecond) {
     form.CheckBoxChanged(1, true);
     EXPECT_FALSE(form.rows()[0].checked);
     EXPECT_TRUE(form.rows()[1].checked);
-    EXPECT_EQ(form.Save(), "Shed");
+    EXPECT_EQ(form.Save(), "BB:00");
 }
 
 TEST(ConnectDeviceForm, NothingTickedUnlinks) {
@@ -47,37 +47,38 @@ TEST(ConnectDeviceForm, NothingTickedUnlinks) {
         form.Open(c.devices, c.linked);
         if (c.clearLinkedBox) form.CheckBoxChanged(0, false);
         EXPECT_EQ(form.Save(), "") << c.what;
-        EXPECT_EQ(form.savedName(), "") << c.what;
+        EXPECT_EQ(form.savedDeviceId(), "") << c.what;
     }
 }
 
-TEST(ConnectDeviceForm, LongNameIsCutToNineteenCharacters) {
-    ConnectDeviceForm form;
-    form.Open({{"AA:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}}, "AA:00");  // 25 characters
-    EXPECT_EQ(form.Save(), "ABCDEFGHIJKLMNOPQRS");
+TEST(ConnectDeviceForm, SaveLinksTheTickedRowsConsoleWhateverItsName) {
+    struct Case {
+        const char* what;
+        std::vector<DiscoveredDevice> devices;
+        std::size_t tick;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"name of 25 characters", {{"AA:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}}, 0, "AA:00"},
+        {"two consoles of one name, the second",
+         {{"AA:00", "Roof"}, {"BB:00", "Roof"}},
+         1,
+         "BB:00"},
+        {"a name that is another console's id", {{"AA:00", "BB:00"}, {"BB:00", ""}}, 0, "AA:00"},
+    };
+    for (const Case& c : cases) {
+        ConnectDeviceForm form;
+        form.Open(c.devices, "");
+        form.CheckBoxChanged(c.tick, true);
+        EXPECT_EQ(form.Save(), c.expected) << c.what;
+        EXPECT_EQ(form.savedDeviceId(), c.expected) << c.what;
+    }
 }
 
 TEST(DeviceDisplayName, NameWhenKnownElseTheId) {
     const std::map<std::string, std::string> names{{"00:0E:C6:01:02:03", "Garden"}};
     EXPECT_EQ(DeviceDisplayName(names, "00:0E:C6:01:02:03"), "Garden");
     EXPECT_EQ(DeviceDisplayName(names, "00:0E:C6:0A:0B:0C"), "00:0E:C6:0A:0B:0C");
-}
-
-TEST(FirstCharacters, NeverSplitsACharacter) {
-    struct Case {
-        const char* text;
-        std::size_t count;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"", 19, ""},
-        {"short", 19, "short"},
-        {"Wetterstation Gärten Süd", 19, "Wetterstation Gärte"},
-        {"气象站气象站气象站气象站气象站气象站气象站", 19,
-         "气象站气象站气象站气象站气象站气象站气"},
-        {"ab🌧cd", 3, "ab🌧"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(FirstCharacters(c.text, c.count), c.expected) << c.text;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+#include "link/bound_socket.h"
+#include "support/temp_dir.h"
+
 namespace calvessa {
 namespace {
 
@@ -42,6 +45,34 @@ TEST(Headless, AForeignAddressEndsWithTheUsageCodeBeforeAnythingStarts) {
     EXPECT_EQ(RunHeadless(options), kHeadlessUsageError);
 }
 
+// What a reporter printed, standard output and error in one stream.
+class Printed {
+  public:
+    Printed() : file_(open_memstream(&text_, &size_)) {}
+    ~Printed() {
+        if (file_) std::fclose(file_);
+        std::free(text_);
+    }
+    std::FILE* file() { return file_; }
+    std::string Text() {
+        std::fflush(file_);
+        return std::string(text_, size_);
+    }
+
+  private:
+    char* text_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* file_;
+};
+
+SweepReport Sweep(bool gateOpened, bool connected, std::vector<std::string_view> failed) {
+    SweepReport report;
+    report.gateOpened = gateOpened;
+    report.connected = connected;
+    report.failedBlocks = std::move(failed);
+    return report;
+}
+
 TEST(Headless, EachStateChangeIsOneLine) {
     char* text = nullptr;
     std::size_t size = 0;
@@ -53,9 +84,12 @@ TEST(Headless, EachStateChangeIsOneLine) {
         r.Linked("MAC");
         r.Connected("MAC", "127.0.0.2");
         r.Refused("127.0.0.3");
-        r.SweepDone(true);
-        r.DownloadDone(true, {2, 1234});
-        r.DownloadDone(false, {0, 0});
+        r.SweepFinished(Sweep(true, true, {}));
+        r.DownloadDone(true, {2, 1234, false, false, DownloadFailure::None, ""});
+        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::None, ""});
+        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::Database,
+                               "attempt to write a readonly database"});
+        r.DownloadDone(false, {1, 5, false, false, DownloadFailure::Exchange, ""});
         r.Dropped();
         r.Notify(NoticeKind::Error, "IP change or wifi off,Please restart the program.");
     }
@@ -68,9 +102,130 @@ TEST(Headless, EachStateChangeIsOneLine) {
               "sweep: ok\n"
               "download: 1234 records stored\n"
               "download failed: 0 records stored\n"
+              "download failed: 0 records stored (records database: attempt to write a "
+              "readonly database)\n"
+              "download failed: 5 records stored (the console's reply was missing or wrong)\n"
               "dropped: no data from the console\n"
               "calvessa: IP change or wifi off,Please restart the program.\n");
     std::free(text);
+}
+
+TEST(Headless, SweepIsOkOnlyWhenEveryBlockArrived) {
+    struct Case {
+        SweepReport report;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Sweep(true, true, {}), "sweep: ok\n"},
+        {Sweep(true, true, {"ALARM"}), "sweep: failed: ALARM\n"},
+        {Sweep(true, true, {"DATETIME", "NOWRECORD", "ABOUT"}),
+         "sweep: failed: DATETIME, NOWRECORD, ABOUT\n"},
+        {Sweep(true, false, {}), "sweep: failed: no connection\n"},
+        {Sweep(false, false, {}), "sweep: failed: the link was busy\n"},
+    };
+    for (const Case& c : cases) {
+        Printed printed;
+        HeadlessReporter r(printed.file(), printed.file());
+        r.SweepFinished(c.report);
+        EXPECT_EQ(printed.Text(), c.line);
+    }
+}
+
+TEST(Headless, ARefusedConsoleIsPrintedOnceUntilTheLinkChanges) {
+    Printed printed;
+    HeadlessReporter r(printed.file(), printed.file());
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        r.Refused("127.0.0.3");
+        r.Refused("127.0.0.4");
+    }
+    r.Linked("MAC");
+    r.Refused("127.0.0.3");
+    r.Refused("127.0.0.3");
+    EXPECT_EQ(printed.Text(),
+              "refused: connection from 127.0.0.3\n"
+              "refused: connection from 127.0.0.4\n"
+              "linked: MAC\n"
+              "refused: connection from 127.0.0.3\n");
+}
+
+TEST(Headless, DroppedOnlyWhenAConsoleWasConnected) {
+    Printed printed;
+    HeadlessReporter r(printed.file(), printed.file());
+    r.Dropped();  // the watchdog, with nothing connected
+    r.Linked("MAC");
+    r.Dropped();
+    r.Connected("MAC", "127.0.0.2");
+    r.Dropped();
+    r.Dropped();
+    EXPECT_EQ(printed.Text(),
+              "linked: MAC\n"
+              "connected: MAC from 127.0.0.2\n"
+              "dropped: no data from the console\n");
+}
+
+TEST(Headless, ConsoleTextsCannotForgeLinesOrDriveTheTerminal) {
+    Printed printed;
+    HeadlessReporter r(printed.file(), printed.file());
+    r.ConsoleFound("AA\nconnected: FAKE from 1.2.3.4", "127.0.0.2");
+    r.Linked("\x1b]0;owned\x07\x1b[2J");
+    r.Notify(NoticeKind::Warning, "id \r\n\x9b");
+    EXPECT_EQ(printed.Text(),
+              "console found: AA\\x0aconnected: FAKE from 1.2.3.4 at 127.0.0.2\n"
+              "linked: \\x1b]0;owned\\x07\\x1b[2J\n"
+              "calvessa: id \\x0d\\x0a\\x9b\n");
+}
+
+TEST(EscapeControlCharacters, EscapesControlsAndBrokenUtf8AndKeepsText) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"plain", "00:0E:C6:01:02:03", "00:0E:C6:01:02:03"},
+        {"letters beyond ASCII", "Gärten 气象站 🌧", "Gärten 气象站 🌧"},
+        {"line breaks and tab", "a\nb\rc\td", "a\\x0ab\\x0dc\\x09d"},
+        {"escape sequence", "\x1b[31mred", "\\x1b[31mred"},
+        {"DEL", "a\x7f", "a\\x7f"},
+        {"NUL", std::string("a\0b", 3), "a\\x00b"},
+        {"C1 control as UTF-8",
+         "a\xc2\x9b"
+         "2J",
+         "a\\xc2\\x9b2J"},
+        {"lone 8-bit CSI",
+         "a\x9b"
+         "2J",
+         "a\\x9b2J"},
+        {"cut UTF-8 character", "a\xe6\xb0", "a\\xe6\\xb0"},
+        {"overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
+        {"surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"backslash stays unambiguous", "a\\x0ab", "a\\\\x0ab"},
+        {"no-break space is text",
+         "a\xc2\xa0"
+         "b",
+         "a\xc2\xa0"
+         "b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EscapeControlCharacters(c.text), c.expected) << c.what;
+}
+
+}  // namespace
+}  // namespace calvessa
+
+namespace calvessa {
+namespace {
+
+TEST(Headless, ASecondCopyWhosePortIsTakenSaysSoAndEndsInsteadOfWaiting) {
+    UniqueFd holder = BindSocket(SOCK_DGRAM, "127.0.0.1", 0).fd;
+    ASSERT_TRUE(holder.Valid());
+    testing::TempDir dir;
+    CommandLineOptions options;
+    options.headless = true;
+    options.localIp = "127.0.0.1";
+    options.dataDir = dir.path().string();
+    HeadlessEnvironment environment;
+    environment.ports = {0, BoundPort(holder.Get()), 9};
+    EXPECT_EQ(RunHeadless(options, environment), kHeadlessPortUnavailable);
 }
 
 }  // namespace

@@ -120,5 +120,64 @@ TEST(MaxMinTexts, MissingValueHidesItsTimeAndMissingTimeKeepsItsValue) {
     EXPECT_EQ(t.dailyRainMax, (ExtremeTexts{"12.3 mm", "--:--  ----/--/--"}));
 }
 
+// The dialog's own rules, one row each: what the dashboard would show differently, and
+// what only this dialog adds.
+TEST(MaxMinTexts, TheDialogsOwnRulesOneCaseEach) {
+    struct Case {
+        const char* rule;
+        ExtremesRecord extremes;
+        UnitSettings units;
+        ExtremeTexts MaxMinTexts::*member;
+        ExtremeTexts expected;
+    };
+    ExtremesRecord humidity100;
+    humidity100.indoorHumidityMax = {100, May7th2023At14(3)};
+    ExtremesRecord rain;
+    rain.rainIntensityMax = {1.2f, May7th2023At14(3)};
+    ExtremesRecord resetTimeWithValue;
+    resetTimeWithValue.outdoorTemperatureMin = {-3.5f, ReadingTime{}};
+    UnitSettings inches = WithDateFormat(kDayMonthYear);
+    inches.rainUnit = 1;
+    const Case cases[] = {
+        {"humidity 100 is a value here",
+         humidity100,
+         UnitSettings{},
+         &MaxMinTexts::indoorHumidityMax,
+         {"100 %", "14:03  07/05/2023"}},
+        {"the rain intensity ends in /h",
+         rain,
+         UnitSettings{},
+         &MaxMinTexts::rainIntensityMax,
+         {"1.2 mm/h", "14:03  07/05/2023"}},
+        {"the rain intensity in inches ends in /h too",
+         rain,
+         inches,
+         &MaxMinTexts::rainIntensityMax,
+         {"1.20 in/h", "14:03  07/05/2023"}},
+        {"0x40 puts the year first",
+         rain,
+         WithDateFormat(0x40),
+         &MaxMinTexts::rainIntensityMax,
+         {"1.2 mm/h", "14:03  2023/05/07"}},
+        {"0x20 puts the month first",
+         rain,
+         WithDateFormat(0x20),
+         &MaxMinTexts::rainIntensityMax,
+         {"1.2 mm/h", "14:03  05/07/2023"}},
+        {"a value without its time keeps its value",
+         resetTimeWithValue,
+         UnitSettings{},
+         &MaxMinTexts::outdoorTemperatureMin,
+         {"-3.5 °C", "--:--  --/--/----"}},
+        {"reset values: the missing rain intensity keeps its /h",
+         ExtremesRecord{},
+         UnitSettings{},
+         &MaxMinTexts::rainIntensityMax,
+         {"--.- mm/h", "--:--  --/--/----"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MakeMaxMinTexts(c.extremes, c.units, kLuxPerWm2).*c.member, c.expected) << c.rule;
+}
+
 }  // namespace
 }  // namespace calvessa

@@ -44,7 +44,9 @@ TEST(ReadSweep, ReadsTheElevenBlocksInOrderAndStoresWhatArrived) {
     });
     SocketLink link(pair.ours.Get());
     StationData data;
-    ASSERT_TRUE(ReadSweep(link, data));
+    const SweepReport report = ReadSweepReport(link, data);
+    EXPECT_TRUE(report.ok());
+    EXPECT_TRUE(report.failedBlocks.empty());
     for (std::size_t i = 0; i < kBlockCount; ++i)
         EXPECT_EQ(data.Block(i), ConsolePayload(i)) << kBlockItems[i].name;
     const auto requests = console.Finish();
@@ -66,7 +68,13 @@ TEST(ReadSweep, OnlyTheBlocksThatArrivedIntactChange) {
     SocketLink link(pair.ours.Get());
     StationData data;
     const StationSnapshot before = data.Snapshot();
-    ASSERT_TRUE(ReadSweep(link, data));
+    const SweepReport report = ReadSweepReport(link, data);
+    EXPECT_TRUE(report.gateOpened && report.connected);
+    EXPECT_FALSE(report.ok()) << "a sweep with failed blocks reported as whole";
+    std::vector<std::string_view> failed;
+    for (const BlockItem& item : kBlockItems)
+        if (item.name != "NOWRECORD") failed.push_back(item.name);
+    EXPECT_EQ(report.failedBlocks, failed);
     for (std::size_t i = 0; i < kBlockCount; ++i) {
         const Bytes old = before.Block(i);
         const auto expected =
@@ -84,7 +92,9 @@ TEST(ReadSweep, WithoutAConnectionResetsTheStoreAndSendsNothing) {
         expected.ApplyBlock(i, ConsolePayload(i));
     }
     expected.ResetStationData();
-    ASSERT_TRUE(ReadSweep(link, data));
+    const SweepReport report = ReadSweepReport(link, data);
+    EXPECT_TRUE(report.gateOpened);
+    EXPECT_FALSE(report.ok()) << "a sweep without a connection reported as whole";
     EXPECT_EQ(data.Snapshot(), expected.Snapshot());
     EXPECT_EQ(data.Block(kAboutIndex), std::vector<std::uint8_t>(kAboutSize, 0));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "link/fake_console.h"
 #include "records/records_fixture.h"
 #include "support/history_samples.h"
@@ -46,8 +48,11 @@ struct HistoryConsole {
         const std::uint32_t first = LoadU32(request, 44);
         if (pages == shortPage) count = static_cast<std::uint16_t>(count - shortBy);
         std::vector<std::uint8_t> payload;
-        for (std::uint32_t i = first; i < first + count; ++i) {
-            const auto s = MakeSample(id, i);
+        const auto file = std::find_if(files.begin(), files.end(),
+                                       [id](const SampleFile& f) { return f.id == id; });
+        for (std::uint32_t i = first; file != files.end() && i < first + count && i < file->count;
+             ++i) {
+            const auto s = file->Record(i);
             payload.insert(payload.end(), s.begin(), s.end());
         }
         auto reply = testing::MakeReply(item, payload);
@@ -100,7 +105,9 @@ struct PlanCase {
     std::vector<SampleFile> files;
     std::vector<PageRequest> pages;
     DownloadProgress after;
-    std::vector<RowRange> rows;
+    std::vector<RowRange> rows;  // the rows downloaded, after those stored before
+    std::vector<RowRange> storedBefore = {};
+    bool reset = false;
 };
 
 class DownloadPlan : public HistoryDownloadTest, public ::testing::WithParamInterface<PlanCase> {};
@@ -108,7 +115,8 @@ class DownloadPlan : public HistoryDownloadTest, public ::testing::WithParamInte
 TEST_P(DownloadPlan, FetchesExactlyWhatIsNotStoredYet) {
     const PlanCase& c = GetParam();
     if (c.stored) {
-        ASSERT_TRUE(db.StoreDownloadedSlot(kId, {}, c.stored->fileId, c.stored->recordCount));
+        ASSERT_TRUE(db.StoreDownloadedSlot(kId, ExpectedRows(c.storedBefore), c.stored->fileId,
+                                           c.stored->recordCount));
     }
     HistoryConsole console{c.files};
     std::vector<PageRequest> pages;
@@ -116,9 +124,18 @@ TEST_P(DownloadPlan, FetchesExactlyWhatIsNotStoredYet) {
     ASSERT_TRUE(Download(console, buffer, &pages, &report));
     EXPECT_EQ(pages, c.pages);
     EXPECT_EQ(Progress(), c.after);
-    const auto expected = ExpectedRows(c.rows);
-    EXPECT_EQ(Rows(), expected);
-    EXPECT_EQ(report.recordsStored, expected.size());
+    std::vector<RowRange> all = c.storedBefore;
+    all.insert(all.end(), c.rows.begin(), c.rows.end());
+    EXPECT_EQ(Rows(), ExpectedRows(all));
+    EXPECT_EQ(report.recordsStored, ExpectedRows(c.rows).size());
+    EXPECT_EQ(report.consoleReset, c.reset);
+    EXPECT_EQ(report.failure, DownloadFailure::None);
+
+    // A second download finds nothing new and stores nothing twice.
+    pages.clear();
+    ASSERT_TRUE(Download(console, buffer, &pages));
+    EXPECT_EQ(pages, std::vector<PageRequest>{});
+    EXPECT_EQ(Rows(), ExpectedRows(all));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +161,48 @@ INSTANTIATE_TEST_SUITE_P(
                  {5, 2500},
                  {{5, 0, 2500}}},
         PlanCase{
-            "NewEmptyFileStillMovesTheProgress", std::nullopt, {{0, 0}, {3, 0}}, {}, {3, 0}, {}}),
+            "NewEmptyFileStillMovesTheProgress", std::nullopt, {{0, 0}, {3, 0}}, {}, {3, 0}, {}},
+        // A lower id listed in a later slot is not left behind the higher one.
+        PlanCase{"FilesVisitedInRisingIdWhateverTheirSlots",
+                 std::nullopt,
+                 {{9, 10}, {0, 0}, {8, 5}},
+                 {{8, 5, 0}, {9, 10, 0}},
+                 {9, 10},
+                 {{8, 0, 5}, {9, 0, 10}}},
+        PlanCase{"StoredFileGoneAndANewerOneListedIsNoReset",
+                 DownloadProgress{7, 100},
+                 {{8, 30}, {9, 5}},
+                 {{8, 30, 0}, {9, 5, 0}},
+                 {9, 5},
+                 {{8, 0, 30}, {9, 0, 5}}},
+        // The simulator started again: file 1 once more, holding the last 1,440 records,
+        // of which only the newest one was not stored before.
+        PlanCase{"RestartedConsoleListsTheStoredFileWithFewerRecords",
+                 DownloadProgress{1, 1442},
+                 {{1, 1440, 1, 3}},
+                 {{1, 1000, 0}, {1, 440, 1000}},
+                 {1, 1440},
+                 {{1, 1442, 1443}},
+                 {{1, 0, 1442}},
+                 true},
+        PlanCase{"ClearedConsoleStartsAgainBelowTheStoredId",
+                 DownloadProgress{7, 100},
+                 {{1, 20, 8}, {2, 10, 9}},
+                 {{1, 20, 0}, {2, 10, 0}},
+                 {2, 10},
+                 {{8, 0, 20}, {9, 0, 10}},
+                 {{7, 0, 100}},
+                 true},
+        // A console put in its place with the same id, whose clock overlaps the stored
+        // records: only the newer ones arrive.
+        PlanCase{"ReplacedConsoleKeepsOnlyRecordsNewerThanTheStoredOnes",
+                 DownloadProgress{7, 100},
+                 {{3, 50, 7, 80}},
+                 {{3, 50, 0}},
+                 {3, 50},
+                 {{7, 100, 130}},
+                 {{7, 0, 100}},
+                 true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct FaultCase {
@@ -181,7 +239,9 @@ TEST_F(HistoryDownloadTest, AShortPageStoresOnlyTheRecordsItCarriesAndTheRestCom
     console.shortPage = 0;
     console.shortBy = 20;  // 980 of the first 1,000
     std::vector<PageRequest> pages;
-    EXPECT_TRUE(Download(console, buffer, &pages));
+    DownloadReport report;
+    EXPECT_TRUE(Download(console, buffer, &pages, &report));
+    EXPECT_TRUE(report.shortPage);
     EXPECT_EQ(pages, (std::vector<PageRequest>{{4, 1000, 0}}));
     EXPECT_EQ(Progress(), (DownloadProgress{4, 980}));
     EXPECT_EQ(Rows(), ExpectedRows({{4, 0, 980}}));  // no empty rows for the missing 20
@@ -194,23 +254,47 @@ TEST_F(HistoryDownloadTest, AShortPageStoresOnlyTheRecordsItCarriesAndTheRestCom
     EXPECT_EQ(Rows(), ExpectedRows({{4, 0, 1050}}));
 }
 
-TEST_F(HistoryDownloadTest, ASlotLargerThanTheBufferIsStoredInPartsWithoutLossOrDoubles) {
+// Going on to file 2 after a short page of file 1 would move the progress to file 2
+// and the rest of file 1 would never be fetched.
+TEST_F(HistoryDownloadTest, AShortPageEndsTheDownloadSoALaterFileCannotSkipTheRest) {
+    HistoryConsole console{{{1, 40}, {2, 10}}};
+    console.shortPage = 0;
+    console.shortBy = 20;
+    std::vector<PageRequest> pages;
+    EXPECT_TRUE(Download(console, buffer, &pages));
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{1, 40, 0}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 20}));
+
+    console.shortPage = -1;
+    pages.clear();
+    EXPECT_TRUE(Download(console, buffer, &pages));
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{1, 20, 20}, {2, 10, 0}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{2, 10}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 40}, {2, 0, 10}}));
+}
+
+// A file larger than the buffer is stored chunk by chunk in the same download, each
+// chunk with the progress it reaches, and the next file follows.
+TEST_F(HistoryDownloadTest, AFileLargerThanTheBufferArrivesWholeInOneDownload) {
     HistoryBuffer small(1500);
-    HistoryConsole console{{{4, 4000}}};
-    const std::vector<DownloadProgress> progress{{4, 1500}, {4, 3000}, {4, 4000}, {4, 4000}};
-    for (const DownloadProgress& p : progress) {
-        ASSERT_TRUE(Download(console, small));
-        EXPECT_EQ(Progress(), p);
-    }
-    EXPECT_EQ(Rows(), ExpectedRows({{4, 0, 4000}}));
+    HistoryConsole console{{{4, 4000}, {5, 10}}};
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, small, nullptr, &report));
+    EXPECT_EQ(Progress(), (DownloadProgress{5, 10}));
+    EXPECT_EQ(Rows(), ExpectedRows({{4, 0, 4000}, {5, 0, 10}}));
+    EXPECT_EQ(report.recordsStored, 4010u);
+    EXPECT_EQ(report.chunksStored, 5u);  // 1,000 four times (two pages never fit 1,500), 10
 }
 
 TEST_F(HistoryDownloadTest, AFailedStoreKeepsTheOldProgressSoTheSlotComesAgain) {
     HistoryConsole console{{{2, 30}, {3, 20}}};
     Raw("CREATE TRIGGER refuse BEFORE INSERT ON Records WHEN NEW.IN_HUMI = 3 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-    EXPECT_FALSE(Download(console, buffer));
-    // Slot 3 failed: the download stops there, rather than moving past it.
+    DownloadReport report;
+    EXPECT_FALSE(Download(console, buffer, nullptr, &report));
+    // Slot 3 failed: the download stops there, rather than moving past it, and says why.
+    EXPECT_EQ(report.failure, DownloadFailure::Database);
+    EXPECT_EQ(report.databaseError, "refused");
     EXPECT_EQ(Progress(), (DownloadProgress{2, 30}));
     EXPECT_EQ(Rows(), ExpectedRows({{2, 0, 30}}));
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <memory>
 #include <random>
 
 #include "app/config_file.h"
@@ -24,6 +26,50 @@ constexpr const char* kPc = "127.0.0.1";
 constexpr const char* kMacA = "02:00:00:00:00:0A";
 constexpr const char* kMacB = "02:00:00:00:00:0B";
 
+// The reports of the session that the tests below look at.
+class Reports final : public SessionObserver {
+  public:
+    struct Port {
+        std::uint16_t port;
+        PortProtocol protocol;
+        int error;
+        friend bool operator==(const Port&, const Port&) = default;
+    };
+    void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override {
+        std::lock_guard lock(mutex_);
+        ports_.push_back({port, protocol, error});
+    }
+    void SearchFailed(int) override { ++searchFailures; }
+    std::vector<Port> ports() const {
+        std::lock_guard lock(mutex_);
+        return ports_;
+    }
+    std::atomic<int> searchFailures{0};
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<Port> ports_;
+};
+
+// Receives datagrams on one address, as a console listening for SEARCH would.
+struct SearchListener {
+    explicit SearchListener(const std::string& ip, std::uint16_t port = 0)
+        : fd(BindSocket(SOCK_DGRAM, ip, port).fd) {}
+    std::uint16_t port() const { return BoundPort(fd.Get()); }
+    // The number of datagrams that arrived within `wait`, without blocking longer.
+    int Count(std::chrono::milliseconds wait) {
+        int n = 0;
+        std::uint8_t buffer[64];
+        const auto end = std::chrono::steady_clock::now() + wait;
+        while (std::chrono::steady_clock::now() < end) {
+            pollfd p{fd.Get(), POLLIN, 0};
+            if (::poll(&p, 1, 10) > 0 && ::recv(fd.Get(), buffer, sizeof buffer, 0) > 0) ++n;
+        }
+        return n;
+    }
+    UniqueFd fd;
+};
+
 class StationSessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -41,6 +87,7 @@ class StationSessionTest : public ::testing::Test {
         settings.timing.gateWait = 2s;
         settings.ports = {0, 0, 9};  // SEARCH goes to the discard port: nobody answers
         settings.notifier = &notes;
+        settings.observer = &reports;
     }
 
     StationSession& Start() {
@@ -64,6 +111,7 @@ class StationSessionTest : public ::testing::Test {
 
     testing::TempDir dir;
     testing::RecordingNotifier notes;
+    Reports reports;
     StationData data;
     SessionSettings settings;
     std::optional<StationSession> session;
@@ -177,28 +225,32 @@ TEST_F(StationSessionTest, DestructionEndsAnExchangeBlockedOnASilentConsole) {
     EXPECT_TRUE(WaitFor([&] { return destroyed.load(); }));
 }
 
-TEST_F(StationSessionTest, ConnectDeviceTakesTheIdOfANameAndAnEmptyNameUnlinksKeepingTheKey) {
+TEST_F(StationSessionTest,
+       ConnectDeviceLinksTheIdGivenNotAConsoleNamedSoAndAnEmptyIdUnlinksKeepingTheKey) {
     {
         RecordsDatabase db;
         ASSERT_EQ(db.Open(settings.databasePath), 0);
         ASSERT_TRUE(db.StoreDownloadedSlot(kMacA, {}, 1, 0));
-        ASSERT_EQ(db.RenameDevice(kMacA, "Garden"), 1);
+        ASSERT_TRUE(db.StoreDownloadedSlot(kMacB, {}, 1, 0));
+        // A name is free text: console B may carry console A's id as its name.
+        ASSERT_EQ(db.RenameDevice(kMacB, kMacA), 1);
     }
     Start();
-    ASSERT_TRUE(session->ConnectDevice("Garden"));
+    ASSERT_TRUE(session->ConnectDevice(kMacA));
     EXPECT_EQ(session->LinkedMac(), kMacA);
     EXPECT_EQ(session->CurrentDeviceId(), kMacA);
     EXPECT_EQ(LinkKey(), kMacA);
 
-    ASSERT_TRUE(session->ConnectDevice("no such name"));
-    EXPECT_EQ(session->LinkedMac(), "no such name");
+    ASSERT_TRUE(session->ConnectDevice(kMacB));
+    EXPECT_EQ(session->LinkedMac(), kMacB);
+    EXPECT_EQ(LinkKey(), kMacB);
 
     const std::vector<std::uint8_t> live(kLiveSize, 0x5A);
     data.ApplyBlock(kLiveIndex, live);
     ASSERT_TRUE(session->ConnectDevice(""));
     EXPECT_EQ(session->LinkedMac(), "");
     EXPECT_FALSE(session->Connected());
-    EXPECT_EQ(LinkKey(), "no such name");
+    EXPECT_EQ(LinkKey(), kMacB);
     StationData reset;
     reset.ApplyBlock(kLiveIndex, live);
     reset.ResetStationData();
@@ -224,30 +276,61 @@ TEST_F(StationSessionTest, ALostLocalAddressStopsTheLinkWithItsMessage) {
     EXPECT_EQ(notes.texts(), std::vector<std::string>{kAddressLostMessage});
 }
 
-TEST_F(StationSessionTest, AFailedDiscoveryBindIsShownAndTheLinkGoesOn) {
-    UniqueFd holder(::socket(AF_INET, SOCK_DGRAM, 0));  // no SO_REUSEADDR: the port is taken
-    const auto at = MakeSocketAddress(kPc, 0);
-    ASSERT_EQ(::bind(holder.Get(), reinterpret_cast<const sockaddr*>(&*at), sizeof *at), 0);
+TEST_F(StationSessionTest, AFailedDiscoveryBindIsReportedWithItsPortAndTheLinkGoesOn) {
+    UniqueFd holder = BindSocket(SOCK_DGRAM, kPc, 0).fd;
     settings.ports.discovery = BoundPort(holder.Get());
     session.emplace(data, settings);
     session->LinkStartThread();
-    ASSERT_TRUE(WaitFor([&] { return !notes.texts().empty(); }));
-    EXPECT_EQ(notes.texts(), std::vector<std::string>{kBindFailedMessage});
+    ASSERT_TRUE(WaitFor([&] { return !reports.ports().empty(); }));
+    EXPECT_EQ(
+        reports.ports(),
+        (std::vector<Reports::Port>{{settings.ports.discovery, PortProtocol::Udp, EADDRINUSE}}));
     EXPECT_TRUE(WaitFor([&] { return session->ListenPort() != 0; }));
 }
 
-TEST_F(StationSessionTest, AFailedSearchSendClosesDiscoveryForGood) {
+TEST_F(StationSessionTest, ASecondCopyCannotShareEitherPortAndSaysWhichOne) {
+    Start();
+    Reports secondReports;
+    SessionSettings second = settings;
+    second.ports.listen = session->ListenPort();
+    second.ports.discovery = session->DiscoveryPort();
+    second.observer = &secondReports;
+    StationData secondData;
+    StationSession copy(secondData, second);
+    copy.LinkStartThread();
+    ASSERT_TRUE(WaitFor([&] { return secondReports.ports().size() == 2; }));
+    EXPECT_EQ(secondReports.ports(), (std::vector<Reports::Port>{
+                                         {second.ports.listen, PortProtocol::Tcp, EADDRINUSE},
+                                         {second.ports.discovery, PortProtocol::Udp, EADDRINUSE}}));
+    EXPECT_TRUE(reports.ports().empty());
+}
+
+TEST_F(StationSessionTest, AFailedSearchSendIsTriedAgainAndAnswersStillArrive) {
     settings.ports.console = 0;  // a datagram to port 0 is refused by the system
     Start();
-    const std::uint16_t port = session->DiscoveryPort();
-    ASSERT_TRUE(WaitFor([&] { return session->DiscoveryClosed(); }));
-    // The socket is really closed, not polled in a loop: its port is free again.
-    UniqueFd probe(::socket(AF_INET, SOCK_DGRAM, 0));
-    const auto at = MakeSocketAddress(kPc, port);
-    EXPECT_TRUE(WaitFor([&] {
-        return ::bind(probe.Get(), reinterpret_cast<const sockaddr*>(&*at), sizeof *at) == 0;
-    }));
-    EXPECT_TRUE(session->MacToIp().empty());
+    ASSERT_TRUE(WaitFor([&] { return reports.searchFailures >= 3; }));
+    AnnounceAndWait("127.0.0.2", kMacA);
+}
+
+TEST_F(StationSessionTest, SearchGoesToTheBroadcastOfTheLinkAddressWhateverTheAdapterOrder) {
+    // Both listeners share one port number, so that only the address tells them apart.
+    SearchListener otherNetwork("127.0.0.8");
+    SearchListener linkNetwork("127.0.0.5", otherNetwork.port());
+    ASSERT_TRUE(linkNetwork.fd.Valid());
+    settings.ports.console = otherNetwork.port();
+    const std::uint32_t linkBroadcast = *ParseIpv4("127.0.0.5");
+    const std::uint32_t otherBroadcast = *ParseIpv4("127.0.0.8");
+    auto refreshes = std::make_shared<std::atomic<int>>(0);
+    // The adapters swap places at every refresh.
+    settings.listAddresses = [=] {
+        std::vector<LocalAddress> list{{"127.0.0.7", otherBroadcast}, {kPc, linkBroadcast}};
+        if (++*refreshes % 2) std::swap(list[0], list[1]);
+        return list;
+    };
+    Start();
+    EXPECT_GE(linkNetwork.Count(500ms), 4);
+    EXPECT_GE(*refreshes, 4);
+    EXPECT_EQ(otherNetwork.Count(0ms), 0);
 }
 
 TEST_F(StationSessionTest, RandomDatagramsNeverCrashDiscoveryNorChangeTheLink) {

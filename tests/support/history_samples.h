@@ -30,9 +30,15 @@ inline Sample MakeSample(std::uint16_t fileId, std::uint32_t index) {
     return s;
 }
 
+// A file as the console lists it. Record i of it is MakeSample(source, first + i), so that
+// a console reset or replaced can hold records that were stored before under another id.
 struct SampleFile {
     std::uint16_t id = 0;
     std::uint32_t count = 0;
+    std::uint16_t source = 0;  // 0: the file's own id
+    std::uint32_t first = 0;
+
+    Sample Record(std::uint32_t i) const { return MakeSample(source ? source : id, first + i); }
 };
 
 // The rows a database should hold for these [first, end) ranges of files, in order.

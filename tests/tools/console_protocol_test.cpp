@@ -2,6 +2,7 @@
 // sockets.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "console_simulator/console_protocol.h"
@@ -155,18 +156,100 @@ TEST(ConsoleProtocol, HistoryPagesCarryTheStoredRecordsWithTheirChecksum) {
     EXPECT_EQ(Ask(state, BuildHistoryDataRequest(9, 10, 0))->header.length, kFrameHeaderSize);
 }
 
-TEST(ConsoleProtocol, FactoryClearHistoryEmptiesTheFilesAndTheNextFileHasAHigherId) {
-    ConsoleState state(SmallConsole(12, 10), LocalNowMs());
+TEST(ConsoleProtocol, FactoryClearHistoryEmptiesTheMemoryAndNumbersTheFilesFromTheFirstAgain) {
+    ConsoleOptions options = SmallConsole(12, 10);
+    options.firstFileId = 40;
+    ConsoleState state(options, LocalNowMs());
+    ASSERT_EQ(state.HistoryFiles().back().id, 41);
     FactoryBlock f;
     f.clearHistory = 1;
     ASSERT_EQ(Ask(state, BuildWriteRequest("FACTORY", f.Encode()))->header.verb, kStatusSuccess);
     EXPECT_EQ(state.HistoryCount(), 0u);
-    state.AdvanceTo(LocalNowMs() + 61000);
+    EXPECT_EQ(Ask(state, BuildReadRequest("HISTORY_FILE"))->payload,
+              std::vector<std::uint8_t>(kHistoryListingSize, 0));
+    state.AppendRecords(3);
     const auto files = state.HistoryFiles();
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0].id, 3);
+    EXPECT_EQ(files[0].id, 40);
+    EXPECT_EQ(files[0].Count(), 3u);
     // The read-back of the block never repeats the command.
     EXPECT_EQ(Ask(state, BuildReadRequest("FACTORY"))->payload[2], 0);
+}
+
+// What the next sweep reads after each factory command.
+TEST(ConsoleProtocol, EachFactoryCommandChangesWhatTheConsoleReportsNext) {
+    struct After {
+        StationInfo info;
+        SetupBlock setup;
+        std::uint8_t language;
+        ExtremesRecord extremes;
+        std::size_t records;
+    };
+    const auto read = [](ConsoleState& s) {
+        return After{*StationInfo::Decode(Ask(s, BuildReadRequest("ABOUT"))->payload),
+                     *SetupBlock::Decode(Ask(s, BuildReadRequest("SETUP"))->payload),
+                     Ask(s, BuildReadRequest("FACTORY"))->payload[6],
+                     *ExtremesRecord::Decode(Ask(s, BuildReadRequest("MAXMIN"))->payload),
+                     s.HistoryCount()};
+    };
+    struct Case {
+        const char* command;
+        FactoryBlock block;
+        std::function<void(const After& before, const After& after)> check;
+    };
+    const Case cases[] = {
+        {"indoor re-register: a new indoor id only",
+         {1, 0, 0, 0, 0, 0, kLanguageGerman},
+         [](const After& b, const After& a) {
+             EXPECT_NE(a.info.indoorSensorId, b.info.indoorSensorId);
+             EXPECT_EQ(a.info.outdoorSensorId, b.info.outdoorSensorId);
+             EXPECT_EQ(a.language, kLanguageGerman);
+         }},
+        {"outdoor re-register: a new outdoor id only",
+         {0, 1, 0, 0, 0, 0, kLanguageDutch},
+         [](const After& b, const After& a) {
+             EXPECT_EQ(a.info.indoorSensorId, b.info.indoorSensorId);
+             EXPECT_NE(a.info.outdoorSensorId, b.info.outdoorSensorId);
+         }},
+        {"clear max/min: only the present values are extremes",
+         {0, 0, 0, 1, 0, 0, kLanguageGerman},
+         [](const After& b, const After& a) {
+             EXPECT_NE(a.extremes, b.extremes);
+             EXPECT_EQ(a.extremes.outdoorTemperatureMax.value,
+                       a.extremes.outdoorTemperatureMin.value);
+             EXPECT_EQ(a.records, b.records);
+         }},
+        {"restore: factory setup and English, history kept",
+         {0, 0, 0, 0, 1, 0, 0},
+         [](const After& b, const After& a) {
+             EXPECT_EQ(a.setup.temperatureUnit, 0);
+             EXPECT_NE(a.setup, b.setup);
+             EXPECT_EQ(a.language, kLanguageEnglish);
+             EXPECT_EQ(a.records, b.records);
+         }},
+        {"a language code without a language keeps the language",
+         {0, 0, 0, 0, 0, 0, 0xFF},
+         [](const After& b, const After& a) { EXPECT_EQ(a.language, b.language); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ConsoleState state(SmallConsole(30, 10), LocalNowMs());
+        // A console in use: another language, other units, extremes spread by a day.
+        SetupWritePayload p;
+        p.setup = *SetupBlock::Decode(Ask(state, BuildReadRequest("SETUP"))->payload);
+        p.setup.temperatureUnit = 1;
+        ASSERT_TRUE(Ask(state, BuildWriteRequest("SETUP", p.Encode())));
+        FactoryBlock spanish;
+        spanish.deviceLanguage = kLanguageSpanish;
+        ASSERT_TRUE(Ask(state, BuildWriteRequest("FACTORY", spanish.Encode())));
+        state.AdvanceTo(LocalNowMs() + 86'400'000);
+        const After before = read(state);
+        ASSERT_EQ(before.language, kLanguageSpanish);
+        const auto reply = Ask(state, BuildWriteRequest("FACTORY", c.block.Encode()));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->header.verb, kStatusSuccess);
+        c.check(before, read(state));
+    }
 }
 
 TEST(ConsoleProtocol, RandomRequestsGetWellFormedRepliesOrNone) {

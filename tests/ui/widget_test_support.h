@@ -27,9 +27,9 @@ class FakeLink final : public ShellLink {
         std::lock_guard lock(mutex);
         return linkedMac;
     }
-    void ConnectDevice(const std::string& name) override {
+    void ConnectDevice(const std::string& deviceId) override {
         std::lock_guard lock(mutex);
-        connectCalls.push_back(name);
+        connectCalls.push_back(deviceId);
     }
     void RequestStop() override {
         std::lock_guard lock(mutex);

@@ -80,6 +80,19 @@ std::string StorageText(std::size_t bytes) {
     return std::string(buf.data(), end) + "KB";
 }
 
+// A transmitter's id as the console shows it, "0x1A".
+std::string SensorIdText(std::uint8_t id) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    return std::string{'0', 'x', kHex[id >> 4], kHex[id & 0xF]};
+}
+
+// Re-registering makes the console learn its transmitter again, which comes back with
+// a new id (never 0).
+std::string NextSensorId(std::uint8_t& id) {
+    id = static_cast<std::uint8_t>(id == 0xFF ? 1 : id + 1);
+    return SensorIdText(id);
+}
+
 bool IsEmptyMarker(float v) { return v == kEmptyRain || v == NoReading || v == kEmptyMeasure; }
 
 }  // namespace
@@ -120,8 +133,8 @@ ConsoleState::ConsoleState(const ConsoleOptions& options, std::int64_t nowMs)
     info_.osVersion = "V1.0";
     info_.softwareVersion = "V0.1";
     info_.frequency = "868MHz";
-    info_.indoorSensorId = "0x1A";
-    info_.outdoorSensorId = "0x2B";
+    info_.indoorSensorId = SensorIdText(indoorSensorId_);
+    info_.outdoorSensorId = SensorIdText(outdoorSensorId_);
     info_.macText = options.mac;
     info_.ipText = options.address;
 }
@@ -231,6 +244,7 @@ void ConsoleState::RestoreFactorySettings() {
     setup_ = DefaultSetup(options_);
     alarm_ = DefaultAlarm();
     calibration_ = DefaultCalibration();
+    factory_ = FactoryBlock{};
 }
 
 bool ConsoleState::ApplyWrite(std::string_view item, Bytes payload) {
@@ -278,13 +292,18 @@ bool ConsoleState::ApplyWrite(std::string_view item, Bytes payload) {
     if (item == "FACTORY") {
         const auto f = FactoryBlock::Decode(payload);
         if (!f) return false;
-        factory_.deviceLanguage = f->deviceLanguage;
+        // A code the console has no language for (the PC sends 0xFF when its list shows
+        // none) leaves the language as it is.
+        if (f->deviceLanguage < kDeviceLanguageCount) factory_.deviceLanguage = f->deviceLanguage;
+        if (f->reRegisterIndoor == 1) info_.indoorSensorId = NextSensorId(indoorSensorId_);
+        if (f->reRegisterOutdoor == 1) info_.outdoorSensorId = NextSensorId(outdoorSensorId_);
         if (f->clearHistory == 1) history_.Clear();
         if (f->clearMaxMin == 1) {
             extremes_.Clear();
             extremes_.Update(model_.Current(), nowMs_);
         }
         if (f->restoreFactory == 1) RestoreFactorySettings();
+        // backupData: the console has nowhere to back up to; the command is acknowledged.
         return true;
     }
     return false;

@@ -71,6 +71,8 @@ class ConsoleState {
     CalibrationBlock calibration_;
     FactoryBlock factory_;
     StationInfo info_;
+    std::uint8_t indoorSensorId_ = 0x1A;
+    std::uint8_t outdoorSensorId_ = 0x2B;
 };
 
 }  // namespace calvessa::sim

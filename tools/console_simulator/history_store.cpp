@@ -15,7 +15,8 @@ SampleBytes HistoryFile::Record(std::size_t i) const {
 
 HistoryStore::HistoryStore(std::size_t recordsPerFile, std::uint16_t firstId)
     : recordsPerFile_(std::max<std::size_t>(1, recordsPerFile)),
-      nextId_(std::max<std::uint16_t>(1, firstId)) {}
+      firstId_(std::max<std::uint16_t>(1, firstId)),
+      nextId_(firstId_) {}
 
 void HistoryStore::Append(const SampleBytes& sample) {
     if (files_.empty() || files_.back().Count() >= recordsPerFile_ || newFileDue_) {
@@ -29,7 +30,11 @@ void HistoryStore::Append(const SampleBytes& sample) {
     files_.back().bytes.insert(files_.back().bytes.end(), sample.begin(), sample.end());
 }
 
-void HistoryStore::Clear() { files_.clear(); }
+void HistoryStore::Clear() {
+    files_.clear();
+    nextId_ = firstId_;
+    newFileDue_ = false;
+}
 
 std::array<std::uint8_t, kHistoryListingSize> HistoryStore::Listing() const {
     std::array<std::uint8_t, kHistoryListingSize> out{};

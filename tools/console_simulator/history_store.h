@@ -32,8 +32,9 @@ class HistoryStore {
     HistoryStore(std::size_t recordsPerFile, std::uint16_t firstId = 1);
 
     void Append(const SampleBytes& sample);
-    // Empties the memory. The next file gets a higher id than any before, so a PC that
-    // stored the old file's count never mistakes the new one for it.
+    // Empties the memory and numbers the files from the first id again, as the console
+    // does when its memory is cleared: a PC that stored progress in the old files finds
+    // ids and counts that no longer match it.
     void Clear();
     // The next record opens a new file, with the next id.
     void StartNewFile() { newFileDue_ = true; }
@@ -50,6 +51,7 @@ class HistoryStore {
 
   private:
     std::size_t recordsPerFile_;
+    std::uint16_t firstId_;
     std::uint16_t nextId_;
     bool newFileDue_ = false;
     std::deque<HistoryFile> files_;

@@ -5,6 +5,7 @@
 
 #include <QLayout>
 
+#include "app/command_line.h"
 #include "app/ui/app_icon.h"
 #include "ui_about_box.h"
 
@@ -30,6 +31,8 @@ CAboutDlg::CAboutDlg(const std::string& web, const std::string& copyright, QWidg
     setWindowTitle(qtTrId("IDS_124"));
     //% "CalvessaNet 3.0"
     ui_->versionLabel->setText(qtTrId("IDS_164"));
+    // The build's own version, the same line as --version prints.
+    ui_->programVersionLabel->setText(QString::fromStdString(VersionText()));
     //% "Please visit:"
     ui_->visitLabel->setText(qtTrId("IDS_163"));
     //% "OK"

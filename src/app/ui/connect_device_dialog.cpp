@@ -82,9 +82,9 @@ void CConnectDevice::ShowChecks() {
 }
 
 void CConnectDevice::OnSave() {
-    const std::string name = form_.Save();
+    const std::string deviceId = form_.Save();
     ShellLink* link = &link_;
-    work_.Start([link, name] { link->ConnectDevice(name); });
+    work_.Start([link, deviceId] { link->ConnectDevice(deviceId); });
     accept();
 }
 

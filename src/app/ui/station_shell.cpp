@@ -1,5 +1,10 @@
 #include "app/ui/station_shell.h"
 
+#include <QCoreApplication>
+#include <QString>
+
+#include <system_error>
+
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
 #include "display/ui/station_dashboard_source.h"
@@ -10,15 +15,16 @@ namespace calvessa {
 namespace {
 
 SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
-                            const std::string& linkedMac, Notifier& notifier) {
+                            const std::string& linkedMac, Notifier& notifier,
+                            SessionObserver& observer) {
     SessionSettings settings;
     settings.localIp = host.localIp;
-    settings.adapterIndex = host.adapterIndex;
     settings.saveLink = LinkSaver(ConfigFile(folder.iniPath), notifier);
     settings.databasePath = folder.databasePath;
     settings.timeZonePath = folder.timeZonePath;
     settings.linkedMac = linkedMac;
     settings.notifier = &notifier;
+    settings.observer = &observer;
     return settings;
 }
 
@@ -26,7 +32,7 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
 
 StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
                            const std::string& linkedMac, Notifier& notifier)
-    : session_(data_, SettingsFor(folder, host, linkedMac, notifier)) {}
+    : notifier_(notifier), session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)) {}
 
 StationShell::~StationShell() { session_.RequestStop(); }
 
@@ -44,7 +50,9 @@ std::vector<DiscoveredDevice> StationShell::Devices() {
 }
 
 std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
-void StationShell::ConnectDevice(const std::string& name) { session_.ConnectDevice(name); }
+void StationShell::ConnectDevice(const std::string& deviceId) {
+    [[maybe_unused]] const bool changed = session_.ConnectDevice(deviceId);
+}
 void StationShell::RequestStop() {
     session_.RequestStop();
     // Closing the window also lets go of the console connection at once, so that an
@@ -52,6 +60,7 @@ void StationShell::RequestStop() {
     // waiting at exit.
     session_.DropLink();
 }
+
 std::optional<HistoryContext> StationShell::History() {
     HistoryContext context;
     context.databasePath = session_.DatabasePath();
@@ -66,6 +75,17 @@ std::optional<HistoryContext> StationShell::History() {
     // The cleared console's Devices row is gone: the names are read anew from the table.
     context.forgetDevice = [this](const std::string&) { session_.LoadDeviceNames(); };
     return context;
+}
+
+void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
+    // A translation may leave the details out.
+    QString text = qtTrId("IDS_7001");
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(
+            protocol == PortProtocol::Tcp ? QStringLiteral("TCP") : QStringLiteral("UDP"),
+            QString::number(port),
+            QString::fromStdString(std::error_code(error, std::system_category()).message()));
+    notifier_.Notify(NoticeKind::Error, text.toStdString());
 }
 
 void StationShell::StartLink() { session_.LinkStartThread(); }

@@ -14,7 +14,7 @@
 
 namespace calvessa {
 
-class StationShell final : public ShellLink, public DashboardSource {
+class StationShell final : public ShellLink, public DashboardSource, public SessionObserver {
   public:
     StationShell(const DataFolder& folder, const HostChoice& host, const std::string& linkedMac,
                  Notifier& notifier);
@@ -23,7 +23,7 @@ class StationShell final : public ShellLink, public DashboardSource {
     LinkStatus Status() override;
     std::vector<DiscoveredDevice> Devices() override;
     std::string LinkedMac() override;
-    void ConnectDevice(const std::string& name) override;
+    void ConnectDevice(const std::string& deviceId) override;
     void RequestStop() override;
     std::optional<HistoryContext> History() override;
 
@@ -31,10 +31,14 @@ class StationShell final : public ShellLink, public DashboardSource {
     bool StopRequested() const override;
     void Rebuild(DashboardSnapshot& snapshot) override;
 
+    // Called on the link's threads.
+    void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
+
     StationData& data() { return data_; }
     StationSession& session() { return session_; }
 
   private:
+    Notifier& notifier_;
     StationData data_;
     StationSession session_;
 };

@@ -16,6 +16,8 @@
 namespace calvessa {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using calvessa::testing::OnNextModal;
 
 // A link that counts how many of its kind are alive.
@@ -60,11 +62,11 @@ class StartUpTest : public ::testing::Test {
             dashboard->setFixedSize(900, 600);
             return dashboard;
         };
-        return std::make_unique<CCalvessaApp>(options, QStringList{"--data-dir", data.path()},
+        return std::make_unique<CCalvessaApp>(options, QStringList{u"--data-dir"_s, data.path()},
                                               std::move(links));
     }
 
-    ConfigFile Config() const { return ConfigFile(data.filePath("QW8100.ini").toStdString()); }
+    ConfigFile Config() const { return ConfigFile(data.filePath(u"QW8100.ini"_s).toStdString()); }
 
     QTemporaryDir runtime;
     QTemporaryDir data;
@@ -83,7 +85,7 @@ TEST_F(StartUpTest, SavedLanguageStartsTheWindowWithoutAsking) {
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->pos(), QPoint(300, 100));
     EXPECT_EQ(app->languageName(), "German");
-    EXPECT_EQ(qtTrId("IDS_1"), "Sprache");
+    EXPECT_EQ(qtTrId("IDS_1"), u"Sprache"_s);
     EXPECT_EQ(app->host().adapterIndex, 0);
     EXPECT_EQ(madeFor, (std::vector<std::string>{Config().path().string(), "127.0.0.1",
                                                  "00:0E:C6:01:02:03"}));
@@ -100,8 +102,8 @@ TEST_F(StartUpTest, FirstStartLeftWithoutChoosingEndsAndLeavesEnglishForNextTime
 TEST_F(StartUpTest, FirstStartConfirmedChoiceIsUsedAtOnce) {
     auto app = MakeApp();
     OnNextModal([](QDialog& dialog) {
-        dialog.findChild<QComboBox*>("languageList")->setCurrentIndex(4);  // French
-        dialog.findChild<QPushButton*>("okButton")->click();
+        dialog.findChild<QComboBox*>(u"languageList"_s)->setCurrentIndex(4);  // French
+        dialog.findChild<QPushButton*>(u"okButton"_s)->click();
     });
     EXPECT_EQ(app->InitInstance(), std::nullopt);
     EXPECT_EQ(Config().Language(), "French");
@@ -121,14 +123,14 @@ TEST_F(StartUpTest, LocalAddressChosenInTheDialog) {
     ASSERT_TRUE(Config().WriteLanguage("English"));
     auto app = MakeApp("");
     OnNextModal([](QDialog& dialog) {
-        dialog.findChild<QComboBox*>("addressList")->setCurrentIndex(1);
-        dialog.findChild<QPushButton*>("okButton")->click();
+        dialog.findChild<QComboBox*>(u"addressList"_s)->setCurrentIndex(1);
+        dialog.findChild<QPushButton*>(u"okButton"_s)->click();
     });
     EXPECT_EQ(app->InitInstance(), std::nullopt);
     EXPECT_EQ(app->host().localIp, "127.0.0.2");
     EXPECT_EQ(app->host().adapterIndex, 1);
     app->mainFrame()->UpdateStatusBar(*std::make_unique<NotConnectedCycles>());
-    EXPECT_EQ(app->mainFrame()->localIpText(), "Local IP:127.0.0.2");
+    EXPECT_EQ(app->mainFrame()->localIpText(), u"Local IP:127.0.0.2"_s);
 }
 
 TEST_F(StartUpTest, CommandLineAddressThatIsNotTheMachinesEndsWithAnError) {
@@ -167,7 +169,7 @@ TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArgum
     });
     app->Restart();
     EXPECT_TRUE(lockFreeAtLaunch);
-    EXPECT_EQ(launchedWith, (QStringList{"--data-dir", data.path()}));
+    EXPECT_EQ(launchedWith, (QStringList{u"--data-dir"_s, data.path()}));
 }
 
 TEST_F(StartUpTest, LanguageRestartWaitsUntilTheLinkHasLetGoOfItsPorts) {
@@ -180,7 +182,7 @@ TEST_F(StartUpTest, LanguageRestartWaitsUntilTheLinkHasLetGoOfItsPorts) {
         ++launches;
         linkGoneAtLaunch = linksAlive == 0;
     });
-    OnNextModal([](QDialog& dialog) { dialog.findChild<QPushButton*>("okButton")->click(); });
+    OnNextModal([](QDialog& dialog) { dialog.findChild<QPushButton*>(u"okButton"_s)->click(); });
     app->mainFrame()->action(MenuCommand::Language)->trigger();
     EXPECT_EQ(launches, 0);  // the window is closing, the link still runs
     app->ExitInstance();

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "app/command_line.h"
 #include "app/ui/about_box.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/host_dialog.h"
@@ -18,6 +19,8 @@
 
 namespace calvessa {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using calvessa::testing::FakeLink;
 using calvessa::testing::UrlCatcher;
@@ -35,16 +38,27 @@ class DialogTest : public ::testing::Test {
 TEST_F(DialogTest, HostWithTwoAddressesChoosingTheSecondSetsAdapterIndexOne) {
     CHost dialog([] { return std::vector<std::string>{"192.168.1.20", "127.0.0.1"}; });
     dialog.open();
-    auto* list = dialog.findChild<QComboBox*>("addressList");
+    auto* list = dialog.findChild<QComboBox*>(u"addressList"_s);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->currentIndex(), 0);
-    EXPECT_EQ(dialog.windowTitle(), "Local IP");
-    EXPECT_EQ(dialog.findChild<QLabel*>("addressLabel")->text(), "Local IP:");
+    EXPECT_EQ(dialog.windowTitle(), u"Local IP"_s);
+    EXPECT_EQ(dialog.findChild<QLabel*>(u"addressLabel"_s)->text(), u"Local IP:"_s);
     list->setCurrentIndex(1);
-    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.choice().adapterIndex, 1);
     EXPECT_EQ(dialog.choice().localIp, "127.0.0.1");
+}
+
+TEST_F(DialogTest, HostPlainOkListensOnTheNetworkEvenWhenLoopbackComesFirst) {
+    CHost dialog([] { return std::vector<std::string>{"127.0.0.1", "192.168.1.20"}; });
+    dialog.open();
+    auto* list = dialog.findChild<QComboBox*>(QStringLiteral("addressList"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    EXPECT_EQ(dialog.choice().localIp, "192.168.1.20");
+    EXPECT_EQ(dialog.choice().adapterIndex, 1);
 }
 
 TEST_F(DialogTest, HostWithoutAnyAddressConfirmsByItself) {
@@ -70,18 +84,18 @@ TEST_F(DialogTest, LanguageOpensOnTheSavedNameAndOkStoresTheChoice) {
         {"Klingon", -1, -1, "Klingon"},
     };
     for (const Case& c : cases) {
-        const ConfigFile config(folder.filePath("lang.ini").toStdString());
+        const ConfigFile config(folder.filePath(u"lang.ini"_s).toStdString());
         ASSERT_TRUE(config.WriteLanguage(c.saved));
         std::string languageName;
         CLanguage dialog(config, languageName);
         dialog.open();
-        auto* list = dialog.findChild<QComboBox*>("languageList");
+        auto* list = dialog.findChild<QComboBox*>(u"languageList"_s);
         EXPECT_EQ(list->currentIndex(), c.selected) << c.saved;
         EXPECT_EQ(list->count(), 8);
-        EXPECT_EQ(dialog.windowTitle(), "Language");
-        EXPECT_EQ(dialog.findChild<QLabel*>("languageLabel")->text(), "Soft  Language:");
+        EXPECT_EQ(dialog.windowTitle(), u"Language"_s);
+        EXPECT_EQ(dialog.findChild<QLabel*>(u"languageLabel"_s)->text(), u"Soft  Language:"_s);
         if (c.choose >= 0) list->setCurrentIndex(c.choose);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
         EXPECT_TRUE(dialog.confirmed()) << c.saved;
         EXPECT_EQ(config.Language(), c.written) << c.saved;
     }
@@ -90,10 +104,10 @@ TEST_F(DialogTest, LanguageOpensOnTheSavedNameAndOkStoresTheChoice) {
 class ConnectDeviceTest : public DialogTest {
   protected:
     QTableWidget* List(CConnectDevice& dialog) {
-        return dialog.findChild<QTableWidget*>("deviceList");
+        return dialog.findChild<QTableWidget*>(u"deviceList"_s);
     }
     void Save(CConnectDevice& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"saveButton"_s), Qt::LeftButton);
         work.JoinAll();  // the change of link runs on a worker
     }
     FakeLink link;
@@ -107,11 +121,11 @@ TEST_F(ConnectDeviceTest, TickingASecondRowClearsTheFirstAndSaveLinksTheSecond) 
     dialog.open();
     QTableWidget* list = List(dialog);
     ASSERT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(list->item(0, 0)->text(), "1");
-    EXPECT_EQ(list->item(1, 1)->text(), "BB:00");
+    EXPECT_EQ(list->item(0, 0)->text(), u"1"_s);
+    EXPECT_EQ(list->item(1, 1)->text(), u"BB:00"_s);
     EXPECT_EQ(list->item(0, 0)->checkState(), Qt::Checked);
-    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "Select");
-    EXPECT_EQ(list->horizontalHeaderItem(1)->text(), "Connecting the device ");
+    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), u"Select"_s);
+    EXPECT_EQ(list->horizontalHeaderItem(1)->text(), u"Connecting the device "_s);
 
     list->item(1, 0)->setCheckState(Qt::Checked);  // as a click on the box does
     EXPECT_EQ(list->item(0, 0)->checkState(), Qt::Unchecked);
@@ -131,13 +145,29 @@ TEST_F(ConnectDeviceTest, SaveWithNothingTickedUnlinks) {
     EXPECT_EQ(link.connectCalls, std::vector<std::string>{""});
 }
 
-TEST_F(ConnectDeviceTest, LongNameIsPassedOnCutToNineteenCharacters) {
-    link.devices = {{"AA:00", "Weather station roof"}, {"BB:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}};
-    CConnectDevice dialog(link, work);
-    dialog.open();
-    List(dialog)->item(1, 0)->setCheckState(Qt::Checked);
-    Save(dialog);
-    EXPECT_EQ(link.connectCalls, std::vector<std::string>{"ABCDEFGHIJKLMNOPQRS"});
+TEST_F(ConnectDeviceTest, SaveLinksTheTickedConsolesIdNotItsShownName) {
+    struct Case {
+        const char* what;
+        std::vector<DiscoveredDevice> devices;
+        int tick;
+        const char* linked;
+    };
+    const Case cases[] = {
+        {"a name of 25 characters",
+         {{"AA:00", "Weather station roof"}, {"BB:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}},
+         1,
+         "BB:00"},
+        {"two consoles of one name", {{"AA:00", "Roof"}, {"BB:00", "Roof"}}, 1, "BB:00"},
+    };
+    for (const Case& c : cases) {
+        link.devices = c.devices;
+        link.connectCalls.clear();
+        CConnectDevice dialog(link, work);
+        dialog.open();
+        List(dialog)->item(c.tick, 0)->setCheckState(Qt::Checked);
+        Save(dialog);
+        EXPECT_EQ(link.connectCalls, std::vector<std::string>{c.linked}) << c.what;
+    }
 }
 
 TEST_F(ConnectDeviceTest, ReopeningRebuildsTheListFromTheCurrentConsoles) {
@@ -153,25 +183,27 @@ TEST_F(ConnectDeviceTest, ReopeningRebuildsTheListFromTheCurrentConsoles) {
 
 TEST_F(DialogTest, AboutBoxOpensTheWebAddressOnAClickInsideIt) {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "Open");
+    QDesktopServices::setUrlHandler(u"https"_s, &catcher, "Open");
     CAboutDlg about("https://calvessa.example/station", "(c) Calvessa", nullptr);
     about.show();
-    auto* web = about.findChild<QLabel*>("webLabel");
+    auto* web = about.findChild<QLabel*>(u"webLabel"_s);
     ASSERT_TRUE(web->isVisible());
-    EXPECT_EQ(about.windowTitle(), "About");
-    EXPECT_EQ(about.findChild<QLabel*>("versionLabel")->text(), "CalvessaNet 3.0");
-    EXPECT_EQ(about.findChild<QLabel*>("visitLabel")->text(), "Please visit:");
+    EXPECT_EQ(about.windowTitle(), u"About"_s);
+    EXPECT_EQ(about.findChild<QLabel*>(u"versionLabel"_s)->text(), u"CalvessaNet 3.0"_s);
+    EXPECT_EQ(about.findChild<QLabel*>(u"programVersionLabel"_s)->text(),
+              QString::fromStdString(VersionText()));
+    EXPECT_EQ(about.findChild<QLabel*>(u"visitLabel"_s)->text(), u"Please visit:"_s);
     QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
-    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler(u"https"_s);
     ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened.first(), QUrl("https://calvessa.example/station"));
+    EXPECT_EQ(catcher.opened.first(), QUrl(u"https://calvessa.example/station"_s));
 }
 
 TEST_F(DialogTest, AboutBoxWithoutWebValueShowsNoLink) {
     CAboutDlg about("", "", nullptr);
     about.show();
-    EXPECT_FALSE(about.findChild<QLabel*>("webLabel")->isVisible());
-    EXPECT_FALSE(about.findChild<QLabel*>("visitLabel")->isVisible());
+    EXPECT_FALSE(about.findChild<QLabel*>(u"webLabel"_s)->isVisible());
+    EXPECT_FALSE(about.findChild<QLabel*>(u"visitLabel"_s)->isVisible());
 }
 
 TEST(WithoutColons, HostTitleIsTheLabelWithoutItsColons) {
@@ -207,7 +239,8 @@ TEST(WebAddressFor, OpensOnlyWebAddresses) {
         {"smb://server/share", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WebAddressFor(c.web).toString(), c.expected) << c.web;
+        EXPECT_EQ(WebAddressFor(QString::fromUtf8(c.web)).toString(), QString::fromUtf8(c.expected))
+            << c.web;
     }
 }
 

@@ -18,6 +18,8 @@
 namespace calvessa {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using calvessa::testing::FakeLink;
 using calvessa::testing::OnNextModal;
 
@@ -45,7 +47,7 @@ class MainFrameTest : public ::testing::Test {
     }
 
     QTemporaryDir folder;
-    ConfigFile config{folder.filePath("QW8100.ini").toStdString()};
+    ConfigFile config{folder.filePath(u"QW8100.ini"_s).toStdString()};
     std::string languageName = "English";
     ShellTranslation translation;
     FakeLink link;
@@ -56,16 +58,16 @@ class MainFrameTest : public ::testing::Test {
 TEST_F(MainFrameTest, StatusWaitsAMinuteThenAsksToCheckTheNetwork) {
     auto frame = MakeFrame();
     // Before the first refresh cycle, too.
-    EXPECT_EQ(frame->deviceText(), "Current Device:Not Connected. Please wait..");
+    EXPECT_EQ(frame->deviceText(), u"Current Device:Not Connected. Please wait.."_s);
     NotConnectedCycles cycles;
     for (int cycle = 0; cycle <= NotConnectedCycles::kPatience; ++cycle) {
         frame->UpdateStatusBar(cycles);
-        ASSERT_EQ(frame->deviceText(), "Current Device:Not Connected. Please wait..") << cycle;
+        ASSERT_EQ(frame->deviceText(), u"Current Device:Not Connected. Please wait.."_s) << cycle;
         cycles.CycleEnded();
     }
     frame->UpdateStatusBar(cycles);
-    EXPECT_EQ(frame->deviceText(), "Current Device:Not Connected. Check WiFi connection.");
-    EXPECT_EQ(frame->localIpText(), "Local IP:127.0.0.1");
+    EXPECT_EQ(frame->deviceText(), u"Current Device:Not Connected. Check WiFi connection."_s);
+    EXPECT_EQ(frame->localIpText(), u"Local IP:127.0.0.1"_s);
 }
 
 TEST_F(MainFrameTest, StatusShowsTheConsoleOnceConnectedAndWaitsAgainAfterADrop) {
@@ -74,11 +76,11 @@ TEST_F(MainFrameTest, StatusShowsTheConsoleOnceConnectedAndWaitsAgainAfterADrop)
     for (int cycle = 0; cycle < 40; ++cycle) cycles.CycleEnded();
     link.status = {true, "Garden"};
     frame->UpdateStatusBar(cycles);
-    EXPECT_EQ(frame->deviceText(), "Current Device:Garden");
+    EXPECT_EQ(frame->deviceText(), u"Current Device:Garden"_s);
     cycles.CycleEnded();
     link.status = {false, ""};
     frame->UpdateStatusBar(cycles);
-    EXPECT_EQ(frame->deviceText(), "Current Device:Not Connected. Please wait..");
+    EXPECT_EQ(frame->deviceText(), u"Current Device:Not Connected. Please wait.."_s);
 }
 
 TEST_F(MainFrameTest, ClientAreaShowsTheWholeDashboardAboveTheStatusBar) {
@@ -113,7 +115,7 @@ TEST_F(MainFrameTest, CommandsWithoutTheirDialogsAreListedButDisabled) {
     for (const Case& c : cases) {
         QAction* action = frame->action(c.command);
         ASSERT_NE(action, nullptr) << c.text;
-        EXPECT_EQ(action->text(), c.text);
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(action->isEnabled(), c.enabled) << c.text;
     }
     EXPECT_EQ(frame->action(MenuCommand::Chart), nullptr);  // English has none
@@ -155,11 +157,11 @@ TEST_F(MainFrameTest, AboutShowsTheWebAddressOfTheConfigurationFile) {
     frame->show();
     QString shown;
     OnNextModal([&shown](QDialog& dialog) {
-        shown = dialog.findChild<QLabel*>("webLabel")->text();
+        shown = dialog.findChild<QLabel*>(u"webLabel"_s)->text();
         dialog.accept();
     });
     frame->action(MenuCommand::About)->trigger();
-    EXPECT_EQ(shown, "https://calvessa.example/help");
+    EXPECT_EQ(shown, u"https://calvessa.example/help"_s);
 }
 
 TEST_F(MainFrameTest, ClosingStopsTheLink) {
@@ -174,7 +176,7 @@ TEST_F(MainFrameTest, ConfirmedLanguageRestartsEvenForTheSameLanguage) {
     auto frame = MakeFrame();
     frame->show();
     OnNextModal([](QDialog& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
     });
     frame->action(MenuCommand::Language)->trigger();
     EXPECT_EQ(restarts, 1);

@@ -10,6 +10,8 @@
 namespace calvessa {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 QMessageBox* OpenBox(QWidget& parent) {
     const auto boxes = parent.findChildren<QMessageBox*>();
     return boxes.isEmpty() ? nullptr : boxes.first();
@@ -25,8 +27,8 @@ TEST(MessageBoxNotifier, NoticeFromALinkThreadAppearsOnTheGuiThreadWithoutBlocki
     link.join();  // returned without anyone closing the box
     QTRY_VERIFY(OpenBox(window) != nullptr);
     QMessageBox* box = OpenBox(window);
-    EXPECT_EQ(box->text(), "IP change or wifi off,Please restart the program.");
-    EXPECT_EQ(box->windowTitle(), "CalvessaNet");
+    EXPECT_EQ(box->text(), u"IP change or wifi off,Please restart the program."_s);
+    EXPECT_EQ(box->windowTitle(), u"CalvessaNet"_s);
     EXPECT_EQ(box->icon(), QMessageBox::Warning);
     EXPECT_EQ(box->thread(), QApplication::instance()->thread());
     box->close();

@@ -12,12 +12,14 @@
 namespace calvessa {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // True while some process holds a lock on `path`, read from /proc/locks so that looking
 // never takes the lock itself.
 bool LockHeld(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) return false;
-    QFile locks("/proc/locks");
+    QFile locks(u"/proc/locks"_s);
     if (!locks.open(QIODevice::ReadOnly)) return false;
     const QByteArray inode = ":" + QByteArray::number(static_cast<qulonglong>(info.st_ino)) + " ";
     for (const QByteArray& line : locks.readAll().split('\n')) {
@@ -30,27 +32,27 @@ TEST(SecondInstance, EndsAtOnceWithoutAWindowOrAMessage) {
     QTemporaryDir runtime;
     QTemporaryDir data;
     ASSERT_TRUE(runtime.isValid() && data.isValid());
-    QFile ini(data.filePath("QW8100.ini"));
+    QFile ini(data.filePath(u"QW8100.ini"_s));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[Language]\nLanguage=English\n");
     ini.close();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    const QStringList arguments{"--local-ip", "127.0.0.1", "--data-dir", data.path()};
+    env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    const QStringList arguments{u"--local-ip"_s, u"127.0.0.1"_s, u"--data-dir"_s, data.path()};
 
     QProcess first;
     first.setProcessEnvironment(env);
-    first.start(CALVESSA_EXECUTABLE, arguments);
+    first.start(QStringLiteral(CALVESSA_EXECUTABLE), arguments);
     ASSERT_TRUE(first.waitForStarted());
-    const QString lock = runtime.filePath("qw8100-wifi.lock");
+    const QString lock = runtime.filePath(u"qw8100-wifi.lock"_s);
     QTRY_VERIFY_WITH_TIMEOUT(LockHeld(lock) || first.state() == QProcess::NotRunning, 20000);
     ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
 
     QProcess second;
     second.setProcessEnvironment(env);
-    second.start(CALVESSA_EXECUTABLE, arguments);
+    second.start(QStringLiteral(CALVESSA_EXECUTABLE), arguments);
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
@@ -71,14 +73,15 @@ TEST(Termination, SignalDuringTheFirstStartDialogEndsTheStartCleanly) {
     QTemporaryDir data;
     ASSERT_TRUE(runtime.isValid() && data.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(CALVESSA_EXECUTABLE, {"--local-ip", "127.0.0.1", "--data-dir", data.path()});
+    program.start(QStringLiteral(CALVESSA_EXECUTABLE),
+                  {u"--local-ip"_s, u"127.0.0.1"_s, u"--data-dir"_s, data.path()});
     ASSERT_TRUE(program.waitForStarted());
     // English is written just before the language dialog opens.
-    const ConfigFile config(data.filePath("QW8100.ini").toStdString());
+    const ConfigFile config(data.filePath(u"QW8100.ini"_s).toStdString());
     QTRY_VERIFY_WITH_TIMEOUT(
         config.Language() == "English" || program.state() == QProcess::NotRunning, 20000);
     ASSERT_EQ(program.state(), QProcess::Running);
@@ -86,6 +89,43 @@ TEST(Termination, SignalDuringTheFirstStartDialogEndsTheStartCleanly) {
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(CommandLineRefusal, UnknownOptionOrStrayWordEndsWithCodeTwoInBothModes) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* named;  // the refused word, which the message must name
+    };
+    const Case cases[] = {
+        {"window_unknown_option",
+         {QStringLiteral("--local-adress"), QStringLiteral("127.0.0.1")},
+         "--local-adress"},
+        {"window_stray_word", {QStringLiteral("headless")}, "headless"},
+        {"headless_unknown_option",
+         {QStringLiteral("--headless"), QStringLiteral("--verbose")},
+         "--verbose"},
+        {"headless_toolkit_option",
+         {QStringLiteral("--headless"), QStringLiteral("-platform"), QStringLiteral("offscreen")},
+         "-platform"},
+    };
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(CALVESSA_EXECUTABLE), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 2);
+        const QByteArray error = program.readAllStandardError();
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(runtime.filePath(QStringLiteral("qw8100-wifi.lock"))));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,9 +11,12 @@
 #include "app/config_file.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/translation.h"
+#include "support/recording_notifier.h"
 
 namespace calvessa {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // The station without its link started: nothing listens, nothing is sent.
 class StationShellTest : public ::testing::Test {
@@ -33,7 +38,7 @@ class StationShellTest : public ::testing::Test {
 TEST_F(StationShellTest, SaveWithNothingTickedUnlinksAndKeepsTheSavedLink) {
     CConnectDevice dialog(station, work);
     dialog.open();
-    QTest::mouseClick(dialog.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(u"saveButton"_s), Qt::LeftButton);
     work.JoinAll();
     EXPECT_EQ(station.LinkedMac(), "");
     EXPECT_FALSE(station.Status().connected);
@@ -43,9 +48,10 @@ TEST_F(StationShellTest, SaveWithNothingTickedUnlinksAndKeepsTheSavedLink) {
 TEST_F(StationShellTest, DashboardOfAStationWithoutDataShowsEveryValueMissing) {
     DashboardSnapshot snapshot;
     station.Rebuild(snapshot);
-    EXPECT_EQ(snapshot.values[layout::kRelativePressureRow][layout::kCurrent], "--.- hpa");
-    EXPECT_EQ(snapshot.values[layout::kIndoorTemperatureRow][layout::kMin], "--.- °C");
-    EXPECT_EQ(snapshot.values[layout::kUvIndexRow][layout::kCurrent], "--");
+    EXPECT_EQ(snapshot.values[layout::kRelativePressureRow][layout::kCurrent], u"--.- hpa"_s);
+    EXPECT_EQ(snapshot.values[layout::kIndoorTemperatureRow][layout::kMin],
+              QStringLiteral("--.- °C"));
+    EXPECT_EQ(snapshot.values[layout::kUvIndexRow][layout::kCurrent], u"--"_s);
     EXPECT_EQ(snapshot.windDirection, 0xFFFF);
 }
 
@@ -53,6 +59,36 @@ TEST_F(StationShellTest, StopReachesTheDashboard) {
     EXPECT_FALSE(station.StopRequested());
     station.RequestStop();
     EXPECT_TRUE(station.StopRequested());
+}
+
+}  // namespace
+}  // namespace calvessa
+
+namespace calvessa {
+namespace {
+
+TEST(StationShellPorts, AnUnavailablePortIsNamedInTheUsersLanguage) {
+    struct Case {
+        const char* language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"English",
+         "The UDP port 36745 cannot be used (Address already in use). Another copy of the "
+         "program may be running: close it, then start the program again."},
+        {"Chinese", "绑定端口失败"},
+    };
+    QTemporaryDir folder;
+    const DataFolder paths = DataFolder::At(folder.path().toStdString());
+    testing::RecordingNotifier notes;
+    ShellTranslation translation;
+    StationShell station{paths, HostChoice{"127.0.0.1", 0}, "", notes};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(translation.Install(c.language));
+        notes.clear();
+        station.PortUnavailable(36745, PortProtocol::Udp, EADDRINUSE);
+        EXPECT_EQ(notes.texts(), std::vector<std::string>{c.expected}) << c.language;
+    }
 }
 
 }  // namespace

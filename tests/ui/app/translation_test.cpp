@@ -19,7 +19,8 @@ TEST(TranslationFor, SavedNameElseTheSystemsLanguageElseEnglish) {
         {"Danish", "ja_JP", "da"}, {"Italian", "C", "it"},     {"", "C", "en"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TranslationFor(c.saved, QLocale(c.system)), c.expected)
+        EXPECT_EQ(TranslationFor(c.saved, QLocale(QString::fromUtf8(c.system))),
+                  QString::fromUtf8(c.expected))
             << c.saved << " on " << c.system;
     }
 }

@@ -1,0 +1,153 @@
+// Clear history from the Factory dialog's command, sent through a real session to a
+// simulated console, and the downloads after it: nothing stored before the clear may be
+// lost or doubled, and every record written after it must arrive.
+#include <gtest/gtest.h>
+
+#include "console_simulator/console_simulator.h"
+#include "link/block_exchange.h"
+#include "link/blocks.h"
+#include "link/history_sample.h"
+#include "link/station_session.h"
+#include "settings/factory_form.h"
+#include "support/history_samples.h"
+#include "support/loopback_peer.h"
+#include "support/recording_notifier.h"
+#include "support/temp_dir.h"
+#include "support/wait_for.h"
+
+namespace calvessa {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::WaitFor;
+
+constexpr const char* kPc = "127.0.0.1";
+
+class DownloadCounter final : public SessionObserver {
+  public:
+    void DownloadDone(bool ok, const DownloadReport&) override {
+        if (ok) ++downloads;
+    }
+    std::atomic<int> downloads{0};
+};
+
+struct ClearCase {
+    const char* name;
+    std::size_t records;  // before the clear
+    std::size_t recordsPerFile;
+};
+
+class HistoryClear : public ::testing::TestWithParam<ClearCase> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::copy_file(
+            std::filesystem::path(CALVESSA_PROGRAM_DIR) / "QW8100.db", dir / "QW8100.db"));
+        bool created = false;
+        UniqueFd port = MakeBoundSocket(SOCK_STREAM, kPc, 0, created);
+        settings.localIp = kPc;
+        settings.databasePath = dir / "QW8100.db";
+        settings.timing.tick = 10ms;
+        settings.timing.searchPeriod = 100ms;
+        settings.timing.receiveWait = 1s;
+        settings.timing.gateWait = 10s;
+        settings.ports = {BoundPort(port.Get()), 0, 0};
+        settings.notifier = &notes;
+        settings.observer = &events;
+        sim::ConsoleOptions console;
+        console.historyRecords = GetParam().records;
+        console.recordsPerFile = GetParam().recordsPerFile;
+        console.recordInterval = 1h;  // the history grows only when the test says so
+        settings.linkedMac = console.mac;
+        simOptions.pcAddress = kPc;
+        simOptions.ports.listen = settings.ports.listen;
+        simOptions.reconnectDelay = 50ms;
+        simOptions.consoles = {console};
+        port.Reset();
+        sim.emplace(simOptions);
+        std::string error;
+        ASSERT_TRUE(sim->Start(&error)) << error;
+        settings.ports.console = sim->DiscoveryPort();
+        session.emplace(data, settings);
+        session->LinkStartThread();
+    }
+    void TearDown() override {
+        session.reset();
+        if (sim) sim->Stop();
+    }
+
+    sim::ConsoleState& Console() { return sim->Console(0).State(); }
+    std::vector<HistoryRecord> ConsoleRows() {
+        std::vector<HistoryRecord> rows;
+        for (const sim::HistoryFile& f : Console().HistoryFiles())
+            for (std::size_t k = 0; k < f.Count(); ++k)
+                rows.push_back(DecodeHistorySample(f.Record(k)));
+        return rows;
+    }
+    std::vector<HistoryRecord> StoredRows() {
+        RecordsDatabase db;
+        if (db.Open(settings.databasePath) < 0) return {};
+        return testing::StoredRows(db, sim->Console(0).Options().mac);
+    }
+    // What the dialog's worker does after the user confirmed Clear history.
+    bool ClearHistoryAsTheDialogDoes() {
+        FactoryForm form;
+        form.Open(data.Get<kFactoryIndex>());
+        const auto command = form.Press(FactoryAction::ClearHistory, [] { return true; });
+        if (!command) return false;
+        const auto write = [this](const FactoryBlock& b) {
+            const auto bytes = b.Encode();
+            return WriteFactory(*session, bytes);
+        };
+        return SendFactoryCommand(*command, write, notes, "not confirmed");
+    }
+
+    testing::TempDir dir;
+    testing::RecordingNotifier notes;
+    DownloadCounter events;
+    StationData data;
+    SessionSettings settings;
+    sim::SimulatorOptions simOptions;
+    std::optional<sim::ConsoleSimulator> sim;
+    std::optional<StationSession> session;
+};
+
+// Off until the download fetches a console again from the start when its memory no
+// longer matches the stored progress: until then the new records are never fetched.
+TEST_P(HistoryClear, DISABLED_RecordsAfterAClearArriveAndNoneStoredBeforeIsLostOrDoubled) {
+    ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));
+    const std::vector<HistoryRecord> before = StoredRows();
+    ASSERT_EQ(before, ConsoleRows());
+    ASSERT_EQ(before.size(), GetParam().records);
+    // A sweep has filled the FACTORY block the dialog opens with.
+    ASSERT_TRUE(
+        WaitFor([&] { return !StationInfo::Decode(data.Get<kAboutIndex>())->model.empty(); }, 60s));
+
+    ASSERT_TRUE(ClearHistoryAsTheDialogDoes());
+    EXPECT_EQ(Console().HistoryCount(), 0u);
+    Console().AppendRecords(7);
+
+    std::vector<HistoryRecord> expected = before;
+    const std::vector<HistoryRecord> fresh = ConsoleRows();
+    ASSERT_EQ(fresh.size(), 7u);
+    expected.insert(expected.end(), fresh.begin(), fresh.end());
+    EXPECT_TRUE(WaitFor([&] { return StoredRows() == expected; }, 30s))
+        << StoredRows().size() << " rows stored, " << expected.size() << " expected";
+    if (HasFailure()) return;
+    // A later download finds nothing new and stores nothing twice.
+    const int after = events.downloads;
+    ASSERT_TRUE(WaitFor([&] { return events.downloads > after + 1; }, 60s));
+    EXPECT_TRUE(StoredRows() == expected) << StoredRows().size() << " rows stored";
+    EXPECT_TRUE(notes.texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, HistoryClear,
+    ::testing::Values(
+        // The stored progress names file 1 with more records than the new file 1 holds.
+        ClearCase{"SameFileFewerRecords", 40, 100000},
+        // The stored progress names file 3; after the clear every file id is lower.
+        ClearCase{"EveryIdBelowTheStoredOne", 250, 100}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace calvessa
