@@ -113,7 +113,17 @@ void StationSession::RunSweep() {
         if (hold) CloseRetired();
     }
     // The sweep takes the gate itself, and gives up when it does not open in time.
-    observer_.SweepFinished(ReadSweepReport(*this, data_));
+    const SweepReport report = ReadSweepReport(*this, data_);
+    if (report.ok()) KeepDeviceBlocks();
+    observer_.SweepFinished(report);
+}
+
+void StationSession::KeepDeviceBlocks() {
+    const StationSnapshot station = data_.Snapshot();
+    // Only written when they changed; a failure costs nothing but stale units for an
+    // export, and the next sweep tries again.
+    (void)deviceBlocks_.Keep(settings_.databasePath, CurrentDeviceId(), station.Block(kSetupIndex),
+                             station.Block(kCalibrationIndex));
 }
 
 void StationSession::RunDownload() {

@@ -34,6 +34,7 @@
 #include "link/session_observer.h"
 #include "link/station_data.h"
 #include "link/unique_fd.h"
+#include "records/device_blocks_store.h"
 #include "records/records_database.h"
 
 namespace calvessa {
@@ -128,6 +129,7 @@ class StationSession final : public ConsoleLink {
     void TakeAnswer(const std::string& mac, const std::string& ip);
     void WatchdogDrop();
     void RunSweep();
+    void KeepDeviceBlocks();
     void RunDownload();
     // Closes the descriptors of dropped connections; the caller holds the gate.
     void CloseRetired();
@@ -168,6 +170,8 @@ class StationSession final : public ConsoleLink {
 
     // Used by the poll thread only, inside the gate.
     RecordsDatabase downloadDatabase_;
+    // The console's last SETUP and CALIBRATION blocks, for exports without a console.
+    DeviceBlocksStore deviceBlocks_;
     HistoryBuffer historyBuffer_;
     // Used by LoadDeviceNames only, from whichever thread calls it.
     std::mutex namesDatabaseLock_;
