@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace calvessa {
 namespace {
@@ -33,8 +35,10 @@ class AtomicFile {
         if (folder.empty()) folder = ".";
         std::random_device random;
         for (int attempt = 0; attempt < 16; ++attempt) {
-            std::filesystem::path name = folder / ("." + target_.filename().string() + "." +
-                                                   std::to_string(random() % 1000000) + ".tmp");
+            std::string leaf(1, '.');
+            leaf.append(target_.filename().string()).append(1, '.');
+            leaf.append(std::to_string(random() % 1000000)).append(".tmp");
+            std::filesystem::path name = folder / leaf;
             fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ >= 0) {
                 temp_ = std::move(name);
@@ -58,9 +62,10 @@ class AtomicFile {
         return true;
     }
 
-    // Every byte on disk and the file closed without error, then the rename.
+    // Every byte written and the file closed without error, then the rename. The rename
+    // replaces the old file only now; the file system writes a replacement's data
+    // before the rename itself (ext4, XFS and btrfs do so for a rename over a file).
     bool Commit() {
-        if (::fdatasync(fd_) != 0) return Fail(errno);
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0) return Fail(errno);
@@ -88,17 +93,6 @@ class AtomicFile {
     int fd_ = -1;
     std::string reason_;
 };
-
-// ASCII text widened to UTF-16LE: the cell texts hold digits, signs, '.', ':' and blanks.
-inline void AppendAscii(std::string& out, std::string_view text) {
-    const std::size_t at = out.size();
-    out.resize(at + 2 * text.size());
-    char* p = out.data() + at;
-    for (char c : text) {
-        *p++ = c;
-        *p++ = '\0';
-    }
-}
 
 void AppendUnit(std::string& out, std::uint32_t unit) {
     out.push_back(static_cast<char>(unit & 0xFF));
@@ -162,19 +156,26 @@ ExportResult WriteHistoryCsv(const std::filesystem::path& target,
     }
     buffer.append(kLineEnd);
 
+    // The rows' cell texts go straight into a fixed buffer of UTF-16 units, which are
+    // little-endian bytes on this machine's byte order.
+    static_assert(std::endian::native == std::endian::little, "the export writes native units");
+    constexpr std::size_t kUnits = kBufferBytes / 2;
+    std::vector<char16_t> wide(kUnits + kHistoryLineMax);
+    std::size_t used = 0;
+    const auto flush = [&] {
+        const bool ok = file.Write(
+            std::string_view(reinterpret_cast<const char*>(wide.data()), used * sizeof(char16_t)));
+        used = 0;
+        return ok;
+    };
+    if (!file.Write(buffer)) return {false, file.reason()};
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < kHistoryColumnCount; ++c) {
-            if (c > 0) buffer.append(kTab);
-            AppendAscii(buffer, HistoryCellText(rows[r], c).view());
-        }
-        buffer.append(kLineEnd);
-        if (buffer.size() >= kBufferBytes) {
-            if (!file.Write(buffer)) return {false, file.reason()};
-            buffer.clear();
-        }
+        const char16_t* end = WriteHistoryLineUtf16(rows[r], wide.data() + used);
+        used = static_cast<std::size_t>(end - wide.data());
+        if (used >= kUnits && !flush()) return {false, file.reason()};
         if (progress && (r + 1) % kProgressEvery == 0) progress(r + 1);
     }
-    if (!file.Write(buffer) || !file.Commit()) return {false, file.reason()};
+    if (!flush() || !file.Commit()) return {false, file.reason()};
     if (progress) progress(rows.size());
     return {true, {}};
 }

@@ -85,7 +85,20 @@ struct HistoryColumnSpec {
 };
 extern const std::array<HistoryColumnSpec, kHistoryColumnCount> kHistoryColumns;
 
-// A cell's text, kept in place: the longest is a time text.
+// Room for the longest cell text, a time text.
+inline constexpr std::size_t kCellTextCapacity = 24;
+
+// Writes the text of `column` of `row` to `out` (room for kCellTextCapacity characters);
+// returns its length, 0 for a column beyond the last. The texts are ASCII.
+std::size_t WriteHistoryCell(const HistoryListRow& row, int column, char* out);
+// The same text as UTF-16 code units.
+std::size_t WriteHistoryCellUtf16(const HistoryListRow& row, int column, char16_t* out);
+// A whole export line of `row` as UTF-16 code units: the 21 cell texts separated by tabs
+// and ended by "\r\n" (room for kHistoryLineMax units). Returns the end.
+inline constexpr std::size_t kHistoryLineMax = kHistoryColumnCount * (kCellTextCapacity + 1) + 2;
+char16_t* WriteHistoryLineUtf16(const HistoryListRow& row, char16_t* out);
+
+// A cell's text, kept in place.
 class CellText {
   public:
     std::string_view view() const { return {data_.data(), size_}; }
@@ -93,7 +106,7 @@ class CellText {
     void resize(std::size_t n) { size_ = n; }
 
   private:
-    std::array<char, 24> data_{};
+    std::array<char, kCellTextCapacity> data_{};
     std::size_t size_ = 0;
 };
 

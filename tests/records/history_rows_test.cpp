@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <string>
 
 #include "common/raw_conversions.h"
@@ -126,6 +127,49 @@ TEST(HistoryRows, DecimalPointStaysAPointUnderACommaLocale) {
 TEST(HistoryRows, AYearOfRowsFitsTheMemoryBudget) {
     // 525,600 rows in one array, no allocation per row, under 64 MiB.
     EXPECT_LT(sizeof(HistoryListRow) * 525600, 64u * 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace calvessa
+
+namespace calvessa {
+namespace {
+
+// The table's one decimal must be what "%0.1f" prints, ties and signs included.
+TEST(HistoryRows, FloatCellsMatchPrintfToOneDecimalForEveryKindOfValue) {
+    std::vector<float> values{0.25f,  0.35f,  -0.25f,    -0.04f,    0.05f, 0.15f, 2.5f,    1013.25f,
+                              29.95f, -40.0f, 300000.0f, 12345.65f, 0.0f,  -0.0f, 99999.9f};
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        values.push_back(static_cast<float>(static_cast<std::int32_t>(seed % 6000000) - 3000000) /
+                         (i % 2 ? 10.0f : 1000.0f));
+    }
+    for (float v : values) {
+        HistoryListRow row;
+        row.inTemp = v;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%0.1f", static_cast<double>(v));
+        ASSERT_EQ(HistoryCellText(row, static_cast<int>(HistoryColumn::InTemp)).view(),
+                  std::string_view(expected))
+            << v;
+    }
+}
+
+TEST(HistoryRows, TheExportLineHoldsTheCellTextsOfTheTable) {
+    StoredRow stored;
+    stored.time = "2015-10-14 01:48";
+    stored.values[static_cast<std::size_t>(ReadingColumn::InTemp)] = 215;
+    const HistoryListRow row = ConvertRow(stored, 3, {});
+    std::u16string line(kHistoryLineMax, u'\0');
+    line.resize(static_cast<std::size_t>(WriteHistoryLineUtf16(row, line.data()) - line.data()));
+    std::u16string expected;
+    for (int c = 0; c < kHistoryColumnCount; ++c) {
+        if (c > 0) expected += u'\t';
+        for (char ch : HistoryCellText(row, c).view()) expected += static_cast<char16_t>(ch);
+    }
+    expected += u"\r\n";
+    EXPECT_TRUE(line == expected);
 }
 
 }  // namespace
