@@ -8,6 +8,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <cmath>
 #include <limits>
 
 #include "records/csv_export.h"
@@ -55,7 +56,22 @@ void CTchart1::SetLeftAutoScale(bool on) {
     if (on) FitLeftAxis();
 }
 
-void CTchart1::SetLeftRange(double min, double max) { left_->setRange(min, max); }
+void CTchart1::SetLeftRange(double min, double max) {
+    left_->setRange(min, max);
+    // The range stays as set; the labels fall on round values inside it.
+    const double span = max - min;
+    if (!(span > 0)) return;
+    const double rough = span / 6;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = magnitude;
+    for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        step = factor * magnitude;
+        if (step >= rough) break;
+    }
+    left_->setTickType(QValueAxis::TicksDynamic);
+    left_->setTickAnchor(std::ceil(min / step) * step);
+    left_->setTickInterval(step);
+}
 void CTchart1::SetLeftTitle(const QString& title) { left_->setTitleText(title); }
 QString CTchart1::LeftTitle() const { return left_->titleText(); }
 
@@ -103,6 +119,7 @@ void CTchart1::FitLeftAxis() {
         lo -= 1;
         hi += 1;
     }
+    left_->setTickType(QValueAxis::TicksFixed);
     left_->setRange(lo, hi);
     left_->applyNiceNumbers();
 }

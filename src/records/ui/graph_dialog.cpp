@@ -51,6 +51,8 @@ CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& 
     layout->setContentsMargins(0, 0, 0, 0);
     chart_ = std::make_unique<CTchart1>(ui_->chartHost);
     layout->addWidget(chart_->view());
+    // Empty until the first query, over the range handed over.
+    chart_->SetBottomRange(start, end);
 
     // The console list as the history browser fills it.
     RecordsQuery query;
