@@ -1,52 +1,63 @@
-// What one refresh costs the GUI thread: rebuilding the texts from the records, and
-// painting the whole dashboard off screen.
+// What the dashboard costs the GUI thread: one refresh cycle's texts, and one paint with
+// the fixed captions already laid out (as every repaint but the first draws it), against
+// drawing the whole dashboard afresh.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 
 #include "display/ui/dashboard_captions.h"
 #include "display/ui/dashboard_painter.h"
-#include "display/ui/dashboard_snapshot.h"
 
 namespace {
 
 using namespace calvessa;
 
-DashboardSnapshot Sample() {
-    LiveRecord live;
-    live.windDirection = 225;
-    live.indoorTemperature = 21.4f;
-    live.outdoorTemperature = 12.6f;
-    live.relativePressure = 1013.2f;
-    live.dailyRain = 12.3f;
-    live.yearlyRain = 642.5f;
-    DashboardSnapshot s;
-    FillDashboardSnapshot(s, live, ExtremesRecord{}, UnitSettings{}, NoReading);
-    s.captions = LoadDashboardCaptions();
-    return s;
+DashboardReadings Sample() {
+    DashboardReadings r;
+    r.live.windDirection = 225;
+    r.live.indoorTemperature = 21.4f;
+    r.live.outdoorTemperature = 12.6f;
+    r.live.relativePressure = 1013.2f;
+    r.live.dailyRain = 12.3f;
+    r.live.yearlyRain = 642.5f;
+    return r;
 }
 
-void BM_RebuildTexts(benchmark::State& state) {
-    LiveRecord live;
-    live.indoorTemperature = 21.4f;
-    live.dailyRain = 12.3f;
-    DashboardSnapshot s;
+void BM_MakeFrame(benchmark::State& state) {
+    const DashboardReadings r = Sample();
     for (auto _ : state) {
-        FillDashboardSnapshot(s, live, ExtremesRecord{}, UnitSettings{}, NoReading);
-        benchmark::DoNotOptimize(s);
+        DashboardFrame frame = MakeDashboardFrame(r);
+        benchmark::DoNotOptimize(frame);
     }
 }
-BENCHMARK(BM_RebuildTexts);
+BENCHMARK(BM_MakeFrame);
 
-void BM_PaintDashboard(benchmark::State& state) {
-    const QImage background = DashboardBackground();
-    const DashboardSnapshot s = Sample();
+void BM_PaintOverFixedLayer(benchmark::State& state) {
+    const DashboardPainter painter;
+    const QImage layer = painter.FixedLayer(DashboardBackground(), LoadDashboardCaptions());
+    const DashboardFrame frame = MakeDashboardFrame(Sample());
+    QImage target(layer.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        QImage image = RenderDashboard(background, s);
+        QPainter p(&target);
+        p.drawImage(0, 0, layer);
+        painter.PaintFrame(p, frame);
+        p.end();
+        benchmark::DoNotOptimize(target);
+    }
+}
+BENCHMARK(BM_PaintOverFixedLayer)->Unit(benchmark::kMillisecond);
+
+void BM_RenderWholeDashboard(benchmark::State& state) {
+    const QImage background = DashboardBackground();
+    const DashboardCaptions captions = LoadDashboardCaptions();
+    const DashboardFrame frame = MakeDashboardFrame(Sample());
+    for (auto _ : state) {
+        QImage image = RenderDashboard(background, captions, frame);
         benchmark::DoNotOptimize(image);
     }
 }
-BENCHMARK(BM_PaintDashboard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWholeDashboard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

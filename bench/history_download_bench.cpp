@@ -1,148 +1,54 @@
-// The history download end to end: a simulated console in a process of its own serves
-// 500,000 records over loopback, and the download fetches, decodes and stores them in
-// a fresh database. In the same run, a plain loop inserts the same rows through one
-// prepared statement in one transaction; the download must keep at least 70 % of its
-// rate. The resident size of this process is sampled during the download, where it
-// must stay within the record buffer plus 32 MiB.
+// The history download end to end against plain insert loops, interleaved round by
+// round in one process: a simulated console in a process of its own serves 500,000
+// records over loopback, and the download fetches, decodes and stores them in a fresh
+// database. In each round, right after the download, two plain loops insert the same
+// rows into a fresh database of the same schema, with the same pragmas, the same
+// transaction size (one chunk) and the same passive checkpoint at the end:
+//   - OneRowLoop: one prepared one-row statement through the program's SQLite layer;
+//   - RawMultiRowLoop: the SQLite C API alone, 50 rows a statement, TIME texts
+//     ready-made.
+// Each loop reports `ratio`: its time over the download's time of the same round, so a
+// ratio above 1 means the download is faster. The summary at the end gives the ratios'
+// minimum, median and maximum over the rounds.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <atomic>
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "link/bound_socket.h"
 #include "link/history_download.h"
 #include "plain_insert.h"
-#include "records/empty_database.h"
 #include "records/records_database.h"
 #include "records/sqlite.h"
-
-extern char** environ;
+#include "simulator_process.h"
 
 namespace calvessa {
 namespace {
 
 constexpr std::size_t kRecords = 500'000;
+constexpr int kRounds = 7;
 constexpr const char* kMac = "02:00:00:00:00:01";
-constexpr const char* kPc = "127.0.0.1";
+// The pragmas of the download's connection (RecordsDatabase::Open, HoldCheckpoints).
+constexpr const char* kPragmas =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0";
 
-std::string Schema() {
-    std::ifstream in(CALVESSA_SCHEMA_FILE);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-long ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-// The simulator program, serving one console on 127.0.0.2 that connects to `port`.
-class SimulatorProcess {
-  public:
-    explicit SimulatorProcess(std::uint16_t port) {
-        bool created = false;
-        UniqueFd udp = MakeBoundSocket(SOCK_DGRAM, kPc, 0, created);
-        const std::string discovery = std::to_string(BoundPort(udp.Get()));
-        const std::string pcPort = std::to_string(port), history = std::to_string(kRecords);
-        std::vector<std::string> args{CALVESSA_SIMULATOR,
-                                      "--address",
-                                      "127.0.0.2",
-                                      "--pc",
-                                      kPc,
-                                      "--pc-port",
-                                      pcPort,
-                                      "--discovery-port",
-                                      discovery,
-                                      "--history",
-                                      history,
-                                      "--records-per-file",
-                                      history,
-                                      "--interval",
-                                      "3600",
-                                      "--reconnect",
-                                      "0.05",
-                                      "--mac",
-                                      kMac};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~SimulatorProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool Running() const { return pid_ > 0; }
-
-  private:
-    pid_t pid_ = -1;
-};
-
-// The PC's end: a listener the simulated console connects to.
-struct PcEnd {
-    UniqueFd listener;
-    std::uint16_t port = 0;
-    PcEnd() {
-        bool created = false;
-        listener = MakeBoundSocket(SOCK_STREAM, kPc, 0, created);
-        ::listen(listener.Get(), 5);
-        port = BoundPort(listener.Get());
-    }
-    UniqueFd Accept() {
-        if (!WaitReadable(listener.Get(), std::chrono::minutes(5))) return UniqueFd();
-        return UniqueFd(::accept(listener.Get(), nullptr, nullptr));
-    }
-};
+using Clock = std::chrono::steady_clock;
 
 struct Shared {
-    std::string schema = Schema();
-    std::filesystem::path folder;
-    PcEnd pc;
-    std::optional<SimulatorProcess> simulator;
-    double downloadRate = 0, plainRate = 0;
-    long peakDuringDownload = 0;
+    bench::BenchFolder folder;
+    bench::PcEnd pc;
+    std::optional<bench::SimulatorProcess> simulator;
+    std::vector<HistoryRecord> rows;  // as the first download stored them
+    std::vector<std::string> times;
+    std::array<double, kRounds> downloadSeconds{};
+    std::vector<double> oneRowRatios, rawRatios;
 
-    Shared() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "calvessa-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) folder = pattern;
-        simulator.emplace(pc.port);
-    }
-    ~Shared() {
-        simulator.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::filesystem::path FreshDatabase(const char* name) {
-        const auto db = folder / name;
-        std::error_code ec;
-        for (const char* extra : {"", "-wal", "-shm"})
-            std::filesystem::remove(db.string() + extra, ec);
-        MakeEmptyDatabase(db, schema);
-        return db;
-    }
+    Shared() { simulator.emplace(pc.port, kRecords, kRecords, kMac); }
 };
 
 Shared& TheShared() {
@@ -150,86 +56,150 @@ Shared& TheShared() {
     return shared;
 }
 
-void BM_HistoryDownloadFromSimulator(benchmark::State& state) {
+void ReadBackRows(Shared& s, const std::filesystem::path& path) {
+    RecordsDatabase db;
+    if (db.Open(path) && db.SelectRecords("0000", "9999", kMac))
+        for (; !db.AtEnd(); db.MoveNext())
+            if (auto r = db.CurrentRecord()) s.rows.push_back(*r);
+    db.CloseResult();
+    std::array<char, 24> time{};
+    for (const HistoryRecord& r : s.rows) s.times.emplace_back(FormatRecordTime(r, time));
+}
+
+void Download(benchmark::State& state, int round) {
     Shared& s = TheShared();
     if (!s.simulator->Running()) {
         state.SkipWithError("simulator did not start");
         return;
     }
     HistoryBuffer buffer;
-    long peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto path = s.FreshDatabase("download.db");
+        const auto path = s.folder.FreshDatabase("download.db");
         RecordsDatabase db;
-        db.Open(path);
         UniqueFd connection = s.pc.Accept();
-        std::atomic<bool> sampling{true};
-        std::jthread sampler([&] {
-            while (sampling) {
-                peak = std::max(peak, ResidentBytes());
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
+        if (!db.Open(path) || !db.HoldCheckpoints() || !connection.Valid()) {
+            state.SkipWithError("no database or no console");
+            return;
+        }
         state.ResumeTiming();
 
+        const auto start = Clock::now();
         DownloadReport report;
         const ConsoleChannel channel{connection.Get(), std::chrono::seconds(15), nullptr};
-        if (!DownloadHistory(channel, db, kMac, buffer, &report) || report.recordsStored < kRecords)
-            state.SkipWithError("download failed");
+        const bool ok = DownloadHistory(channel, db, kMac, buffer, &report) && db.Checkpoint();
+        s.downloadSeconds[static_cast<std::size_t>(round)] =
+            std::chrono::duration<double>(Clock::now() - start).count();
+        if (!ok || report.recordsStored != kRecords) state.SkipWithError("download failed");
 
         state.PauseTiming();
-        sampling = false;
-        sampler.join();
+        db.Close();
+        if (s.rows.empty()) ReadBackRows(s, path);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRecords));
-    state.counters["peak_rss_MiB"] = static_cast<double>(peak) / (1 << 20);
-    s.peakDuringDownload = peak;
+    state.SetItemsProcessed(static_cast<std::int64_t>(kRecords));
 }
 
-// The same rows as the download stored, inserted as plainly as the engine allows.
-void BM_PlainPreparedInsertOfTheSameRows(benchmark::State& state) {
+void Ratio(benchmark::State& state, int round, double seconds, std::vector<double>& ratios) {
+    const double download = TheShared().downloadSeconds[static_cast<std::size_t>(round)];
+    if (download <= 0) return;
+    ratios.push_back(seconds / download);
+    state.counters["ratio"] = seconds / download;
+}
+
+void OneRowLoop(benchmark::State& state, int round) {
     Shared& s = TheShared();
-    std::vector<HistoryRecord> rows;
-    {
-        RecordsDatabase db;
-        db.Open(s.folder / "download.db");
-        db.SelectRecords("0000", "9999", kMac);
-        for (; !db.AtEnd(); db.MoveNext())
-            if (auto r = db.CurrentRecord()) rows.push_back(*r);
-        db.CloseResult();
-    }
-    if (rows.size() < kRecords) {
+    if (s.rows.size() != kRecords) {
         state.SkipWithError("no downloaded rows to insert");
         return;
     }
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto path = s.FreshDatabase("plain.db");
+        const auto path = s.folder.FreshDatabase("plain.db");
         sql::Connection c;
-        c.Open(path, sql::OpenMode::ExistingFile);
-        c.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        if (!c.Open(path, sql::OpenMode::ExistingFile) || !c.Execute(kPragmas)) {
+            state.SkipWithError("no database");
+            return;
+        }
         state.ResumeTiming();
 
-        std::array<char, 24> time{};
-        if (!bench::InsertPlainly(c, kMac, rows,
-                                  [&](std::size_t i) { return FormatRecordTime(rows[i], time); }))
-            state.SkipWithError("insert failed");
+        const auto start = Clock::now();
+        const bool ok = bench::InsertPlainly(
+            c, kMac, s.rows, [&](std::size_t i) -> std::string_view { return s.times[i]; },
+            kHistoryChunkRecords);
+        const bool checkpointed = c.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!ok || !checkpointed) state.SkipWithError("insert failed");
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows.size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(kRecords));
+    Ratio(state, round, seconds, s.oneRowRatios);
 }
 
-BENCHMARK(BM_HistoryDownloadFromSimulator)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
-BENCHMARK(BM_PlainPreparedInsertOfTheSameRows)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
+void RawMultiRowLoop(benchmark::State& state, int round) {
+    Shared& s = TheShared();
+    if (s.rows.size() != kRecords) {
+        state.SkipWithError("no downloaded rows to insert");
+        return;
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto path = s.folder.FreshDatabase("raw.db");
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK ||
+            sqlite3_exec(db, kPragmas, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            state.SkipWithError("no database");
+            return;
+        }
+        state.ResumeTiming();
+
+        const auto start = Clock::now();
+        const bool ok =
+            bench::InsertRawMultiRow(db, kMac, s.rows, s.times, 50, kHistoryChunkRecords) &&
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr) ==
+                SQLITE_OK;
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!ok) state.SkipWithError("insert failed");
+
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(kRecords));
+    Ratio(state, round, seconds, s.rawRatios);
+}
+
+void PrintSummary(const char* name, std::vector<double> ratios) {
+    if (ratios.empty()) return;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    std::printf("download vs %s over %zu rounds: ratio min %.2f, median %.2f, max %.2f\n", name, n,
+                ratios.front(), median, ratios.back());
+}
 
 }  // namespace
 }  // namespace calvessa
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using namespace calvessa;
+    benchmark::Initialize(&argc, argv);
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string suffix = "/round:" + std::to_string(round);
+        for (auto [name, fn] :
+             {std::pair{"Download", &Download}, std::pair{"OneRowLoop", &OneRowLoop},
+              std::pair{"RawMultiRowLoop", &RawMultiRowLoop}})
+            benchmark::RegisterBenchmark((name + suffix).c_str(), fn, round)
+                ->Iterations(1)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary("the one-row prepared loop", TheShared().oneRowRatios);
+    PrintSummary("the raw multi-row loop", TheShared().rawRatios);
+    return 0;
+}

@@ -1,33 +1,27 @@
-// The history download's store of one slot against a plain prepared-insert loop in one
-// transaction, 500,000 rows each, on the same schema and settings. The download must
-// keep at least 70 % of the plain loop's rate.
+// The store of the history download (chunks of records with their progress, multi-row
+// inserts) against a plain one-row prepared-insert loop committing the same chunks, on
+// the same schema and pragmas, 500,000 rows each, interleaved round by round. The plain
+// loop reports `ratio`: its time over the store's time of the same round.
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
+#include "link/history_download.h"
 #include "plain_insert.h"
-#include "records/empty_database.h"
 #include "records/records_database.h"
 #include "records/sqlite.h"
+#include "simulator_process.h"
 
 namespace calvessa {
 namespace {
 
 constexpr int kRows = 500000;
-
-std::string Schema() {
-    std::ifstream in(CALVESSA_SCHEMA_FILE);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+constexpr int kRounds = 5;
+constexpr const char* kId = "A0:B1:C2:D3:E4:F5";
 
 std::vector<HistoryRecord> Rows() {
     std::vector<HistoryRecord> rows(kRows);
@@ -62,73 +56,95 @@ std::vector<HistoryRecord> Rows() {
     return rows;
 }
 
-class Folder {
-  public:
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "calvessa-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::filesystem::path FreshDatabase(const std::string& schema) {
-        const auto db = path_ / "QW8100.db";
-        std::error_code ec;
-        for (const char* extra : {"", "-wal", "-shm"})
-            std::filesystem::remove(db.string() + extra, ec);
-        MakeEmptyDatabase(db, schema);
-        return db;
-    }
+using Clock = std::chrono::steady_clock;
 
-  private:
-    std::filesystem::path path_;
+struct Shared {
+    std::vector<HistoryRecord> rows = Rows();
+    std::vector<std::string> times;
+    bench::BenchFolder folder;
+    std::array<double, kRounds> storeSeconds{};
+    Shared() {
+        std::array<char, 24> buffer{};
+        for (const auto& r : rows) times.emplace_back(FormatRecordTime(r, buffer));
+    }
 };
 
-void BM_PlainPreparedInsertLoop(benchmark::State& state) {
-    const std::string schema = Schema();
-    const std::vector<HistoryRecord> rows = Rows();
-    // The plain loop gets its TIME texts ready-made: it measures the engine alone.
-    std::vector<std::string> times;
-    std::array<char, 24> buffer{};
-    for (const auto& r : rows) times.emplace_back(FormatRecordTime(r, buffer));
-    Folder folder;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto path = folder.FreshDatabase(schema);
-        sql::Connection c;
-        c.Open(path, sql::OpenMode::ExistingFile);
-        c.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-        state.ResumeTiming();
-
-        if (!bench::InsertPlainly(c, "A0:B1:C2:D3:E4:F5", rows,
-                                  [&](std::size_t i) -> std::string_view { return times[i]; }))
-            state.SkipWithError("insert failed");
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+Shared& TheShared() {
+    static Shared shared;
+    return shared;
 }
 
-void BM_StoreDownloadedSlot(benchmark::State& state) {
-    const std::string schema = Schema();
-    const std::vector<HistoryRecord> rows = Rows();
-    Folder folder;
+void StoreChunks(benchmark::State& state, int round) {
+    Shared& s = TheShared();
     for (auto _ : state) {
         state.PauseTiming();
-        const auto path = folder.FreshDatabase(schema);
         RecordsDatabase db;
-        db.Open(path);
+        if (!db.Open(s.folder.FreshDatabase("store.db")) || !db.HoldCheckpoints()) {
+            state.SkipWithError("no database");
+            return;
+        }
         state.ResumeTiming();
-        if (!db.StoreDownloadedSlot("A0:B1:C2:D3:E4:F5", rows, 1, kRows))
-            state.SkipWithError("store failed");
+        const auto start = Clock::now();
+        const std::span<const HistoryRecord> all(s.rows);
+        bool ok = true;
+        for (std::size_t at = 0; ok && at < all.size(); at += kHistoryChunkRecords) {
+            const auto chunk = all.subspan(at, std::min(kHistoryChunkRecords, all.size() - at));
+            ok = db.StoreDownloadChunk(kId, chunk,
+                                       {1, static_cast<std::uint32_t>(at + chunk.size())});
+        }
+        ok = ok && db.Checkpoint();
+        s.storeSeconds[static_cast<std::size_t>(round)] =
+            std::chrono::duration<double>(Clock::now() - start).count();
+        if (!ok) state.SkipWithError("store failed");
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(kRows);
 }
 
-BENCHMARK(BM_PlainPreparedInsertLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StoreDownloadedSlot)->Unit(benchmark::kMillisecond)->Iterations(3);
+void OneRowLoop(benchmark::State& state, int round) {
+    Shared& s = TheShared();
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sql::Connection c;
+        if (!c.Open(s.folder.FreshDatabase("plain.db"), sql::OpenMode::ExistingFile) ||
+            !c.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                       "PRAGMA wal_autocheckpoint = 0")) {
+            state.SkipWithError("no database");
+            return;
+        }
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        const bool ok =
+            bench::InsertPlainly(
+                c, kId, s.rows, [&](std::size_t i) -> std::string_view { return s.times[i]; },
+                kHistoryChunkRecords) &&
+            c.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!ok) state.SkipWithError("insert failed");
+    }
+    state.SetItemsProcessed(kRows);
+    const double store = TheShared().storeSeconds[static_cast<std::size_t>(round)];
+    if (store > 0) state.counters["ratio"] = seconds / store;
+}
 
 }  // namespace
 }  // namespace calvessa
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using namespace calvessa;
+    benchmark::Initialize(&argc, argv);
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string suffix = "/round:" + std::to_string(round);
+        benchmark::RegisterBenchmark(("StoreChunks" + suffix).c_str(), &StoreChunks, round)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("OneRowLoop" + suffix).c_str(), &OneRowLoop, round)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,9 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
-if ! clang-format --dry-run --Werror "${sources[@]}" 2>/tmp/calvessa-format.log; then
-  grep -E '^[^ ].*: (warning|error):' /tmp/calvessa-format.log | cut -d: -f1 | sort -u |
+if ! clang-format --dry-run --Werror "${sources[@]}" 2>"$log"; then
+  grep -E '^[^ ].*: (warning|error):' "$log" | cut -d: -f1 | sort -u |
     sed 's/^/needs clang-format: /'
   status=1
 fi

@@ -32,17 +32,25 @@ summary=()
 
 say() { printf 'fresh-machine-check: %s\n' "$*"; }
 
-# Runs a step and notes how long it took.
+# Runs a step with its output in a log of its own, and notes how long it took. Lines of
+# the step's output that start with "note: " are shown at once.
+step=0
 timed() {
   local label=$1
   shift
-  local start=$SECONDS
+  step=$((step + 1))
+  local log
+  log="$work/logs/$(printf '%02d' $step)-$(tr -c 'a-zA-Z0-9\n' '-' <<<"$label" | tr -s '-').log"
+  local start=$SECONDS code=0
   say "== $label"
-  if "$@"; then
+  "$@" >"$log" 2>&1 || code=$?
+  grep -a '^note: ' "$log" | sed 's/^note: /   /' || true
+  if [ $code -eq 0 ]; then
     summary+=("$(printf '%-44s %5d s' "$label" $((SECONDS - start)))")
   else
-    local code=$?
     summary+=("$(printf '%-44s %5d s  FAILED (%d)' "$label" $((SECONDS - start)) "$code")")
+    tail -n 40 "$log"
+    say "the whole output: $log"
     print_summary
     exit 1
   fi
@@ -163,38 +171,50 @@ in_root() {
 ns_prelude='mount -t proc proc /proc && ip link set lo up &&
   export XDG_RUNTIME_DIR=$(mktemp -d) && chmod 700 "$XDG_RUNTIME_DIR" && cd /root/calvessa'
 
-# The demo under the offscreen platform for about 25 s, then SIGINT as a terminal's
-# Ctrl-C sends it; it must end within 10 s and take the program and the simulator
-# with it, and the program must have downloaded history by then.
+# The demo under the offscreen platform, started as a shell with job control starts it
+# (a process group of its own, SIGINT not ignored). Once it serves, the console must connect to the program's port 6500 and the
+# first download must land in the demo's database; after at least 25 s a SIGINT to the
+# demo's process group, as Ctrl-C sends it, must end it within 10 s and take the program
+# and the simulator with it.
 demo_check='
-  QT_QPA_PLATFORM=offscreen setsid scripts/demo.sh >/tmp/demo.log 2>&1 &
+  records() { sqlite3 -readonly /root/calvessa/build/demo-data/QW8100.db "SELECT COUNT(*) FROM Records"; }
+  set -m
+  QT_QPA_PLATFORM=offscreen scripts/demo.sh >/tmp/demo.log 2>&1 &
   demo=$!
-  for _ in $(seq 1800); do
-    [ -x build/release/bin/calvessa ] && grep -q "^demo: serving" /tmp/demo.log 2>/dev/null && break
+  set +m
+  for _ in $(seq 3600); do
+    grep -q "^demo: serving" /tmp/demo.log 2>/dev/null && break
     kill -0 $demo 2>/dev/null || break
+    sleep 0.5
+  done
+  grep -q "^demo: serving" /tmp/demo.log || { echo "the demo did not start serving"; cat /tmp/demo.log; exit 1; }
+  start=$SECONDS connected="" downloaded=""
+  while [ $((SECONDS - start)) -lt 150 ]; do
+    kill -0 $demo 2>/dev/null || { echo "the demo ended by itself"; cat /tmp/demo.log; exit 1; }
+    # The console connected to port 6500 (0x1964): a connection established (01).
+    [ -z "$connected" ] && grep -qiE "^ *[0-9]+: [0-9A-F]+:1964 [0-9A-F]+:[0-9A-F]+ 01 " /proc/net/tcp &&
+      connected=$((SECONDS - start))
+    [ -z "$downloaded" ] &&
+      [ -s build/demo-data/QW8100.db ] && [ "$(records 2>/dev/null || echo 0)" -gt 0 ] &&
+      downloaded=$((SECONDS - start))
+    [ -n "$connected" ] && [ -n "$downloaded" ] && [ $((SECONDS - start)) -ge 25 ] && break
     sleep 1
   done
-  sleep 25
-  kill -0 $demo 2>/dev/null || { echo "demo ended by itself"; cat /tmp/demo.log; exit 1; }
+  echo "note: the console connected ${connected:-never} s and the first download landed ${downloaded:-never} s after the demo started serving"
+  echo "note: $(records) records in the demo database"
   kill -INT -- -$demo
   for _ in $(seq 100); do kill -0 $demo 2>/dev/null || break; sleep 0.1; done
-  if kill -0 $demo 2>/dev/null; then echo "demo did not end on SIGINT"; cat /tmp/demo.log; exit 1; fi
+  if kill -0 $demo 2>/dev/null; then echo "the demo did not end on SIGINT"; cat /tmp/demo.log; exit 1; fi
+  sleep 0.5
   left=""
   for p in /proc/[0-9]*; do
     case "$(readlink "$p/exe" 2>/dev/null)" in
-      */calvessa|*/calvessa-simulator) left="$left ${p#/proc/}" ;;
+      */calvessa|*/calvessa-simulator|*/tail) left="$left ${p#/proc/}" ;;
     esac
   done
-  [ -z "$left" ] || { echo "left running:$left"; cat /tmp/demo.log; exit 1; }
-  tail -n 5 /tmp/demo.log'
-
-demo_records() {
-  local db="$root/root/calvessa/build/demo-data/QW8100.db"
-  local n
-  n=$(sqlite3 "$db" 'SELECT COUNT(*) FROM Records' 2>/dev/null || echo 0)
-  say "demo database: $n records"
-  [ "$n" -gt 0 ]
-}
+  grep -v "^\[" /tmp/demo.log | tail -n 8
+  [ -z "$left" ] || { echo "left running:$left"; exit 1; }
+  [ -n "$connected" ] && [ -n "$downloaded" ]'
 
 headless_check='
   export XDG_DATA_HOME=$(mktemp -d)
@@ -225,7 +245,8 @@ offscreen_check='
   [ $code -eq 0 ] || { echo "exit code $code"; cat /tmp/gui.log; exit 1; }
   ls /tmp/gui-data'
 
-mkdir -p "$work"
+mkdir -p "$work/logs"
+rm -f "$work"/logs/*.log
 if ! git -C "$repo" diff --quiet HEAD; then
   say "note: uncommitted changes are not part of the check; it clones ${rev:0:12}"
 fi
@@ -236,9 +257,11 @@ timed "unpack the clean root" unpack_root "$root"
 timed "git clone of HEAD" bash -c "git clone -q --no-local '$repo' '$root/root/calvessa' &&
   git -C '$root/root/calvessa' checkout -q --detach '$rev'"
 timed "scripts/install-deps.sh (network)" in_root "$root" 'cd /root/calvessa && scripts/install-deps.sh'
+# The check's own tool for looking into the demo's database, not one the program needs.
+timed "apt-get install sqlite3 (for the check)" in_root "$root" 'DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends sqlite3'
 timed "scripts/test.sh" in_root "$root" netns "$ns_prelude && scripts/test.sh"
-timed "scripts/demo.sh: build, 25 s run, Ctrl-C" in_root "$root" netns "$ns_prelude && $demo_check"
-timed "demo stored history records" demo_records
+timed "scripts/demo.sh: build, run to a download, Ctrl-C" in_root "$root" netns "$ns_prelude && $demo_check"
 timed "cpack .deb" in_root "$root" 'cd /root/calvessa/build/release && cpack -G DEB >/dev/null &&
   ls calvessa_*.deb'
 timed "unpack a second clean root" unpack_root "$debroot"

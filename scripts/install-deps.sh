@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that the build, the tests and the program need,
+# Installs the Debian 12 packages that the build, the tests, the program and its Debian
+# package (CPack needs `file` to find the libraries' packages) need,
 # only those that are missing. As root it installs them; otherwise it prints the one
 # command to run.
 set -euo pipefail
@@ -11,6 +12,7 @@ packages=(
   libsqlite3-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-wqy-microhei xvfb xauth locales imagemagick iproute2
+  file
 )
 
 missing=()

@@ -17,6 +17,7 @@ cmake --build --preset ci-core -j "$jobs"
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
+scripts/check-test-names.sh build/ci
 ctest --preset ci -j "$jobs"
 
 scripts/smoke.sh build/ci

@@ -131,9 +131,109 @@
         <source>Connected</source>
         <translation>Connexion</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAX/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message id="IDS_65">
+        <source>12 Hour</source>
+        <translation>12 heures</translation>
+    </message>
+    <message id="IDS_66">
+        <source>24 Hour</source>
+        <translation>24 heures</translation>
+    </message>
+    <message id="IDS_67">
+        <source>48 Hour</source>
+        <translation>48 heures</translation>
+    </message>
+    <message id="IDS_68">
+        <source>72 Hour</source>
+        <translation>72 heures</translation>
+    </message>
+    <message id="IDS_69">
+        <source>Cloudy</source>
+        <translation>Nuageux</translation>
+    </message>
+    <message id="IDS_70">
+        <source>Rainy</source>
+        <translation>Pluvieux</translation>
+    </message>
+    <message id="IDS_71">
+        <source>Sunny</source>
+        <translation>Ensoleillé</translation>
+    </message>
+    <message id="IDS_72">
+        <source>Partly Cloudy</source>
+        <translation>Partiellement nuageux</translation>
+    </message>
+    <message id="IDS_73">
+        <source>Jan.</source>
+        <translation>janv.</translation>
+    </message>
+    <message id="IDS_74">
+        <source>Feb.</source>
+        <translation>févr.</translation>
+    </message>
+    <message id="IDS_75">
+        <source>Mar.</source>
+        <translation>mars</translation>
+    </message>
+    <message id="IDS_76">
+        <source>Apr.</source>
+        <translation>avr.</translation>
+    </message>
+    <message id="IDS_77">
+        <source>May.</source>
+        <translation>mai</translation>
+    </message>
+    <message id="IDS_78">
+        <source>Jun.</source>
+        <translation>juin</translation>
+    </message>
+    <message id="IDS_79">
+        <source>Jul.</source>
+        <translation>juil.</translation>
+    </message>
+    <message id="IDS_80">
+        <source>Aug.</source>
+        <translation>août</translation>
+    </message>
+    <message id="IDS_81">
+        <source>Sep.</source>
+        <translation>sept.</translation>
+    </message>
+    <message id="IDS_82">
+        <source>Oct.</source>
+        <translation>oct.</translation>
+    </message>
+    <message id="IDS_83">
+        <source>Nov.</source>
+        <translation>nov.</translation>
+    </message>
+    <message id="IDS_84">
+        <source>Dec.</source>
+        <translation>déc.</translation>
+    </message>
+    <message id="IDS_86">
+        <source>Storm</source>
+        <translation>Tempête</translation>
+    </message>
+    <message id="IDS_87">
+        <source>Rainfall intensity</source>
+        <translation>Intensité de pluie</translation>
+    </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Réenregistrer l'émetteur</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
     <message id="IDS_124">
         <source>About</source>
@@ -142,6 +242,50 @@
     <message id="IDS_128">
         <source>Calvessa</source>
         <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Modèle:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Capacité de stockage totale:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Capacité de stockage libre:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Version matérielle:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>Version du système:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Version logicielle:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Fréquence:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Intérieur  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Extérieur  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>IP de l'appareil:  </translation>
     </message>
     <message id="IDS_163">
         <source>Please visit:</source>
@@ -163,6 +307,450 @@
         <source>Local IP:</source>
         <translation>IP locale : </translation>
     </message>
+    <message id="IDS_180">
+        <source>South latitude</source>
+        <translation>Latitude sud</translation>
+    </message>
+    <message id="IDS_181">
+        <source>North latitude</source>
+        <translation>Latitude nord</translation>
+    </message>
+    <message id="IDS_182">
+        <source>East longitude</source>
+        <translation>Longitude est</translation>
+    </message>
+    <message id="IDS_183">
+        <source>West longitude</source>
+        <translation>Longitude ouest</translation>
+    </message>
+    <message id="IDS_184">
+        <source>Custom made</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="IDS_190">
+        <source>(GMT-12:00)Dateline West</source>
+        <translation>(GMT-12:00)Ligne de date ouest</translation>
+    </message>
+    <message id="IDS_191">
+        <source>(GMT-11:00)Coordinated Time -11</source>
+        <translation>(GMT-11:00)Temps universel coordonné -11</translation>
+    </message>
+    <message id="IDS_192">
+        <source>(GMT-10:00)Hawaii</source>
+        <translation>(GMT-10:00)Hawaii</translation>
+    </message>
+    <message id="IDS_193">
+        <source>(GMT-09:00)Alaska</source>
+        <translation>(GMT-09:00)Alaska</translation>
+    </message>
+    <message id="IDS_194">
+        <source>(GMT-08:00)Baja California.</source>
+        <translation>(GMT-08:00)Baja California.</translation>
+    </message>
+    <message id="IDS_195">
+        <source>(GMT-08:00)Pacific Time (US and Canada).</source>
+        <translation>(GMT-08:00)Heure du Pacifique (États-Unis et Canada).</translation>
+    </message>
+    <message id="IDS_196">
+        <source>(GMT-07:00)Arizona</source>
+        <translation>(GMT-07:00)Arizona</translation>
+    </message>
+    <message id="IDS_197">
+        <source>(GMT-07:00)Chihuahua, La Paz, Mazatlan (new)</source>
+        <translation>(GMT-07:00)Chihuahua, La Paz, Mazatlan (nouveau)</translation>
+    </message>
+    <message id="IDS_198">
+        <source>(GMT-07:00)Chihuahua, La Paz, Mazatlan (old)</source>
+        <translation>(GMT-07:00)Chihuahua, La Paz, Mazatlan (ancien)</translation>
+    </message>
+    <message id="IDS_199">
+        <source>(GMT-07:00)United States and Canada.</source>
+        <translation>(GMT-07:00)États-Unis et Canada.</translation>
+    </message>
+    <message id="IDS_200">
+        <source>(GMT-06:00)Central America.</source>
+        <translation>(GMT-06:00)Amérique centrale.</translation>
+    </message>
+    <message id="IDS_201">
+        <source>(GMT-06:00)Central Time (US and Canada).</source>
+        <translation>(GMT-06:00)Heure du Centre (États-Unis et Canada).</translation>
+    </message>
+    <message id="IDS_202">
+        <source>(GMT-06:00)Guadalajara, Mexico City, Monterrey (new)</source>
+        <translation>(GMT-06:00)Guadalajara, Mexico, Monterrey (nouveau)</translation>
+    </message>
+    <message id="IDS_203">
+        <source>(GMT-06:00)Guadalajara, Mexico City, Monterrey (old)</source>
+        <translation>(GMT-06:00)Guadalajara, Mexico, Monterrey (ancien)</translation>
+    </message>
+    <message id="IDS_204">
+        <source>(GMT-06:00)Saskatchewan</source>
+        <translation>(GMT-06:00)Saskatchewan</translation>
+    </message>
+    <message id="IDS_205">
+        <source>(GMT-05:00)Eastern Time (US and Canada).</source>
+        <translation>(GMT-05:00)Heure de l&apos;Est (États-Unis et Canada).</translation>
+    </message>
+    <message id="IDS_206">
+        <source>(GMT-05:00)Indiana (East)</source>
+        <translation>(GMT-05:00)Indiana (Est)</translation>
+    </message>
+    <message id="IDS_207">
+        <source>(GMT-05:00)Bogota, Lima, Quito</source>
+        <translation>(GMT-05:00)Bogota, Lima, Quito</translation>
+    </message>
+    <message id="IDS_208">
+        <source>(GMT-04:30)Caracas</source>
+        <translation>(GMT-04:30)Caracas</translation>
+    </message>
+    <message id="IDS_209">
+        <source>(GMT-04:00)Georgetown, La Paz, Manaus, San Juan.</source>
+        <translation>(GMT-04:00)Georgetown, La Paz, Manaus, San Juan.</translation>
+    </message>
+    <message id="IDS_210">
+        <source>(GMT-04:00)Asuncion</source>
+        <translation>(GMT-04:00)Asuncion</translation>
+    </message>
+    <message id="IDS_211">
+        <source>(GMT-04:00)Santiago</source>
+        <translation>(GMT-04:00)Santiago</translation>
+    </message>
+    <message id="IDS_212">
+        <source>(GMT-04:00)Atlantic Time (Canada).</source>
+        <translation>(GMT-04:00)Heure de l&apos;Atlantique (Canada).</translation>
+    </message>
+    <message id="IDS_213">
+        <source>(GMT-04:00)Cuiaba</source>
+        <translation>(GMT-04:00)Cuiaba</translation>
+    </message>
+    <message id="IDS_214">
+        <source>(GMT-03:30)Newfoundland</source>
+        <translation>(GMT-03:30)Terre-Neuve</translation>
+    </message>
+    <message id="IDS_215">
+        <source>(GMT-03:00)Cayenne, Fortaleza</source>
+        <translation>(GMT-03:00)Cayenne, Fortaleza</translation>
+    </message>
+    <message id="IDS_216">
+        <source>(GMT-03:00)Brasilia</source>
+        <translation>(GMT-03:00)Brasilia</translation>
+    </message>
+    <message id="IDS_217">
+        <source>(GMT-03:00)Buenos Aires</source>
+        <translation>(GMT-03:00)Buenos Aires</translation>
+    </message>
+    <message id="IDS_218">
+        <source>(GMT-03:00)Greenland</source>
+        <translation>(GMT-03:00)Groenland</translation>
+    </message>
+    <message id="IDS_219">
+        <source>(GMT-03:00)in El Salvador.</source>
+        <translation>(GMT-03:00)Salvador.</translation>
+    </message>
+    <message id="IDS_220">
+        <source>(GMT-03:00)Montevideo</source>
+        <translation>(GMT-03:00)Montevideo</translation>
+    </message>
+    <message id="IDS_221">
+        <source>(GMT-02:00)in the Atlantic.</source>
+        <translation>(GMT-02:00)Atlantique central.</translation>
+    </message>
+    <message id="IDS_222">
+        <source>(GMT-02:00)Coordinated Universal Time -02</source>
+        <translation>(GMT-02:00)Temps universel coordonné -02</translation>
+    </message>
+    <message id="IDS_223">
+        <source>(GMT-01:00)Azores</source>
+        <translation>(GMT-01:00)Açores</translation>
+    </message>
+    <message id="IDS_224">
+        <source>(GMT-01:00)Cape Verde Islands</source>
+        <translation>(GMT-01:00)Cap-Vert</translation>
+    </message>
+    <message id="IDS_225">
+        <source>(GMT)Coordinated Universal Time</source>
+        <translation>(GMT)Temps universel coordonné</translation>
+    </message>
+    <message id="IDS_226">
+        <source>(GMT)Casablanca</source>
+        <translation>(GMT)Casablanca</translation>
+    </message>
+    <message id="IDS_227">
+        <source>(GMT)Greenwich Mean Time: Dublin, Edinburgh, London, Lisbon.</source>
+        <translation>(GMT)Heure de Greenwich : Dublin, Édimbourg, Londres, Lisbonne.</translation>
+    </message>
+    <message id="IDS_228">
+        <source>(GMT)Monrovia, Reykjavik</source>
+        <translation>(GMT)Monrovia, Reykjavik</translation>
+    </message>
+    <message id="IDS_229">
+        <source>(GMT+01:00)Western Africa</source>
+        <translation>(GMT+01:00)Afrique de l&apos;Ouest</translation>
+    </message>
+    <message id="IDS_230">
+        <source>(GMT+01:00)Brussels, Copenhagen, Madrid, Paris</source>
+        <translation>(GMT+01:00)Bruxelles, Copenhague, Madrid, Paris</translation>
+    </message>
+    <message id="IDS_231">
+        <source>(GMT+01:00)Windhoek</source>
+        <translation>(GMT+01:00)Windhoek</translation>
+    </message>
+    <message id="IDS_232">
+        <source>(GMT+01:00)Sarajevo, Skopje, Warsaw, Zagreb</source>
+        <translation>(GMT+01:00)Sarajevo, Skopje, Varsovie, Zagreb</translation>
+    </message>
+    <message id="IDS_233">
+        <source>(GMT+01:00)Belgrade, Bratislava, Budapest, Ljubljana, Prague</source>
+        <translation>(GMT+01:00)Belgrade, Bratislava, Budapest, Ljubljana, Prague</translation>
+    </message>
+    <message id="IDS_234">
+        <source>(GMT+01:00)Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna</source>
+        <translation>(GMT+01:00)Amsterdam, Berlin, Berne, Rome, Stockholm, Vienne</translation>
+    </message>
+    <message id="IDS_235">
+        <source>(GMT+02:00)Eastern Europe.</source>
+        <translation>(GMT+02:00)Europe de l&apos;Est.</translation>
+    </message>
+    <message id="IDS_236">
+        <source>(GMT+02:00)Istanbul</source>
+        <translation>(GMT+02:00)Istanbul</translation>
+    </message>
+    <message id="IDS_237">
+        <source>(GMT+02:00)Harare, Pretoria</source>
+        <translation>(GMT+02:00)Harare, Pretoria</translation>
+    </message>
+    <message id="IDS_238">
+        <source>(GMT+02:00)Damascus</source>
+        <translation>(GMT+02:00)Damascus</translation>
+    </message>
+    <message id="IDS_239">
+        <source>(GMT+02:00)Amman</source>
+        <translation>(GMT+02:00)Amman</translation>
+    </message>
+    <message id="IDS_240">
+        <source>(GMT+02:00)Cairo</source>
+        <translation>(GMT+02:00)Le Caire</translation>
+    </message>
+    <message id="IDS_241">
+        <source>(GMT+02:00)Jerusalem</source>
+        <translation>(GMT+02:00)Jerusalem</translation>
+    </message>
+    <message id="IDS_242">
+        <source>(GMT+02:00)Beirut</source>
+        <translation>(GMT+02:00)Beirut</translation>
+    </message>
+    <message id="IDS_243">
+        <source>(GMT+02:00)Helsinki, Kiev, Riga, Sofia, Tallinn, Vilnius.</source>
+        <translation>(GMT+02:00)Helsinki, Kiev, Riga, Sofia, Tallinn, Vilnius.</translation>
+    </message>
+    <message id="IDS_244">
+        <source>(GMT+02:00)Athens, Bucharest</source>
+        <translation>(GMT+02:00)Athènes, Bucarest</translation>
+    </message>
+    <message id="IDS_245">
+        <source>(GMT + 03: 00)in Nairobi.</source>
+        <translation>(GMT + 03: 00)Nairobi.</translation>
+    </message>
+    <message id="IDS_246">
+        <source>(GMT + 03: 00)Gary Stalingrad, Minsk</source>
+        <translation>(GMT + 03: 00)Kaliningrad, Minsk</translation>
+    </message>
+    <message id="IDS_247">
+        <source>(GMT + 03: 00)Baghdad</source>
+        <translation>(GMT + 03: 00)Baghdad</translation>
+    </message>
+    <message id="IDS_248">
+        <source>(GMT + 03: 00)Kuwait, Riyadh</source>
+        <translation>(GMT + 03: 00)Koweït, Riyad</translation>
+    </message>
+    <message id="IDS_249">
+        <source>(GMT + 03: 30)Tehran</source>
+        <translation>(GMT + 03: 30)Téhéran</translation>
+    </message>
+    <message id="IDS_250">
+        <source>(GMT + 04: 00)Yerevan</source>
+        <translation>(GMT + 04: 00)Yerevan</translation>
+    </message>
+    <message id="IDS_251">
+        <source>(GMT + 04: 00)Baku</source>
+        <translation>(GMT + 04: 00)Baku</translation>
+    </message>
+    <message id="IDS_252">
+        <source>(GMT + 04: 00)Tbilisi</source>
+        <translation>(GMT + 04: 00)Tbilisi</translation>
+    </message>
+    <message id="IDS_253">
+        <source>(GMT + 04: 00)Moscow, St. Petersburg, Volgograd</source>
+        <translation>(GMT + 04: 00)Moscou, Saint-Pétersbourg, Volgograd</translation>
+    </message>
+    <message id="IDS_254">
+        <source>(GMT + 04: 00)Port Louis</source>
+        <translation>(GMT + 04: 00)Port Louis</translation>
+    </message>
+    <message id="IDS_255">
+        <source>(GMT + 04: 00)Abu Dhabi, Muscat</source>
+        <translation>(GMT + 04: 00)Abu Dhabi, Muscat</translation>
+    </message>
+    <message id="IDS_256">
+        <source>(GMT + 04: 00)Caucasus Standard Time.</source>
+        <translation>(GMT + 04: 00)Heure normale du Caucase.</translation>
+    </message>
+    <message id="IDS_257">
+        <source>(GMT + 04: 00)in Kabul.</source>
+        <translation>(GMT + 04: 00)Kaboul.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>(GMT + 05: 00)Islamabad, Karachi</source>
+        <translation>(GMT + 05: 00)Islamabad, Karachi</translation>
+    </message>
+    <message id="IDS_259">
+        <source>(GMT + 05: 00)Tashkent</source>
+        <translation>(GMT + 05: 00)Tashkent</translation>
+    </message>
+    <message id="IDS_260">
+        <source>(GMT + 05: 30)Silihaya China Denniston Pula</source>
+        <translation>(GMT + 05: 30)Sri Jayawardenepura</translation>
+    </message>
+    <message id="IDS_261">
+        <source>(GMT + 05: 30)Madras, Calcutta, Bombay, New Delhi</source>
+        <translation>(GMT + 05: 30)Chennai, Calcutta, Mumbai, New Delhi</translation>
+    </message>
+    <message id="IDS_262">
+        <source>(GMT + 05: 45)Kathmandu</source>
+        <translation>(GMT + 05: 45)Kathmandu</translation>
+    </message>
+    <message id="IDS_263">
+        <source>(GMT + 06: 00)Yekaterinburg</source>
+        <translation>(GMT + 06: 00)Yekaterinburg</translation>
+    </message>
+    <message id="IDS_264">
+        <source>(GMT + 06: 00)Dhaka</source>
+        <translation>(GMT + 06: 00)Dhaka</translation>
+    </message>
+    <message id="IDS_265">
+        <source>(GMT + 06: 00)Astana</source>
+        <translation>(GMT + 06: 00)Astana</translation>
+    </message>
+    <message id="IDS_266">
+        <source>(GMT + 06: 30)Yangon</source>
+        <translation>(GMT + 06: 30)Yangon</translation>
+    </message>
+    <message id="IDS_267">
+        <source>(GMT + 07: 00)Novosibirsk</source>
+        <translation>(GMT + 07: 00)Novosibirsk</translation>
+    </message>
+    <message id="IDS_268">
+        <source>(GMT + 07: 00)Bangkok, Hanoi, Jakarta</source>
+        <translation>(GMT + 07: 00)Bangkok, Hanoï, Jakarta</translation>
+    </message>
+    <message id="IDS_269">
+        <source>(GMT + 08: 00)Ulaanbaatar</source>
+        <translation>(GMT + 08: 00)Ulaanbaatar</translation>
+    </message>
+    <message id="IDS_270">
+        <source>(GMT + 08: 00)Krasnoyarsk</source>
+        <translation>(GMT + 08: 00)Krasnoyarsk</translation>
+    </message>
+    <message id="IDS_271">
+        <source>(GMT + 08: 00)Beijing, Chongqing, Hong Kong, Urumqi</source>
+        <translation>(GMT + 08: 00)Pékin, Chongqing, Hong Kong, Urumqi</translation>
+    </message>
+    <message id="IDS_272">
+        <source>(GMT + 08: 00)in Taipei.</source>
+        <translation>(GMT + 08: 00)Taipei.</translation>
+    </message>
+    <message id="IDS_273">
+        <source>(GMT + 08: 00)Kuala Lumpur, Singapore</source>
+        <translation>(GMT + 08: 00)Kuala Lumpur, Singapour</translation>
+    </message>
+    <message id="IDS_274">
+        <source>(GMT + 08: 00)Perth</source>
+        <translation>(GMT + 08: 00)Perth</translation>
+    </message>
+    <message id="IDS_275">
+        <source>(GMT + 09: 00)Irkutsk</source>
+        <translation>(GMT + 09: 00)Irkutsk</translation>
+    </message>
+    <message id="IDS_276">
+        <source>(GMT + 09: 00)Osaka, Sapporo, Tokyo</source>
+        <translation>(GMT + 09: 00)Osaka, Sapporo, Tokyo</translation>
+    </message>
+    <message id="IDS_277">
+        <source>(GMT + 09: 00)Seoul</source>
+        <translation>(GMT + 09: 00)Séoul</translation>
+    </message>
+    <message id="IDS_278">
+        <source>(GMT + 09: 30)Darwin</source>
+        <translation>(GMT + 09: 30)Darwin</translation>
+    </message>
+    <message id="IDS_279">
+        <source>(GMT + 09: 30)Adelaide</source>
+        <translation>(GMT + 09: 30)Adelaide</translation>
+    </message>
+    <message id="IDS_280">
+        <source>(GMT + 10: 00)Guam, Port Moresby.</source>
+        <translation>(GMT + 10: 00)Guam, Port Moresby.</translation>
+    </message>
+    <message id="IDS_281">
+        <source>(GMT + 10: 00)Canberra, Moore, Sydney.</source>
+        <translation>(GMT + 10: 00)Canberra, Melbourne, Sydney.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>(GMT + 10: 00)Brisbane</source>
+        <translation>(GMT + 10: 00)Brisbane</translation>
+    </message>
+    <message id="IDS_283">
+        <source>(GMT + 10: 00)Yakutsk</source>
+        <translation>(GMT + 10: 00)Yakutsk</translation>
+    </message>
+    <message id="IDS_284">
+        <source>(GMT + 10: 00)Hobart</source>
+        <translation>(GMT + 10: 00)Hobart</translation>
+    </message>
+    <message id="IDS_285">
+        <source>(GMT + 11: 00)Solomon Islands, New Caledonia.</source>
+        <translation>(GMT + 11: 00)Îles Salomon, Nouvelle-Calédonie.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>(GMT + 11: 00)Vladivostok</source>
+        <translation>(GMT + 11: 00)Vladivostok</translation>
+    </message>
+    <message id="IDS_287">
+        <source>(GMT + 12: 00)Coordinated Universal Time +12</source>
+        <translation>(GMT + 12: 00)Temps universel coordonné +12</translation>
+    </message>
+    <message id="IDS_288">
+        <source>(GMT + 12: 00)Auckland, Wellington</source>
+        <translation>(GMT + 12: 00)Auckland, Wellington</translation>
+    </message>
+    <message id="IDS_289">
+        <source>(GMT + 12: 00)Petropavlovsk - Kamchatka</source>
+        <translation>(GMT + 12: 00)Petropavlovsk-Kamtchatski</translation>
+    </message>
+    <message id="IDS_290">
+        <source>(GMT + 12: 00)Fiji</source>
+        <translation>(GMT + 12: 00)Fiji</translation>
+    </message>
+    <message id="IDS_291">
+        <source>(GMT + 12: 00)Magadan</source>
+        <translation>(GMT + 12: 00)Magadan</translation>
+    </message>
+    <message id="IDS_292">
+        <source>(GMT + 13: 00)Nuku&apos;alofa</source>
+        <translation>(GMT + 13: 00)Nuku&apos;alofa</translation>
+    </message>
+    <message id="IDS_293">
+        <source>(GMT + 13: 00)Samoa.</source>
+        <translation>(GMT + 13: 00)Samoa.</translation>
+    </message>
+    <message id="IDS_294">
+        <source>  Range of values: %1 to %2</source>
+        <translation>  Plage de valeurs : %1 à %2</translation>
+    </message>
     <message id="IDS_295">
         <source>UVI &amp;&amp; Light</source>
         <translation>UV &amp;&amp; Lumière</translation>
@@ -178,6 +766,290 @@
     <message id="IDS_302">
         <source>Not Connected. Check WiFi connection.</source>
         <translation>Non connecté. Vérifiez la connexion Wi-Fi.</translation>
+    </message>
+    <message id="IDD_310">
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message id="IDD_314">
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message id="IDD_315">
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Usine </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Changer la langue de l'appareil？</translation>
+    </message>
+    <message id="IDC_310_1017">
+        <source>Time Format</source>
+        <translation>Format de l&apos;heure</translation>
+    </message>
+    <message id="IDC_310_1018">
+        <source>Date Format</source>
+        <translation>Format de date</translation>
+    </message>
+    <message id="IDC_310_1019">
+        <source>Temperature Units</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message id="IDC_310_1020">
+        <source>Pres.Unit</source>
+        <translation>Unité de pression</translation>
+    </message>
+    <message id="IDC_310_1021">
+        <source>Wind Speed units</source>
+        <translation>Unité de vent</translation>
+    </message>
+    <message id="IDC_310_1022">
+        <source>Rainfall Unit</source>
+        <translation>Unité de pluie</translation>
+    </message>
+    <message id="IDC_310_1023">
+        <source>Light Unit</source>
+        <translation>Unité de lumière</translation>
+    </message>
+    <message id="IDC_310_1024">
+        <source>Rainfall display</source>
+        <translation>Affichage pluie</translation>
+    </message>
+    <message id="IDC_310_1025">
+        <source>Pressure display</source>
+        <translation>Affichage pression</translation>
+    </message>
+    <message id="IDC_310_1026">
+        <source>Time graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDC_310_1027">
+        <source>Weather threshold</source>
+        <translation>Seuil météo</translation>
+    </message>
+    <message id="IDC_310_1028">
+        <source>Storm threshold</source>
+        <translation>Seuil tempête</translation>
+    </message>
+    <message id="IDC_310_1029">
+        <source>Current Weather</source>
+        <translation>Météo actuelle</translation>
+    </message>
+    <message id="IDC_310_1030">
+        <source>Rainy season</source>
+        <translation>Saison des pluies</translation>
+    </message>
+    <message id="IDC_310_1031">
+        <source>Time interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message id="IDC_310_1056">
+        <source>Automatically adjust clock for daylight saving time</source>
+        <translation>Ajuster automatiquement l&apos;heure d&apos;été</translation>
+    </message>
+    <message id="IDC_310_1057">
+        <source>Automatically synchronize with an Internet time server</source>
+        <translation>Synchroniser avec un serveur de temps Internet</translation>
+    </message>
+    <message id="IDC_310_1058">
+        <source>Automatic control backlight</source>
+        <translation>Rétroéclairage automatique</translation>
+    </message>
+    <message id="IDC_310_1059">
+        <source>Automatically adjust the brightness</source>
+        <translation>Ajuster la luminosité automatiquement</translation>
+    </message>
+    <message id="IDC_314_1066">
+        <source>Alarm Clock</source>
+        <translation>Réveil</translation>
+    </message>
+    <message id="IDC_314_1079">
+        <source>Select All</source>
+        <translation>Tout</translation>
+    </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Rétablir les réglages d'usine?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>Effacer l'historique de l'appareil？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Afficher</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Effacer les max/min de l'appareil？</translation>
+    </message>
+    <message id="IDC_310_1116">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Sauvegarder les données？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Extérieur</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Réenregistrer l'émetteur extérieur？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Intérieur</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Réenregistrer l'émetteur intérieur？</translation>
+    </message>
+    <message id="IDC_315_1174">
+        <source>Wind direction</source>
+        <translation>Direction du vent</translation>
+    </message>
+    <message id="IDC_315_1175">
+        <source>Solar rad. gain</source>
+        <translation>Gain solaire</translation>
+    </message>
+    <message id="IDC_315_1176">
+        <source>UV gain</source>
+        <translation>Gain UV</translation>
+    </message>
+    <message id="IDC_315_1177">
+        <source>Wind gain</source>
+        <translation>Gain vent</translation>
+    </message>
+    <message id="IDC_315_1178">
+        <source>Rain gain</source>
+        <translation>Gain pluie</translation>
+    </message>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Effacer l'historique</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Effacer max/min</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Rétablir les réglages d'usine</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Sauvegarder les données</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Langue de l'appareil</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="IDC_310_1238">
+        <source>Date/Time</source>
+        <translation>Date/heure</translation>
+    </message>
+    <message id="IDC_310_1239">
+        <source>Timezone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message id="IDC_310_1242">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="IDC_310_1243">
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message id="IDC_310_1246">
+        <source>Time Server</source>
+        <translation>Serveur de temps</translation>
+    </message>
+    <message id="IDC_310_1247">
+        <source>Turn on at</source>
+        <translation>Allumer à</translation>
+    </message>
+    <message id="IDC_310_1248">
+        <source>Turn off at</source>
+        <translation>Éteindre à</translation>
+    </message>
+    <message id="IDC_310_1249">
+        <source>Maximum brightness</source>
+        <translation>Luminosité maximale</translation>
+    </message>
+    <message id="IDC_310_1250">
+        <source>Minimum brightness</source>
+        <translation>Luminosité minimale</translation>
+    </message>
+    <message id="IDC_310_1251">
+        <source>Backlight</source>
+        <translation>Rétroéclairage</translation>
+    </message>
+    <message id="IDC_310_1252">
+        <source>Latitude</source>
+        <translation>Position</translation>
+    </message>
+    <message id="IDC_310_1253">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDC_310_1254">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDC_310_1255">
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message id="IDC_310_1257">
+        <source>Station ID</source>
+        <translation>ID station</translation>
+    </message>
+    <message id="IDC_310_1258">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message id="IDC_310_1259">
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message id="IDC_310_1260">
+        <source>Server Type</source>
+        <translation>Type de serveur</translation>
+    </message>
+    <message id="IDC_310_1261">
+        <source>Upload Type</source>
+        <translation>Type d&apos;envoi</translation>
+    </message>
+    <message id="IDC_310_1262">
+        <source>Server Port</source>
+        <translation>Port du serveur</translation>
+    </message>
+    <message id="IDC_310_1263">
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="IDC_310_1286">
+        <source>Device name</source>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message id="IDS_1301">
         <source>History</source>
@@ -343,13 +1215,45 @@
         <source>UVI</source>
         <translation>Indice UV</translation>
     </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>Système</translation>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>Le port %1 %2 ne peut pas être utilisé (%3). Une autre copie du programme est peut-être en cours d’exécution : fermez-la, puis redémarrez le programme.</translation>
     </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Connexion de l&apos;appareil</translation>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Le fichier de verrou %1 est inutilisable : %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet est déjà en cours d'exécution.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>Le dossier de données %1 ne peut pas être créé : %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>Impossible d'écrire dans le dossier de données %1 : %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Le fichier de configuration %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>La console choisie n'a pas pu être enregistrée dans %1 ; elle reste liée jusqu'à la fin du programme.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>La langue n'a pas pu être enregistrée dans %1 ; elle est utilisée jusqu'à la fin du programme.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>La langue n'a pas pu être enregistrée dans %1 ; le programme garde sa langue actuelle.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>La console n'a pas pu être changée : la liaison est restée occupée. Veuillez réessayer.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>
@@ -367,10 +1271,6 @@
         <source>Factory</source>
         <translation>Usine</translation>
     </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Données</translation>
-    </message>
     <message id="IDM_32780">
         <source>Max/Min</source>
         <translation>Max/Min</translation>
@@ -383,21 +1283,57 @@
         <source>Chart</source>
         <translation>Graphique</translation>
     </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Connexion de l&apos;appareil</translation>
+    </message>
     <message id="IDM_32875">
         <source>Language</source>
         <translation>Langue</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message id="IDM_57664">
         <source>About CalvessaNet</source>
         <translation>À propos de CalvessaNet</translation>
     </message>
-    <message id="IDS_7001">
-        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
-        <translation>Le port %1 %2 ne peut pas être utilisé (%3). Une autre copie du programme est peut-être en cours d’exécution : fermez-la, puis redémarrez le programme.</translation>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>La console n'a pas confirmé la commande. Vérifiez qu'elle est connectée, puis réessayez.</translation>
+    </message>
+    <message id="IDP_SETUP_DEVICE_NAME">
+        <source>Please enter the device name.</source>
+        <translation>Veuillez saisir le nom de l&apos;appareil.</translation>
+    </message>
+    <message id="IDP_SETUP_INTERVAL">
+        <source>Intervals ranging from 1~240 minutes</source>
+        <translation>Intervalle de 1~240 minutes</translation>
+    </message>
+    <message id="IDP_SETUP_LATITUDE">
+        <source>Latitude ranges from 0.0000~90.0000</source>
+        <translation>La latitude va de 0.0000~90.0000</translation>
+    </message>
+    <message id="IDP_SETUP_LONGITUDE">
+        <source>Longitude ranges from 0.0000~180.0000</source>
+        <translation>La longitude va de 0.0000~180.0000</translation>
+    </message>
+    <message id="IDP_SETUP_PORT">
+        <source>Port in the range of 0~65535</source>
+        <translation>Port dans la plage 0~65535</translation>
+    </message>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
     </message>
 </context>
 </TS>

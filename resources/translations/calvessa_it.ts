@@ -131,9 +131,109 @@
         <source>Connected</source>
         <translation>Connessione</translation>
     </message>
+    <message id="IDS_35">
+        <source>MAX/MIN</source>
+        <translation>MAX/MIN</translation>
+    </message>
     <message id="IDS_64">
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message id="IDS_65">
+        <source>12 Hour</source>
+        <translation>12 ore</translation>
+    </message>
+    <message id="IDS_66">
+        <source>24 Hour</source>
+        <translation>24 ore</translation>
+    </message>
+    <message id="IDS_67">
+        <source>48 Hour</source>
+        <translation>48 ore</translation>
+    </message>
+    <message id="IDS_68">
+        <source>72 Hour</source>
+        <translation>72 ore</translation>
+    </message>
+    <message id="IDS_69">
+        <source>Cloudy</source>
+        <translation>Nuvoloso</translation>
+    </message>
+    <message id="IDS_70">
+        <source>Rainy</source>
+        <translation>Piovoso</translation>
+    </message>
+    <message id="IDS_71">
+        <source>Sunny</source>
+        <translation>Sereno</translation>
+    </message>
+    <message id="IDS_72">
+        <source>Partly Cloudy</source>
+        <translation>Poco nuvoloso</translation>
+    </message>
+    <message id="IDS_73">
+        <source>Jan.</source>
+        <translation>gen.</translation>
+    </message>
+    <message id="IDS_74">
+        <source>Feb.</source>
+        <translation>feb.</translation>
+    </message>
+    <message id="IDS_75">
+        <source>Mar.</source>
+        <translation>mar.</translation>
+    </message>
+    <message id="IDS_76">
+        <source>Apr.</source>
+        <translation>apr.</translation>
+    </message>
+    <message id="IDS_77">
+        <source>May.</source>
+        <translation>mag.</translation>
+    </message>
+    <message id="IDS_78">
+        <source>Jun.</source>
+        <translation>giu.</translation>
+    </message>
+    <message id="IDS_79">
+        <source>Jul.</source>
+        <translation>lug.</translation>
+    </message>
+    <message id="IDS_80">
+        <source>Aug.</source>
+        <translation>ago.</translation>
+    </message>
+    <message id="IDS_81">
+        <source>Sep.</source>
+        <translation>set.</translation>
+    </message>
+    <message id="IDS_82">
+        <source>Oct.</source>
+        <translation>ott.</translation>
+    </message>
+    <message id="IDS_83">
+        <source>Nov.</source>
+        <translation>nov.</translation>
+    </message>
+    <message id="IDS_84">
+        <source>Dec.</source>
+        <translation>dic.</translation>
+    </message>
+    <message id="IDS_86">
+        <source>Storm</source>
+        <translation>Tempesta</translation>
+    </message>
+    <message id="IDS_87">
+        <source>Rainfall intensity</source>
+        <translation>Intensità pioggia</translation>
+    </message>
+    <message id="IDS_115">
+        <source>Re-register transmitter</source>
+        <translation>Registra di nuovo il trasmettitore</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
     <message id="IDS_124">
         <source>About</source>
@@ -142,6 +242,50 @@
     <message id="IDS_128">
         <source>Calvessa</source>
         <translation>Calvessa</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Model:  </source>
+        <translation>Modello:  </translation>
+    </message>
+    <message id="IDS_153">
+        <source>The total storage capacity:  </source>
+        <translation>Capacità di memoria totale:  </translation>
+    </message>
+    <message id="IDS_154">
+        <source>Available storage capacity:  </source>
+        <translation>Capacità di memoria libera:  </translation>
+    </message>
+    <message id="IDS_155">
+        <source>Hardware Version:  </source>
+        <translation>Versione hardware:  </translation>
+    </message>
+    <message id="IDS_156">
+        <source>OS version:  </source>
+        <translation>Versione OS:  </translation>
+    </message>
+    <message id="IDS_157">
+        <source>Software version:  </source>
+        <translation>Versione software:  </translation>
+    </message>
+    <message id="IDS_158">
+        <source>Frequency:  </source>
+        <translation>Frequenza:  </translation>
+    </message>
+    <message id="IDS_159">
+        <source>Indoor  ID:  </source>
+        <translation>Interno  ID:  </translation>
+    </message>
+    <message id="IDS_160">
+        <source>Outdoor  ID:  </source>
+        <translation>Esterno  ID:  </translation>
+    </message>
+    <message id="IDS_161">
+        <source>MAC:  </source>
+        <translation>MAC:  </translation>
+    </message>
+    <message id="IDS_162">
+        <source>Device IP:  </source>
+        <translation>IP dispositivo:  </translation>
     </message>
     <message id="IDS_163">
         <source>Please visit:</source>
@@ -163,6 +307,450 @@
         <source>Local IP:</source>
         <translation>IP locale:</translation>
     </message>
+    <message id="IDS_180">
+        <source>South latitude</source>
+        <translation>Latitudine sud</translation>
+    </message>
+    <message id="IDS_181">
+        <source>North latitude</source>
+        <translation>Latitudine nord</translation>
+    </message>
+    <message id="IDS_182">
+        <source>East longitude</source>
+        <translation>Longitudine est</translation>
+    </message>
+    <message id="IDS_183">
+        <source>West longitude</source>
+        <translation>Longitudine ovest</translation>
+    </message>
+    <message id="IDS_184">
+        <source>Custom made</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message id="IDS_190">
+        <source>(GMT-12:00)Dateline West</source>
+        <translation>(GMT-12:00)Linea del cambiamento di data ovest</translation>
+    </message>
+    <message id="IDS_191">
+        <source>(GMT-11:00)Coordinated Time -11</source>
+        <translation>(GMT-11:00)Tempo coordinato -11</translation>
+    </message>
+    <message id="IDS_192">
+        <source>(GMT-10:00)Hawaii</source>
+        <translation>(GMT-10:00)Hawaii</translation>
+    </message>
+    <message id="IDS_193">
+        <source>(GMT-09:00)Alaska</source>
+        <translation>(GMT-09:00)Alaska</translation>
+    </message>
+    <message id="IDS_194">
+        <source>(GMT-08:00)Baja California.</source>
+        <translation>(GMT-08:00)Baja California.</translation>
+    </message>
+    <message id="IDS_195">
+        <source>(GMT-08:00)Pacific Time (US and Canada).</source>
+        <translation>(GMT-08:00)Ora del Pacifico (USA e Canada).</translation>
+    </message>
+    <message id="IDS_196">
+        <source>(GMT-07:00)Arizona</source>
+        <translation>(GMT-07:00)Arizona</translation>
+    </message>
+    <message id="IDS_197">
+        <source>(GMT-07:00)Chihuahua, La Paz, Mazatlan (new)</source>
+        <translation>(GMT-07:00)Chihuahua, La Paz, Mazatlan (nuovo)</translation>
+    </message>
+    <message id="IDS_198">
+        <source>(GMT-07:00)Chihuahua, La Paz, Mazatlan (old)</source>
+        <translation>(GMT-07:00)Chihuahua, La Paz, Mazatlan (vecchio)</translation>
+    </message>
+    <message id="IDS_199">
+        <source>(GMT-07:00)United States and Canada.</source>
+        <translation>(GMT-07:00)Stati Uniti e Canada.</translation>
+    </message>
+    <message id="IDS_200">
+        <source>(GMT-06:00)Central America.</source>
+        <translation>(GMT-06:00)America centrale.</translation>
+    </message>
+    <message id="IDS_201">
+        <source>(GMT-06:00)Central Time (US and Canada).</source>
+        <translation>(GMT-06:00)Ora centrale (USA e Canada).</translation>
+    </message>
+    <message id="IDS_202">
+        <source>(GMT-06:00)Guadalajara, Mexico City, Monterrey (new)</source>
+        <translation>(GMT-06:00)Guadalajara, Città del Messico, Monterrey (nuovo)</translation>
+    </message>
+    <message id="IDS_203">
+        <source>(GMT-06:00)Guadalajara, Mexico City, Monterrey (old)</source>
+        <translation>(GMT-06:00)Guadalajara, Città del Messico, Monterrey (vecchio)</translation>
+    </message>
+    <message id="IDS_204">
+        <source>(GMT-06:00)Saskatchewan</source>
+        <translation>(GMT-06:00)Saskatchewan</translation>
+    </message>
+    <message id="IDS_205">
+        <source>(GMT-05:00)Eastern Time (US and Canada).</source>
+        <translation>(GMT-05:00)Ora orientale (USA e Canada).</translation>
+    </message>
+    <message id="IDS_206">
+        <source>(GMT-05:00)Indiana (East)</source>
+        <translation>(GMT-05:00)Indiana (est)</translation>
+    </message>
+    <message id="IDS_207">
+        <source>(GMT-05:00)Bogota, Lima, Quito</source>
+        <translation>(GMT-05:00)Bogota, Lima, Quito</translation>
+    </message>
+    <message id="IDS_208">
+        <source>(GMT-04:30)Caracas</source>
+        <translation>(GMT-04:30)Caracas</translation>
+    </message>
+    <message id="IDS_209">
+        <source>(GMT-04:00)Georgetown, La Paz, Manaus, San Juan.</source>
+        <translation>(GMT-04:00)Georgetown, La Paz, Manaus, San Juan.</translation>
+    </message>
+    <message id="IDS_210">
+        <source>(GMT-04:00)Asuncion</source>
+        <translation>(GMT-04:00)Asuncion</translation>
+    </message>
+    <message id="IDS_211">
+        <source>(GMT-04:00)Santiago</source>
+        <translation>(GMT-04:00)Santiago</translation>
+    </message>
+    <message id="IDS_212">
+        <source>(GMT-04:00)Atlantic Time (Canada).</source>
+        <translation>(GMT-04:00)Ora dell&apos;Atlantico (Canada).</translation>
+    </message>
+    <message id="IDS_213">
+        <source>(GMT-04:00)Cuiaba</source>
+        <translation>(GMT-04:00)Cuiaba</translation>
+    </message>
+    <message id="IDS_214">
+        <source>(GMT-03:30)Newfoundland</source>
+        <translation>(GMT-03:30)Terranova</translation>
+    </message>
+    <message id="IDS_215">
+        <source>(GMT-03:00)Cayenne, Fortaleza</source>
+        <translation>(GMT-03:00)Cayenne, Fortaleza</translation>
+    </message>
+    <message id="IDS_216">
+        <source>(GMT-03:00)Brasilia</source>
+        <translation>(GMT-03:00)Brasilia</translation>
+    </message>
+    <message id="IDS_217">
+        <source>(GMT-03:00)Buenos Aires</source>
+        <translation>(GMT-03:00)Buenos Aires</translation>
+    </message>
+    <message id="IDS_218">
+        <source>(GMT-03:00)Greenland</source>
+        <translation>(GMT-03:00)Groenlandia</translation>
+    </message>
+    <message id="IDS_219">
+        <source>(GMT-03:00)in El Salvador.</source>
+        <translation>(GMT-03:00)Salvador.</translation>
+    </message>
+    <message id="IDS_220">
+        <source>(GMT-03:00)Montevideo</source>
+        <translation>(GMT-03:00)Montevideo</translation>
+    </message>
+    <message id="IDS_221">
+        <source>(GMT-02:00)in the Atlantic.</source>
+        <translation>(GMT-02:00)Medio Atlantico.</translation>
+    </message>
+    <message id="IDS_222">
+        <source>(GMT-02:00)Coordinated Universal Time -02</source>
+        <translation>(GMT-02:00)Tempo coordinato universale -02</translation>
+    </message>
+    <message id="IDS_223">
+        <source>(GMT-01:00)Azores</source>
+        <translation>(GMT-01:00)Azzorre</translation>
+    </message>
+    <message id="IDS_224">
+        <source>(GMT-01:00)Cape Verde Islands</source>
+        <translation>(GMT-01:00)Capo Verde</translation>
+    </message>
+    <message id="IDS_225">
+        <source>(GMT)Coordinated Universal Time</source>
+        <translation>(GMT)Tempo coordinato universale</translation>
+    </message>
+    <message id="IDS_226">
+        <source>(GMT)Casablanca</source>
+        <translation>(GMT)Casablanca</translation>
+    </message>
+    <message id="IDS_227">
+        <source>(GMT)Greenwich Mean Time: Dublin, Edinburgh, London, Lisbon.</source>
+        <translation>(GMT)Ora di Greenwich: Dublino, Edimburgo, Londra, Lisbona.</translation>
+    </message>
+    <message id="IDS_228">
+        <source>(GMT)Monrovia, Reykjavik</source>
+        <translation>(GMT)Monrovia, Reykjavik</translation>
+    </message>
+    <message id="IDS_229">
+        <source>(GMT+01:00)Western Africa</source>
+        <translation>(GMT+01:00)Africa occidentale</translation>
+    </message>
+    <message id="IDS_230">
+        <source>(GMT+01:00)Brussels, Copenhagen, Madrid, Paris</source>
+        <translation>(GMT+01:00)Bruxelles, Copenaghen, Madrid, Parigi</translation>
+    </message>
+    <message id="IDS_231">
+        <source>(GMT+01:00)Windhoek</source>
+        <translation>(GMT+01:00)Windhoek</translation>
+    </message>
+    <message id="IDS_232">
+        <source>(GMT+01:00)Sarajevo, Skopje, Warsaw, Zagreb</source>
+        <translation>(GMT+01:00)Sarajevo, Skopje, Varsavia, Zagabria</translation>
+    </message>
+    <message id="IDS_233">
+        <source>(GMT+01:00)Belgrade, Bratislava, Budapest, Ljubljana, Prague</source>
+        <translation>(GMT+01:00)Belgrado, Bratislava, Budapest, Lubiana, Praga</translation>
+    </message>
+    <message id="IDS_234">
+        <source>(GMT+01:00)Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna</source>
+        <translation>(GMT+01:00)Amsterdam, Berlino, Berna, Roma, Stoccolma, Vienna</translation>
+    </message>
+    <message id="IDS_235">
+        <source>(GMT+02:00)Eastern Europe.</source>
+        <translation>(GMT+02:00)Europa orientale.</translation>
+    </message>
+    <message id="IDS_236">
+        <source>(GMT+02:00)Istanbul</source>
+        <translation>(GMT+02:00)Istanbul</translation>
+    </message>
+    <message id="IDS_237">
+        <source>(GMT+02:00)Harare, Pretoria</source>
+        <translation>(GMT+02:00)Harare, Pretoria</translation>
+    </message>
+    <message id="IDS_238">
+        <source>(GMT+02:00)Damascus</source>
+        <translation>(GMT+02:00)Damascus</translation>
+    </message>
+    <message id="IDS_239">
+        <source>(GMT+02:00)Amman</source>
+        <translation>(GMT+02:00)Amman</translation>
+    </message>
+    <message id="IDS_240">
+        <source>(GMT+02:00)Cairo</source>
+        <translation>(GMT+02:00)Il Cairo</translation>
+    </message>
+    <message id="IDS_241">
+        <source>(GMT+02:00)Jerusalem</source>
+        <translation>(GMT+02:00)Jerusalem</translation>
+    </message>
+    <message id="IDS_242">
+        <source>(GMT+02:00)Beirut</source>
+        <translation>(GMT+02:00)Beirut</translation>
+    </message>
+    <message id="IDS_243">
+        <source>(GMT+02:00)Helsinki, Kiev, Riga, Sofia, Tallinn, Vilnius.</source>
+        <translation>(GMT+02:00)Helsinki, Kiev, Riga, Sofia, Tallinn, Vilnius.</translation>
+    </message>
+    <message id="IDS_244">
+        <source>(GMT+02:00)Athens, Bucharest</source>
+        <translation>(GMT+02:00)Atene, Bucarest</translation>
+    </message>
+    <message id="IDS_245">
+        <source>(GMT + 03: 00)in Nairobi.</source>
+        <translation>(GMT + 03: 00)Nairobi.</translation>
+    </message>
+    <message id="IDS_246">
+        <source>(GMT + 03: 00)Gary Stalingrad, Minsk</source>
+        <translation>(GMT + 03: 00)Kaliningrad, Minsk</translation>
+    </message>
+    <message id="IDS_247">
+        <source>(GMT + 03: 00)Baghdad</source>
+        <translation>(GMT + 03: 00)Baghdad</translation>
+    </message>
+    <message id="IDS_248">
+        <source>(GMT + 03: 00)Kuwait, Riyadh</source>
+        <translation>(GMT + 03: 00)Kuwait, Riad</translation>
+    </message>
+    <message id="IDS_249">
+        <source>(GMT + 03: 30)Tehran</source>
+        <translation>(GMT + 03: 30)Teheran</translation>
+    </message>
+    <message id="IDS_250">
+        <source>(GMT + 04: 00)Yerevan</source>
+        <translation>(GMT + 04: 00)Yerevan</translation>
+    </message>
+    <message id="IDS_251">
+        <source>(GMT + 04: 00)Baku</source>
+        <translation>(GMT + 04: 00)Baku</translation>
+    </message>
+    <message id="IDS_252">
+        <source>(GMT + 04: 00)Tbilisi</source>
+        <translation>(GMT + 04: 00)Tbilisi</translation>
+    </message>
+    <message id="IDS_253">
+        <source>(GMT + 04: 00)Moscow, St. Petersburg, Volgograd</source>
+        <translation>(GMT + 04: 00)Mosca, San Pietroburgo, Volgograd</translation>
+    </message>
+    <message id="IDS_254">
+        <source>(GMT + 04: 00)Port Louis</source>
+        <translation>(GMT + 04: 00)Port Louis</translation>
+    </message>
+    <message id="IDS_255">
+        <source>(GMT + 04: 00)Abu Dhabi, Muscat</source>
+        <translation>(GMT + 04: 00)Abu Dhabi, Muscat</translation>
+    </message>
+    <message id="IDS_256">
+        <source>(GMT + 04: 00)Caucasus Standard Time.</source>
+        <translation>(GMT + 04: 00)Ora standard del Caucaso.</translation>
+    </message>
+    <message id="IDS_257">
+        <source>(GMT + 04: 00)in Kabul.</source>
+        <translation>(GMT + 04: 00)Kabul.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>(GMT + 05: 00)Islamabad, Karachi</source>
+        <translation>(GMT + 05: 00)Islamabad, Karachi</translation>
+    </message>
+    <message id="IDS_259">
+        <source>(GMT + 05: 00)Tashkent</source>
+        <translation>(GMT + 05: 00)Tashkent</translation>
+    </message>
+    <message id="IDS_260">
+        <source>(GMT + 05: 30)Silihaya China Denniston Pula</source>
+        <translation>(GMT + 05: 30)Sri Jayawardenepura</translation>
+    </message>
+    <message id="IDS_261">
+        <source>(GMT + 05: 30)Madras, Calcutta, Bombay, New Delhi</source>
+        <translation>(GMT + 05: 30)Chennai, Calcutta, Mumbai, Nuova Delhi</translation>
+    </message>
+    <message id="IDS_262">
+        <source>(GMT + 05: 45)Kathmandu</source>
+        <translation>(GMT + 05: 45)Kathmandu</translation>
+    </message>
+    <message id="IDS_263">
+        <source>(GMT + 06: 00)Yekaterinburg</source>
+        <translation>(GMT + 06: 00)Yekaterinburg</translation>
+    </message>
+    <message id="IDS_264">
+        <source>(GMT + 06: 00)Dhaka</source>
+        <translation>(GMT + 06: 00)Dhaka</translation>
+    </message>
+    <message id="IDS_265">
+        <source>(GMT + 06: 00)Astana</source>
+        <translation>(GMT + 06: 00)Astana</translation>
+    </message>
+    <message id="IDS_266">
+        <source>(GMT + 06: 30)Yangon</source>
+        <translation>(GMT + 06: 30)Yangon</translation>
+    </message>
+    <message id="IDS_267">
+        <source>(GMT + 07: 00)Novosibirsk</source>
+        <translation>(GMT + 07: 00)Novosibirsk</translation>
+    </message>
+    <message id="IDS_268">
+        <source>(GMT + 07: 00)Bangkok, Hanoi, Jakarta</source>
+        <translation>(GMT + 07: 00)Bangkok, Hanoi, Giacarta</translation>
+    </message>
+    <message id="IDS_269">
+        <source>(GMT + 08: 00)Ulaanbaatar</source>
+        <translation>(GMT + 08: 00)Ulaanbaatar</translation>
+    </message>
+    <message id="IDS_270">
+        <source>(GMT + 08: 00)Krasnoyarsk</source>
+        <translation>(GMT + 08: 00)Krasnoyarsk</translation>
+    </message>
+    <message id="IDS_271">
+        <source>(GMT + 08: 00)Beijing, Chongqing, Hong Kong, Urumqi</source>
+        <translation>(GMT + 08: 00)Pechino, Chongqing, Hong Kong, Urumqi</translation>
+    </message>
+    <message id="IDS_272">
+        <source>(GMT + 08: 00)in Taipei.</source>
+        <translation>(GMT + 08: 00)Taipei.</translation>
+    </message>
+    <message id="IDS_273">
+        <source>(GMT + 08: 00)Kuala Lumpur, Singapore</source>
+        <translation>(GMT + 08: 00)Kuala Lumpur, Singapore</translation>
+    </message>
+    <message id="IDS_274">
+        <source>(GMT + 08: 00)Perth</source>
+        <translation>(GMT + 08: 00)Perth</translation>
+    </message>
+    <message id="IDS_275">
+        <source>(GMT + 09: 00)Irkutsk</source>
+        <translation>(GMT + 09: 00)Irkutsk</translation>
+    </message>
+    <message id="IDS_276">
+        <source>(GMT + 09: 00)Osaka, Sapporo, Tokyo</source>
+        <translation>(GMT + 09: 00)Osaka, Sapporo, Tokyo</translation>
+    </message>
+    <message id="IDS_277">
+        <source>(GMT + 09: 00)Seoul</source>
+        <translation>(GMT + 09: 00)Seul</translation>
+    </message>
+    <message id="IDS_278">
+        <source>(GMT + 09: 30)Darwin</source>
+        <translation>(GMT + 09: 30)Darwin</translation>
+    </message>
+    <message id="IDS_279">
+        <source>(GMT + 09: 30)Adelaide</source>
+        <translation>(GMT + 09: 30)Adelaide</translation>
+    </message>
+    <message id="IDS_280">
+        <source>(GMT + 10: 00)Guam, Port Moresby.</source>
+        <translation>(GMT + 10: 00)Guam, Port Moresby.</translation>
+    </message>
+    <message id="IDS_281">
+        <source>(GMT + 10: 00)Canberra, Moore, Sydney.</source>
+        <translation>(GMT + 10: 00)Canberra, Melbourne, Sydney.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>(GMT + 10: 00)Brisbane</source>
+        <translation>(GMT + 10: 00)Brisbane</translation>
+    </message>
+    <message id="IDS_283">
+        <source>(GMT + 10: 00)Yakutsk</source>
+        <translation>(GMT + 10: 00)Yakutsk</translation>
+    </message>
+    <message id="IDS_284">
+        <source>(GMT + 10: 00)Hobart</source>
+        <translation>(GMT + 10: 00)Hobart</translation>
+    </message>
+    <message id="IDS_285">
+        <source>(GMT + 11: 00)Solomon Islands, New Caledonia.</source>
+        <translation>(GMT + 11: 00)Isole Salomone, Nuova Caledonia.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>(GMT + 11: 00)Vladivostok</source>
+        <translation>(GMT + 11: 00)Vladivostok</translation>
+    </message>
+    <message id="IDS_287">
+        <source>(GMT + 12: 00)Coordinated Universal Time +12</source>
+        <translation>(GMT + 12: 00)Tempo coordinato universale +12</translation>
+    </message>
+    <message id="IDS_288">
+        <source>(GMT + 12: 00)Auckland, Wellington</source>
+        <translation>(GMT + 12: 00)Auckland, Wellington</translation>
+    </message>
+    <message id="IDS_289">
+        <source>(GMT + 12: 00)Petropavlovsk - Kamchatka</source>
+        <translation>(GMT + 12: 00)Petropavlovsk-Kamčatskij</translation>
+    </message>
+    <message id="IDS_290">
+        <source>(GMT + 12: 00)Fiji</source>
+        <translation>(GMT + 12: 00)Fiji</translation>
+    </message>
+    <message id="IDS_291">
+        <source>(GMT + 12: 00)Magadan</source>
+        <translation>(GMT + 12: 00)Magadan</translation>
+    </message>
+    <message id="IDS_292">
+        <source>(GMT + 13: 00)Nuku&apos;alofa</source>
+        <translation>(GMT + 13: 00)Nuku&apos;alofa</translation>
+    </message>
+    <message id="IDS_293">
+        <source>(GMT + 13: 00)Samoa.</source>
+        <translation>(GMT + 13: 00)Samoa.</translation>
+    </message>
+    <message id="IDS_294">
+        <source>  Range of values: %1 to %2</source>
+        <translation>  Intervallo di valori: %1 a %2</translation>
+    </message>
     <message id="IDS_295">
         <source>UVI &amp;&amp; Light</source>
         <translation>UV &amp;&amp; Luce</translation>
@@ -178,6 +766,290 @@
     <message id="IDS_302">
         <source>Not Connected. Check WiFi connection.</source>
         <translation>Non connesso. Controllare la connessione WiFi.</translation>
+    </message>
+    <message id="IDD_310">
+        <source>Setup</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="IDD_314">
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message id="IDD_315">
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message id="IDD_316">
+        <source>Factory </source>
+        <translation>Fabbrica </translation>
+    </message>
+    <message id="IDP_1000">
+        <source>Modify the device to determine the language？</source>
+        <translation>Cambiare la lingua del dispositivo？</translation>
+    </message>
+    <message id="IDC_310_1017">
+        <source>Time Format</source>
+        <translation>Formato ora</translation>
+    </message>
+    <message id="IDC_310_1018">
+        <source>Date Format</source>
+        <translation>Formato data</translation>
+    </message>
+    <message id="IDC_310_1019">
+        <source>Temperature Units</source>
+        <translation>Unità temperatura</translation>
+    </message>
+    <message id="IDC_310_1020">
+        <source>Pres.Unit</source>
+        <translation>Unità pressione</translation>
+    </message>
+    <message id="IDC_310_1021">
+        <source>Wind Speed units</source>
+        <translation>Unità vento</translation>
+    </message>
+    <message id="IDC_310_1022">
+        <source>Rainfall Unit</source>
+        <translation>Unità pioggia</translation>
+    </message>
+    <message id="IDC_310_1023">
+        <source>Light Unit</source>
+        <translation>Unità luce</translation>
+    </message>
+    <message id="IDC_310_1024">
+        <source>Rainfall display</source>
+        <translation>Visualizz. pioggia</translation>
+    </message>
+    <message id="IDC_310_1025">
+        <source>Pressure display</source>
+        <translation>Visualizz. pressione</translation>
+    </message>
+    <message id="IDC_310_1026">
+        <source>Time graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDC_310_1027">
+        <source>Weather threshold</source>
+        <translation>Soglia meteo</translation>
+    </message>
+    <message id="IDC_310_1028">
+        <source>Storm threshold</source>
+        <translation>Soglia tempesta</translation>
+    </message>
+    <message id="IDC_310_1029">
+        <source>Current Weather</source>
+        <translation>Meteo attuale</translation>
+    </message>
+    <message id="IDC_310_1030">
+        <source>Rainy season</source>
+        <translation>Stagione piovosa</translation>
+    </message>
+    <message id="IDC_310_1031">
+        <source>Time interval</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message id="IDC_310_1056">
+        <source>Automatically adjust clock for daylight saving time</source>
+        <translation>Regola automaticamente l&apos;ora legale</translation>
+    </message>
+    <message id="IDC_310_1057">
+        <source>Automatically synchronize with an Internet time server</source>
+        <translation>Sincronizza con un server orario Internet</translation>
+    </message>
+    <message id="IDC_310_1058">
+        <source>Automatic control backlight</source>
+        <translation>Retroilluminazione automatica</translation>
+    </message>
+    <message id="IDC_310_1059">
+        <source>Automatically adjust the brightness</source>
+        <translation>Regola la luminosità automaticamente</translation>
+    </message>
+    <message id="IDC_314_1066">
+        <source>Alarm Clock</source>
+        <translation>Sveglia</translation>
+    </message>
+    <message id="IDC_314_1079">
+        <source>Select All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message id="IDC_1081">
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message id="IDP_1081">
+        <source>Determined to restore the factory Settings?</source>
+        <translation>Ripristinare le impostazioni di fabbrica?</translation>
+    </message>
+    <message id="IDP_1084">
+        <source>OK to clear the device records？</source>
+        <translation>Cancellare lo storico del dispositivo？</translation>
+    </message>
+    <message id="IDC_1085">
+        <source>Display</source>
+        <translation>Mostra</translation>
+    </message>
+    <message id="IDP_1086">
+        <source>Determine the maximum and minimum Device to clear？</source>
+        <translation>Cancellare i valori max/min del dispositivo？</translation>
+    </message>
+    <message id="IDC_310_1116">
+        <source>Minute</source>
+        <translation>Minuti</translation>
+    </message>
+    <message id="IDC_1142">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="IDP_1142">
+        <source>Determine the backup data？</source>
+        <translation>Eseguire il backup dei dati？</translation>
+    </message>
+    <message id="IDC_1143">
+        <source>Outdoor</source>
+        <translation>Esterno</translation>
+    </message>
+    <message id="IDP_1143">
+        <source>Determined to re-register the outdoor transmitter？</source>
+        <translation>Registrare di nuovo il trasmettitore esterno？</translation>
+    </message>
+    <message id="IDC_1144">
+        <source>Indoor</source>
+        <translation>Interno</translation>
+    </message>
+    <message id="IDP_1144">
+        <source>Determined to re-register the indoor transmitter？</source>
+        <translation>Registrare di nuovo il trasmettitore interno？</translation>
+    </message>
+    <message id="IDC_315_1174">
+        <source>Wind direction</source>
+        <translation>Direzione vento</translation>
+    </message>
+    <message id="IDC_315_1175">
+        <source>Solar rad. gain</source>
+        <translation>Guadagno solare</translation>
+    </message>
+    <message id="IDC_315_1176">
+        <source>UV gain</source>
+        <translation>Guadagno UV</translation>
+    </message>
+    <message id="IDC_315_1177">
+        <source>Wind gain</source>
+        <translation>Guadagno vento</translation>
+    </message>
+    <message id="IDC_315_1178">
+        <source>Rain gain</source>
+        <translation>Guadagno pioggia</translation>
+    </message>
+    <message id="IDC_1185">
+        <source>Clear history</source>
+        <translation>Cancella storico</translation>
+    </message>
+    <message id="IDC_1186">
+        <source>Clear Max/Min</source>
+        <translation>Cancella max/min</translation>
+    </message>
+    <message id="IDC_1187">
+        <source>Restore factory settings</source>
+        <translation>Ripristina impostazioni di fabbrica</translation>
+    </message>
+    <message id="IDC_1188">
+        <source>Backup data</source>
+        <translation>Backup dati</translation>
+    </message>
+    <message id="IDC_1189">
+        <source>Device Language</source>
+        <translation>Lingua dispositivo</translation>
+    </message>
+    <message id="IDC_1190">
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="IDC_310_1238">
+        <source>Date/Time</source>
+        <translation>Data/ora</translation>
+    </message>
+    <message id="IDC_310_1239">
+        <source>Timezone</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message id="IDC_310_1242">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="IDC_310_1243">
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message id="IDC_310_1246">
+        <source>Time Server</source>
+        <translation>Server orario</translation>
+    </message>
+    <message id="IDC_310_1247">
+        <source>Turn on at</source>
+        <translation>Accendi alle</translation>
+    </message>
+    <message id="IDC_310_1248">
+        <source>Turn off at</source>
+        <translation>Spegni alle</translation>
+    </message>
+    <message id="IDC_310_1249">
+        <source>Maximum brightness</source>
+        <translation>Luminosità massima</translation>
+    </message>
+    <message id="IDC_310_1250">
+        <source>Minimum brightness</source>
+        <translation>Luminosità minima</translation>
+    </message>
+    <message id="IDC_310_1251">
+        <source>Backlight</source>
+        <translation>Retroilluminazione</translation>
+    </message>
+    <message id="IDC_310_1252">
+        <source>Latitude</source>
+        <translation>Posizione</translation>
+    </message>
+    <message id="IDC_310_1253">
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message id="IDC_310_1254">
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message id="IDC_310_1255">
+        <source>Upload</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message id="IDC_310_1257">
+        <source>Station ID</source>
+        <translation>ID stazione</translation>
+    </message>
+    <message id="IDC_310_1258">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="IDC_310_1259">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="IDC_310_1260">
+        <source>Server Type</source>
+        <translation>Tipo server</translation>
+    </message>
+    <message id="IDC_310_1261">
+        <source>Upload Type</source>
+        <translation>Tipo caricamento</translation>
+    </message>
+    <message id="IDC_310_1262">
+        <source>Server Port</source>
+        <translation>Porta server</translation>
+    </message>
+    <message id="IDC_310_1263">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="IDC_310_1286">
+        <source>Device name</source>
+        <translation>Nome dispositivo</translation>
     </message>
     <message id="IDS_1301">
         <source>History</source>
@@ -343,13 +1215,45 @@
         <source>UVI</source>
         <translation>Indice UV</translation>
     </message>
-    <message id="IDM_SYSTEM">
-        <source>System</source>
-        <translation>Sistema</translation>
+    <message id="IDS_7001">
+        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
+        <translation>La porta %1 %2 non può essere usata (%3). Forse è in esecuzione un’altra copia del programma: chiudila e avvia di nuovo il programma.</translation>
     </message>
-    <message id="IDM_32783">
-        <source>Device Connect</source>
-        <translation>Connetti dispositivo</translation>
+    <message id="IDS_9201">
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Il file di blocco %1 non può essere usato: %2.</translation>
+    </message>
+    <message id="IDS_9202">
+        <source>CalvessaNet is already running.</source>
+        <translation>CalvessaNet è già in esecuzione.</translation>
+    </message>
+    <message id="IDS_9203">
+        <source>The data folder %1 cannot be created: %2.</source>
+        <translation>La cartella dei dati %1 non può essere creata: %2.</translation>
+    </message>
+    <message id="IDS_9204">
+        <source>The data folder %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere nella cartella dei dati %1: %2.</translation>
+    </message>
+    <message id="IDS_9205">
+        <source>The configuration file %1 cannot be read: %2.</source>
+        <translation>Il file di configurazione %1 non può essere letto: %2.</translation>
+    </message>
+    <message id="IDS_9206">
+        <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
+        <translation>La console scelta non è stata salvata in %1; resta collegata fino alla chiusura del programma.</translation>
+    </message>
+    <message id="IDS_9207">
+        <source>The language could not be saved in %1; it is used until the program ends.</source>
+        <translation>La lingua non è stata salvata in %1; viene usata fino alla chiusura del programma.</translation>
+    </message>
+    <message id="IDS_9208">
+        <source>The language could not be saved in %1; the program keeps its current language.</source>
+        <translation>La lingua non è stata salvata in %1; il programma mantiene la lingua attuale.</translation>
+    </message>
+    <message id="IDS_9209">
+        <source>The console could not be changed: the link stayed busy. Please try again.</source>
+        <translation>Impossibile cambiare console: il collegamento è rimasto occupato. Riprovare.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>
@@ -367,10 +1271,6 @@
         <source>Factory</source>
         <translation>Fabbrica</translation>
     </message>
-    <message id="IDM_DATA">
-        <source>Data</source>
-        <translation>Dati</translation>
-    </message>
     <message id="IDM_32780">
         <source>Max/Min</source>
         <translation>Max/Min</translation>
@@ -383,21 +1283,57 @@
         <source>Chart</source>
         <translation>Grafico</translation>
     </message>
+    <message id="IDM_32783">
+        <source>Device Connect</source>
+        <translation>Connetti dispositivo</translation>
+    </message>
     <message id="IDM_32875">
         <source>Language</source>
         <translation>Lingua</translation>
-    </message>
-    <message id="IDM_HELP">
-        <source>Help</source>
-        <translation>Guida</translation>
     </message>
     <message id="IDM_57664">
         <source>About CalvessaNet</source>
         <translation>Informazioni su CalvessaNet</translation>
     </message>
-    <message id="IDS_7001">
-        <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
-        <translation>La porta %1 %2 non può essere usata (%3). Forse è in esecuzione un’altra copia del programma: chiudila e avvia di nuovo il programma.</translation>
+    <message id="IDM_DATA">
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message id="IDM_HELP">
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message id="IDM_SYSTEM">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="IDP_316_UNCONFIRMED">
+        <source>The console did not confirm the command. Check that it is connected, then try again.</source>
+        <translation>La console non ha confermato il comando. Verificare che sia collegata e riprovare.</translation>
+    </message>
+    <message id="IDP_SETUP_DEVICE_NAME">
+        <source>Please enter the device name.</source>
+        <translation>Inserire il nome del dispositivo.</translation>
+    </message>
+    <message id="IDP_SETUP_INTERVAL">
+        <source>Intervals ranging from 1~240 minutes</source>
+        <translation>Intervallo da 1~240 minuti</translation>
+    </message>
+    <message id="IDP_SETUP_LATITUDE">
+        <source>Latitude ranges from 0.0000~90.0000</source>
+        <translation>La latitudine va da 0.0000~90.0000</translation>
+    </message>
+    <message id="IDP_SETUP_LONGITUDE">
+        <source>Longitude ranges from 0.0000~180.0000</source>
+        <translation>La longitudine va da 0.0000~180.0000</translation>
+    </message>
+    <message id="IDP_SETUP_PORT">
+        <source>Port in the range of 0~65535</source>
+        <translation>Porta nell&apos;intervallo 0~65535</translation>
+    </message>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>La console non ha confermato le nuove impostazioni. Controllarle e salvare di nuovo.</translation>
     </message>
 </context>
 </TS>

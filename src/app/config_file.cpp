@@ -78,13 +78,19 @@ bool ConfigFile::Write(std::string_view section, std::string_view key,
     return true;
 }
 
-std::function<void(const std::string& deviceId)> LinkSaver(ConfigFile file, Notifier& notifier) {
-    return [file = std::move(file), &notifier](const std::string& deviceId) {
+std::function<void(const std::string& deviceId)> LinkSaver(ConfigFile file, Notifier& notifier,
+                                                           std::string message) {
+    return [file = std::move(file), &notifier,
+            message = std::move(message)](const std::string& deviceId) {
         if (file.WriteLink(deviceId)) return;
-        notifier.Notify(NoticeKind::Warning, "The chosen console could not be saved in " +
-                                                 file.path().string() +
-                                                 "; it stays linked until the program ends.");
+        notifier.Notify(NoticeKind::Warning, WithArgument(message, file.path().string()));
     };
+}
+
+std::string WithArgument(std::string text, std::string_view value) {
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
 }
 
 }  // namespace calvessa

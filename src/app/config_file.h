@@ -21,14 +21,17 @@ class ConfigFile {
     std::string Read(std::string_view section, std::string_view key) const;
     // False when the file could not be written, or when a text holds a line break; the
     // old file is then unchanged.
-    bool Write(std::string_view section, std::string_view key, std::string_view value) const;
+    [[nodiscard]] bool Write(std::string_view section, std::string_view key,
+                             std::string_view value) const;
 
     // "Language"/"Language": the user-interface language name, e.g. "English".
     std::string Language() const { return Read("Language", "Language"); }
-    bool WriteLanguage(std::string_view name) const { return Write("Language", "Language", name); }
+    [[nodiscard]] bool WriteLanguage(std::string_view name) const {
+        return Write("Language", "Language", name);
+    }
     // "Link"/"Link": the id (MAC text) of the console the user chose.
     std::string Link() const { return Read("Link", "Link"); }
-    bool WriteLink(std::string_view mac) const { return Write("Link", "Link", mac); }
+    [[nodiscard]] bool WriteLink(std::string_view mac) const { return Write("Link", "Link", mac); }
     // Shown by the about box; only ever written by whoever ships the file.
     std::string AboutWeb() const { return Read("About", "Web"); }
     std::string Copyright() const { return Read("Copyright", "Copyright"); }
@@ -39,8 +42,16 @@ class ConfigFile {
 
 class Notifier;
 
+inline constexpr const char* kLinkNotSavedText =
+    "The chosen console could not be saved in %1; it stays linked until the program ends.";
+
 // What the link calls with a new link: writes it to the "Link" key of `file`, and tells
-// the user through `notifier` when that fails (the link still holds for this run).
-std::function<void(const std::string& deviceId)> LinkSaver(ConfigFile file, Notifier& notifier);
+// the user through `notifier` when that fails (the link still holds for this run), with
+// `message`, whose %1 becomes the file's path.
+std::function<void(const std::string& deviceId)> LinkSaver(ConfigFile file, Notifier& notifier,
+                                                           std::string message = kLinkNotSavedText);
+
+// `text` with its first %1 replaced by `value`.
+std::string WithArgument(std::string text, std::string_view value);
 
 }  // namespace calvessa

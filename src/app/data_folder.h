@@ -5,7 +5,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "app/start_problem.h"
 
 namespace calvessa {
 
@@ -38,17 +42,29 @@ std::filesystem::path ProgramFolder();
 struct PreparedDataFolder {
     DataFolder paths;       // all empty when there is no program folder
     std::string linkedMac;  // "Link"/"Link" of the configuration file
+    // A data folder that cannot be made or written, a configuration file that cannot be
+    // read: the program goes on, but the user must be told why nothing is kept.
+    std::vector<StartProblem> problems;
 };
 
 // Creates `dataFolder` with its parents and copies each of the three shipped files
-// that is missing there from `programFolder`. Copy failures are ignored: whoever opens
-// a missing file reports it. Then reads the linked console from the configuration file.
+// that is missing there from `programFolder`; an empty database file counts as
+// missing, since it holds no tables and a failed first copy leaves one. A file the
+// program folder lacks is skipped: whoever opens it reports it. Then checks that the
+// folder can be written and the configuration file read, and reads the linked console.
 PreparedDataFolder PrepareDataFolder(const std::filesystem::path& programFolder,
                                      const std::filesystem::path& dataFolder);
 
-// Copies `from` to `to` unless `to` exists. The copy is written beside `to` first and
-// then linked into place, so that a half-written file never appears under the real
-// name and a file that appeared meanwhile is never replaced. True when `to` was made.
-bool CopyIfMissing(const std::filesystem::path& from, const std::filesystem::path& to);
+// How a copy is put in place: link(2) by default. Tests stand in a file system that
+// has no hard links.
+using LinkFunction = std::function<int(const char* from, const char* to)>;
+
+// Copies `from` to `to` unless `to` exists (or, with `replaceEmpty`, unless it exists
+// and is not empty). The copy is written beside `to` first and then linked into place,
+// so that a half-written file never appears under the real name and a file that
+// appeared meanwhile is never replaced; where the file system has no hard links, the
+// copy is written to a new file under the real name instead. True when `to` was made.
+[[nodiscard]] bool CopyIfMissing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                 bool replaceEmpty = false, const LinkFunction& link = {});
 
 }  // namespace calvessa

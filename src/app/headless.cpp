@@ -10,6 +10,8 @@
 
 #include "app/config_file.h"
 #include "app/data_folder.h"
+#include "app/single_instance.h"
+#include "app/start_problem.h"
 #include "link/station_data.h"
 #include "link/station_session.h"
 
@@ -162,7 +164,7 @@ void HeadlessReporter::SweepFinished(const SweepReport& report) {
 void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
     std::string line = std::string(ok ? "download: " : "download failed: ") +
                        Count(report.recordsStored) + " records stored";
-    if (report.failure == DownloadFailure::Database)
+    if (report.failure == DownloadFailure::ReadProgress || report.failure == DownloadFailure::Store)
         line += " (records database: " + report.databaseError + ")";
     else if (report.failure == DownloadFailure::Exchange)
         line += " (the console's reply was missing or wrong)";
@@ -192,31 +194,63 @@ void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
 }
 
 int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& environment) {
+    std::FILE* const err = environment.err ? environment.err : stderr;
+    std::FILE* const out = environment.out ? environment.out : stdout;
+    const auto fail = [err](const std::string& text, int code) {
+        std::fprintf(err, "calvessa: %s\n", EscapeControlCharacters(text).c_str());
+        std::fflush(err);
+        return code;
+    };
     const std::string problem = CheckLocalIp(options.localIp, RefreshLocalAddresses());
-    if (!problem.empty()) {
-        std::fprintf(stderr, "calvessa: %s\n", problem.c_str());
-        return kHeadlessUsageError;
+    if (!problem.empty()) return fail(problem, kHeadlessUsageError);
+
+    // One copy per user, with a window or without: two would share the ports and the
+    // database.
+    const std::filesystem::path lockPath =
+        environment.lockPath.empty() ? SingleInstanceLock::DefaultPath() : environment.lockPath;
+    SingleInstanceLock lock;
+    const LockAttempt attempt = lock.Acquire(lockPath);
+    if (attempt.outcome == LockOutcome::AlreadyRunning) {
+        return fail(EnglishText({StartProblemKind::AlreadyRunning, lockPath.string(), {}}),
+                    kExitAlreadyRunning);
     }
+    if (attempt.outcome == LockOutcome::Failed) {
+        return fail(
+            EnglishText({StartProblemKind::LockUnusable, lockPath.string(), attempt.reason}),
+            kExitCannotStart);
+    }
+
     const std::filesystem::path dataFolder =
         options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
-    const PreparedDataFolder prepared = PrepareDataFolder(ProgramFolder(), dataFolder);
+    if (dataFolder.empty()) return fail("no data folder (set --data-dir or HOME)", kExitUsage);
+    PreparedDataFolder prepared = PrepareDataFolder(ProgramFolder(), dataFolder);
     if (prepared.paths.folder.empty()) {
-        std::fprintf(stderr, "calvessa: no data folder (set --data-dir or HOME)\n");
-        return kHeadlessUsageError;
+        // No program folder to copy from: the data folder is used as it is.
+        prepared.paths = DataFolder::At(dataFolder);
+        prepared.linkedMac = ConfigFile(prepared.paths.iniPath).Link();
     }
+    // The link goes on without its files; the reasons come first.
+    for (const StartProblem& found : prepared.problems) fail(EnglishText(found), 0);
 
     // A shell starts background jobs with SIGINT ignored, and an ignored signal is
     // dropped even while blocked: take both back before waiting for them. The link's
     // threads inherit the mask, so the signals reach only the wait below.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    if (::sigaction(SIGINT, &byDefault, nullptr) != 0 ||
+        ::sigaction(SIGTERM, &byDefault, nullptr) != 0 ||
+        ::pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr) != 0) {
+        // Without them SIGTERM would end the program in the middle of a download.
+        return fail("cannot take SIGINT and SIGTERM: " + std::generic_category().message(errno),
+                    kExitCannotStart);
+    }
 
-    HeadlessReporter reporter(stdout, stderr, options.localIp);
+    HeadlessReporter reporter(out, err, options.localIp);
     StationData data;
     SessionSettings settings;
     settings.localIp = options.localIp;
@@ -252,7 +286,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         session.RequestStop();
     }
     reporter.Line("stopped");
-    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    [[maybe_unused]] const int unblocked = ::pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
     return code;
 }
 

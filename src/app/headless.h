@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <span>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "app/command_line.h"
+#include "app/exit_codes.h"
 #include "common/notifier.h"
 #include "link/link_timing.h"
 #include "link/local_addresses.h"
@@ -21,9 +23,9 @@
 
 namespace calvessa {
 
-inline constexpr int kHeadlessUsageError = 2;
-inline constexpr int kHeadlessAddressLost = 1;
-inline constexpr int kHeadlessPortUnavailable = 3;
+inline constexpr int kHeadlessUsageError = kExitUsage;
+inline constexpr int kHeadlessAddressLost = kExitAddressLost;
+inline constexpr int kHeadlessPortUnavailable = kExitPortUnavailable;
 
 // What to tell the user when a port of the link cannot be bound.
 std::string PortUnavailableText(const std::string& localIp, std::uint16_t port,
@@ -80,10 +82,15 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
 struct HeadlessEnvironment {
     LinkTiming timing;
     LinkPorts ports;
+    std::FILE* out = nullptr;        // state lines; null: standard output
+    std::FILE* err = nullptr;        // messages; null: standard error
+    std::filesystem::path lockPath;  // empty: the single-instance lock of this user
 };
 
 // Runs until SIGINT or SIGTERM (exit code 0), or until the chosen address is lost (1).
-// A missing or foreign --local-ip gives 2 before anything starts.
+// A missing or foreign --local-ip gives 2 before anything starts; a copy already
+// running gives kExitAlreadyRunning, a lock that cannot be used kExitCannotStart, each
+// with its message. Problems with the data folder are printed and the link goes on.
 int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& environment = {});
 
 }  // namespace calvessa

@@ -35,7 +35,7 @@ class HostForm {
 
     // The choice that `--local-ip ADDR` stands for; nothing when the machine has no
     // such address.
-    std::optional<HostChoice> ChoiceFor(std::string_view address) const;
+    [[nodiscard]] std::optional<HostChoice> ChoiceFor(std::string_view address) const;
 
   private:
     std::vector<std::string> addresses_;

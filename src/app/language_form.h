@@ -16,7 +16,7 @@ class LanguageForm {
 
     // OK with `listText` showing. Counts as confirmed even when nothing usable was
     // chosen; returns the name to store, or nothing when the text is none of the eight.
-    std::optional<std::string> Confirm(std::string_view listText);
+    [[nodiscard]] std::optional<std::string> Confirm(std::string_view listText);
 
     bool confirmed() const { return confirmed_; }
 

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "app/connect_device_form.h"
+#include "link/device_blocks.h"
+#include "link/station_data.h"
 #include "records/history_context.h"
+#include "settings/settings_link.h"
 
 namespace calvessa {
 
@@ -26,12 +29,22 @@ class ShellLink {
     virtual std::string LinkedMac() = 0;
 
     // Changes the link to the console with that id (empty: unlink). Waits for the link's
-    // exchanges, so it runs on a worker, never on the GUI thread.
-    virtual void ConnectDevice(const std::string& deviceId) = 0;
+    // exchanges, so it runs on a worker, never on the GUI thread. False, with the link
+    // unchanged, when the link stayed busy too long.
+    [[nodiscard]] virtual bool ConnectDevice(const std::string& deviceId) = 0;
+
+    // The console's blocks as they stand; without a station, the values of no console.
+    virtual StationSnapshot Snapshot() { return StationData().Snapshot(); }
+    // Sends one FACTORY command; true when the console confirmed it. Waits for the link's
+    // exchanges, so it runs on a worker. Without a station nothing is sent.
+    virtual bool WriteFactory(const FactoryBlock&) { return false; }
 
     // Ends the link's loops and lets go of the console connection, as the end of the
     // program does; the owner joins the threads afterwards.
     virtual void RequestStop() = 0;
+
+    // What the settings dialogs use; a link without them leaves their commands off.
+    virtual SettingsLink* Settings() { return nullptr; }
 
     // What the history browser and the graph take when they open: the database, the
     // consoles' names, the connected console and its units. Nothing: no history to show.

@@ -4,8 +4,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace calvessa {
 
@@ -20,18 +22,20 @@ std::filesystem::path SingleInstanceLock::DefaultPath() {
     return PathFor(std::getenv("XDG_RUNTIME_DIR"), static_cast<unsigned>(::getuid()));
 }
 
-bool SingleInstanceLock::Acquire(const std::filesystem::path& path) {
+LockAttempt SingleInstanceLock::Acquire(const std::filesystem::path& path) {
     Release();
     // O_NOFOLLOW: in a shared /tmp another user could plant a link under our name.
     // O_CLOEXEC: a program we start must not inherit the lock.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) return {LockOutcome::Failed, std::generic_category().message(errno)};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(fd);
-        return false;
+        if (error == EWOULDBLOCK) return {LockOutcome::AlreadyRunning, {}};
+        return {LockOutcome::Failed, std::generic_category().message(error)};
     }
     fd_ = fd;
-    return true;
+    return {LockOutcome::Acquired, {}};
 }
 
 void SingleInstanceLock::Release() {

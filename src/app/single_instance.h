@@ -4,8 +4,20 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace calvessa {
+
+enum class LockOutcome {
+    Acquired,        // this process now holds the lock
+    AlreadyRunning,  // another copy holds it
+    Failed,          // the lock file could not be opened or locked; see `reason`
+};
+
+struct LockAttempt {
+    LockOutcome outcome = LockOutcome::Failed;
+    std::string reason;  // the system's reason when the attempt failed
+};
 
 class SingleInstanceLock {
   public:
@@ -20,9 +32,9 @@ class SingleInstanceLock {
     // The same, from the process environment.
     static std::filesystem::path DefaultPath();
 
-    // True when this process now holds the lock; false when another process holds it
-    // or the lock file cannot be opened. Never waits.
-    bool Acquire(const std::filesystem::path& path);
+    // Takes the lock at `path`; never waits. A lock file that cannot be opened is a
+    // failure of its own, not another copy.
+    [[nodiscard]] LockAttempt Acquire(const std::filesystem::path& path);
     // Gives the lock up; a restarted copy can take it at once.
     void Release();
     bool held() const { return fd_ >= 0; }

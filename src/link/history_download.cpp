@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
 #include <optional>
+#include <thread>
 
 #include "link/history_sample.h"
 #include "records/records_database.h"
@@ -78,11 +81,90 @@ std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint1
     return carried;
 }
 
+// Stores the chunks a download hands over, in order, on a thread of its own, so that the
+// next pages are fetched while the engine writes. One chunk is stored at a time: the
+// download fills one buffer while the other is written.
+class ChunkWriter {
+  public:
+    ChunkWriter(RecordsDatabase& database, std::string_view deviceId, std::size_t capacity)
+        : database_(database), deviceId_(deviceId) {
+        chunk_.reserve(capacity);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~ChunkWriter() { (void)Finish(); }
+    ChunkWriter(const ChunkWriter&) = delete;
+    ChunkWriter& operator=(const ChunkWriter&) = delete;
+
+    // Takes the records (and gives back an empty buffer) once the chunk before is
+    // stored. False when a chunk before failed: nothing after it may be stored.
+    bool Hand(std::vector<HistoryRecord>& records, DownloadProgress progress) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !busy_; });
+        if (failed_) return false;
+        records.swap(chunk_);
+        records.clear();
+        progress_ = progress;
+        busy_ = true;
+        changed_.notify_all();
+        return true;
+    }
+
+    // Waits until every chunk handed over is stored; false when one failed.
+    bool Finish() {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return !busy_; });
+            done_ = true;
+            changed_.notify_all();
+        }
+        if (thread_.joinable()) thread_.join();
+        return !failed_;
+    }
+
+    std::size_t chunksStored() const { return chunksStored_; }
+    std::size_t recordsStored() const { return recordsStored_; }
+
+  private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return busy_ || done_; });
+            if (!busy_) return;
+            lock.unlock();
+            // The download does not touch the database while a chunk is out.
+            const bool ok = database_.StoreDownloadChunk(deviceId_, chunk_, progress_);
+            lock.lock();
+            if (ok) {
+                ++chunksStored_;
+                recordsStored_ += chunk_.size();
+            } else {
+                failed_ = true;
+            }
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    RecordsDatabase& database_;
+    std::string_view deviceId_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<HistoryRecord> chunk_;
+    DownloadProgress progress_;
+    bool busy_ = false;  // chunk_ is being stored
+    bool done_ = false;
+    bool failed_ = false;
+    std::size_t chunksStored_ = 0, recordsStored_ = 0;
+    std::thread thread_;
+};
+
 bool Failed(DownloadReport& report, DownloadFailure failure, const RecordsDatabase* database) {
     report.failure = failure;
     if (database) report.databaseError = database->LastError();
     return false;
 }
+
+enum class FetchEnd { Done, ShortPage, ExchangeFailed, StoreFailed };
 
 }  // namespace
 
@@ -95,19 +177,17 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     if (!ReadListing(channel, listing)) return Failed(r, DownloadFailure::Exchange, nullptr);
 
     // Without the stored progress the files would be fetched again and stored twice.
-    const ProgressLookupResult stored = database.LookUpDownloadProgress(deviceId);
-    if (stored.status == ProgressLookup::Failed)
-        return Failed(r, DownloadFailure::Database, &database);
-    DownloadProgress progress =
-        stored.status == ProgressLookup::Found ? stored.progress : DownloadProgress{};
+    const std::optional<DownloadProgress> stored = database.StoredProgress(deviceId);
+    if (!stored) return Failed(r, DownloadFailure::ReadProgress, &database);
+    DownloadProgress progress = *stored;
 
     // After a reset the console numbers its files from the start again, below or within
     // what was stored. Its files are read again from the start, and only records newer
     // than the newest stored one are kept: nothing is doubled, nothing new is lost.
     std::optional<std::string> newerThan;
-    if (stored.status == ProgressLookup::Found && ConsoleWasReset(listing, progress)) {
+    if (ConsoleWasReset(listing, progress)) {
         newerThan = database.NewestRecordTime(deviceId);
-        if (!newerThan) return Failed(r, DownloadFailure::Database, &database);
+        if (!newerThan) return Failed(r, DownloadFailure::ReadProgress, &database);
         r.consoleReset = true;
         progress = DownloadProgress{};
     }
@@ -120,51 +200,68 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
         return listing.fileIds[a] < listing.fileIds[b];
     });
 
-    auto storeChunk = [&](std::uint16_t fileId, std::uint32_t cur) {
-        if (!database.StoreDownloadedSlot(deviceId, buffer.Records(), fileId, cur)) return false;
-        ++r.chunksStored;
-        r.recordsStored += buffer.Records().size();
-        buffer.Records().clear();
-        progress = DownloadProgress{fileId, cur};
-        return true;
-    };
-
-    for (const std::size_t slot : order) {
-        const std::uint16_t fileId = listing.fileIds[slot];
-        const std::uint32_t total = listing.recordCounts[slot];
-        std::uint32_t cur = 0;
-        if (fileId > progress.fileId) {
-            cur = 0;
-        } else if (fileId == progress.fileId && total > progress.recordCount) {
-            cur = progress.recordCount;
-        } else {
-            continue;
-        }
-        buffer.Records().clear();
-        bool shortPage = false;
-        while (cur < total) {
-            const auto count = static_cast<std::uint16_t>(
-                std::min<std::uint32_t>(kHistoryPageRecords, total - cur));
-            if (buffer.Records().size() + count > buffer.Capacity() && !storeChunk(fileId, cur))
-                return Failed(r, DownloadFailure::Database, &database);
-            const auto carried = FetchPage(channel, fileId, cur, count, newerThan, buffer);
-            if (!carried) return Failed(r, DownloadFailure::Exchange, nullptr);
-            cur += *carried;
-            if (*carried < count) {
-                shortPage = true;
-                break;
+    FetchEnd end = FetchEnd::Done;
+    {
+        ChunkWriter writer(database, deviceId, buffer.Capacity());
+        std::vector<HistoryRecord>& records = buffer.Records();
+        auto hand = [&](std::uint16_t fileId, std::uint32_t cur) {
+            if (!writer.Hand(records, {fileId, cur})) return false;
+            progress = DownloadProgress{fileId, cur};
+            return true;
+        };
+        end = [&] {
+            for (const std::size_t slot : order) {
+                const std::uint16_t fileId = listing.fileIds[slot];
+                const std::uint32_t total = listing.recordCounts[slot];
+                std::uint32_t cur = 0;
+                if (fileId > progress.fileId) {
+                    cur = 0;
+                } else if (fileId == progress.fileId && total > progress.recordCount) {
+                    cur = progress.recordCount;
+                } else {
+                    continue;
+                }
+                records.clear();
+                bool shortPage = false;
+                while (cur < total) {
+                    const auto count = static_cast<std::uint16_t>(
+                        std::min<std::uint32_t>(kHistoryPageRecords, total - cur));
+                    if (records.size() + count > buffer.Capacity() && !hand(fileId, cur))
+                        return FetchEnd::StoreFailed;
+                    const auto carried = FetchPage(channel, fileId, cur, count, newerThan, buffer);
+                    if (!carried) return FetchEnd::ExchangeFailed;
+                    cur += *carried;
+                    if (*carried < count) {
+                        shortPage = true;
+                        break;
+                    }
+                }
+                // Also a new file with no records: the progress moves on to it.
+                if (!hand(fileId, cur)) return FetchEnd::StoreFailed;
+                // The rest of a short file comes first at the next download; a later
+                // file stored now would move the progress past it.
+                if (shortPage) return FetchEnd::ShortPage;
             }
-        }
-        // Also a new file with no records: the progress moves on to it.
-        if (!storeChunk(fileId, cur)) return Failed(r, DownloadFailure::Database, &database);
-        // The rest of a short file comes first at the next download; a later file stored
-        // now would move the progress past it.
-        if (shortPage) {
+            return FetchEnd::Done;
+        }();
+        // Chunks handed over are whole and checked: they are stored also after a fault.
+        if (!writer.Finish()) end = FetchEnd::StoreFailed;
+        r.chunksStored += writer.chunksStored();
+        r.recordsStored += writer.recordsStored();
+        records.clear();
+    }
+    switch (end) {
+        case FetchEnd::Done:
+            return true;
+        case FetchEnd::ShortPage:
             r.shortPage = true;
             return true;
-        }
+        case FetchEnd::ExchangeFailed:
+            return Failed(r, DownloadFailure::Exchange, nullptr);
+        case FetchEnd::StoreFailed:
+            break;
     }
-    return true;
+    return Failed(r, DownloadFailure::Store, &database);
 }
 
 }  // namespace calvessa

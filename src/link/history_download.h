@@ -48,8 +48,9 @@ struct HistoryListing {
 
 enum class DownloadFailure {
     None,
-    Exchange,  // a send or receive failed, timed out, or a reply's checksum was wrong
-    Database,  // the database could not give the progress or store a chunk
+    Exchange,      // a send or receive failed, timed out, or a reply's checksum was wrong
+    ReadProgress,  // the database could not tell what was stored before
+    Store,         // the database could not store a chunk
 };
 
 // What one download did, for whoever reports it.
@@ -62,7 +63,7 @@ struct DownloadReport {
     // The console sent fewer records than asked for; the rest come with the next download.
     bool shortPage = false;
     DownloadFailure failure = DownloadFailure::None;
-    std::string databaseError;  // the engine's reason when failure is Database
+    std::string databaseError;  // the engine's reason for a ReadProgress or Store failure
 };
 
 // False when an exchange failed, a reply was wrong or the database failed; the chunks

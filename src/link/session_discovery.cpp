@@ -119,18 +119,19 @@ void StationSession::LoadDeviceNames() {
     std::map<std::string, std::string> names, ids;
     {
         std::lock_guard lock(namesDatabaseLock_);
-        if (namesDatabase_.Open(settings_.databasePath) < 0) return;
-        if (namesDatabase_.CountDevices() < 0) return;
-        const std::uint32_t count = namesDatabase_.Field<std::uint32_t>("Countw").value_or(0);
-        if (namesDatabase_.SelectAllDevices() < 0) return;
-        for (std::uint32_t row = 0; row < count && !namesDatabase_.AtEnd(); ++row) {
-            const std::string ip = namesDatabase_.Field<std::string>("IP").value;
-            const std::string name = namesDatabase_.Field<std::string>("DEVNAME").value;
-            names[ip] = name;
-            ids[name] = ip;
-            namesDatabase_.MoveNext();
+        if (!namesDatabase_.Open(settings_.databasePath)) {
+            notifier_.Notify(NoticeKind::Error, namesDatabase_.LastError());
+            return;
         }
-        namesDatabase_.CloseResult();
+        const std::optional<std::vector<KnownDevice>> devices = namesDatabase_.Devices();
+        if (!devices) {
+            notifier_.Notify(NoticeKind::Error, namesDatabase_.LastError());
+            return;
+        }
+        for (const KnownDevice& device : *devices) {
+            names[device.deviceId] = device.name;
+            ids[device.name] = device.deviceId;
+        }
     }
     std::lock_guard lock(fields_);
     deviceNames_.swap(names);

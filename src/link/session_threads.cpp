@@ -127,17 +127,26 @@ void StationSession::KeepDeviceBlocks() {
 }
 
 void StationSession::RunDownload() {
-    GateHold hold(gate_, settings_.timing.gateWait);
-    if (!hold) return;
-    CloseRetired();
-    const std::string deviceId = CurrentDeviceId();
     DownloadReport report;
-    bool ok = downloadDatabase_.Open(settings_.databasePath) >= 0;
-    if (!ok) {
-        report.failure = DownloadFailure::Database;
-        report.databaseError = downloadDatabase_.LastError();
+    bool ok = false;
+    {
+        GateHold hold(gate_, settings_.timing.gateWait);
+        if (!hold) return;
+        CloseRetired();
+        const std::string deviceId = CurrentDeviceId();
+        ok = downloadDatabase_.Open(settings_.databasePath) && downloadDatabase_.HoldCheckpoints();
+        if (!ok) {
+            notifier_.Notify(NoticeKind::Error, downloadDatabase_.LastError());
+            report.failure = DownloadFailure::ReadProgress;
+            report.databaseError = downloadDatabase_.LastError();
+        }
+        ok = ok && DownloadHistory(Channel(), downloadDatabase_, deviceId, historyBuffer_, &report);
     }
-    ok = ok && DownloadHistory(Channel(), downloadDatabase_, deviceId, historyBuffer_, &report);
+    // The log goes back into the file once the console is free for the next exchange.
+    // What a reader keeps it from copying now, the next download's checkpoint copies.
+    if (downloadDatabase_.IsOpen()) (void)downloadDatabase_.Checkpoint();
+    if (report.failure == DownloadFailure::Store)  // the text the user knows, full-width colon
+        notifier_.Notify(NoticeKind::Error, " INSERT\xEF\xBC\x9A" + report.databaseError + "    ");
     observer_.DownloadDone(ok, report);
 }
 

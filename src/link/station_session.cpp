@@ -17,9 +17,7 @@ StationSession::StationSession(StationData& data, SessionSettings settings)
       notifier_(settings_.notifier ? *settings_.notifier : gSilentNotifier),
       observer_(settings_.observer ? *settings_.observer : gNoObserver),
       linkedMac_(settings_.linkedMac),
-      downloadDatabase_(settings_.notifier),
-      historyBuffer_(settings_.historyCapacity),
-      namesDatabase_(settings_.notifier) {
+      historyBuffer_(settings_.historyCapacity) {
     if (!settings_.listAddresses) settings_.listAddresses = [] { return RefreshLocalAddresses(); };
 }
 

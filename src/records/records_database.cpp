@@ -13,12 +13,32 @@ namespace {
 // A download's transaction may hold the write lock for a while; a dialog's write waits.
 constexpr int kBusyTimeoutMs = 10000;
 
-constexpr std::string_view kInsertRecordSql =
+// The columns of every insert, in this order.
+constexpr std::string_view kInsertColumns =
     "INSERT INTO Records (IP, TIME, IN_TEMP, IN_HUMI, OUT_TEMP, OUT_HUMI, WIND_SPEED, "
     "GUST_SPEED, DEW_POINT, WIND_CHILL, WIND_DIR, ABS_BARO, REL_BARO, RAIN_RATE, DAY_RAIN, "
-    "WEEK_RAIN, MONTH_RAIN, YEAR_RAIN, SOLAR, HEAT_INDEX, UVI) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
-    "?19, ?20, ?21)";
+    "WEEK_RAIN, MONTH_RAIN, YEAR_RAIN, SOLAR, HEAT_INDEX, UVI) VALUES ";
+// Per row: TIME and the nineteen readings; the IP is parameter 1 of every row.
+constexpr int kParamsPerRow = 20;
+
+// "(?1, ?2, ..., ?21), (?1, ?22, ...)" for `rows` rows.
+std::string InsertSql(int rows) {
+    std::string sqlText(kInsertColumns);
+    char number[12];
+    for (int row = 0; row < rows; ++row) {
+        sqlText += row == 0 ? "(?1" : ", (?1";
+        for (int p = 0; p < kParamsPerRow; ++p) {
+            const int index = 2 + row * kParamsPerRow + p;
+            const auto [end, ec] = std::to_chars(number, number + sizeof number, index);
+            if (ec != std::errc()) return {};
+            sqlText += ", ?";
+            sqlText += std::string_view(number, static_cast<std::size_t>(end - number));
+        }
+        sqlText += ')';
+    }
+    return sqlText;
+}
+
 constexpr std::string_view kUpdateProgressSql =
     "UPDATE Devices SET FILE_NAME = ?1, RECORD_COUNT = ?2 WHERE IP = ?3";
 constexpr std::string_view kInsertDeviceSql =
@@ -73,15 +93,7 @@ std::string_view FormatRecordTime(const HistoryRecord& r, std::span<char, 24> ou
     return std::string_view(out.data(), static_cast<std::size_t>(p - out.data()));
 }
 
-RecordsDatabase::RecordsDatabase(Notifier* notifier) : notifier_(notifier) {}
-
 RecordsDatabase::~RecordsDatabase() { Close(); }
-
-void RecordsDatabase::Notify(const std::string& text) {
-    if (notifier_) notifier_->Notify(NoticeKind::Error, text);
-}
-
-void RecordsDatabase::NotifyLastError() { Notify(connection_.LastError()); }
 
 void RecordsDatabase::DropState() {
     userTransaction_.reset();  // rolls back what a failed group left open
@@ -89,35 +101,37 @@ void RecordsDatabase::DropState() {
     if (connection_.InTransaction()) connection_.Execute("ROLLBACK");
 }
 
-int RecordsDatabase::Open(const std::filesystem::path& path) {
+bool RecordsDatabase::Open(const std::filesystem::path& path) {
     DropState();
-    if (connection_.IsOpen() && path == path_) return 0;
+    if (connection_.IsOpen() && path == path_) return true;
 
     Close();
-    if (!connection_.Open(path, sql::OpenMode::ExistingFile)) {
-        NotifyLastError();
-        return kFailed;
+    if (!connection_.Open(path, sql::OpenMode::ExistingFile)) return false;
+    if (!connection_.SetBusyTimeout(kBusyTimeoutMs)) {
+        Close();
+        return false;
     }
-    connection_.SetBusyTimeout(kBusyTimeoutMs);
     // Reading the journal mode reads the file's header, so a file that is no database
     // fails here rather than at the first statement. WAL lets readers run beside the
     // download's transaction; NORMAL sync is safe with WAL and keeps commits cheap.
     auto mode = connection_.Prepare("PRAGMA journal_mode = WAL");
-    if (!mode || mode->Step() == sql::StepResult::Error) {
+    if (!mode || mode->Step() == sql::StepResult::Error ||
+        !connection_.Execute("PRAGMA synchronous = NORMAL")) {
         mode.reset();
-        NotifyLastError();
+        const std::string reason = connection_.LastError();
         Close();
-        return kFailed;
+        connection_.KeepError(reason);
+        return false;
     }
     mode.reset();
-    connection_.Execute("PRAGMA synchronous = NORMAL");
     path_ = path;
-    return 0;
+    return true;
 }
 
 void RecordsDatabase::Close() {
     DropState();
     insertRecord_.reset();
+    insertRecordGroup_.reset();
     updateProgress_.reset();
     insertDevice_.reset();
     connection_.Close();
@@ -291,119 +305,173 @@ bool RecordsDatabase::RollbackTransaction() {
     return true;
 }
 
-int RecordsDatabase::RunSelect(std::string_view sqlText, std::initializer_list<sql::Param> params,
-                               bool notifyFailure) {
+bool RecordsDatabase::RunSelect(std::string_view sqlText,
+                                std::initializer_list<sql::Param> params) {
     CloseResult();
     std::optional<sql::Statement> stmt = connection_.Prepare(sqlText);
     sql::StepResult first = sql::StepResult::Error;
     if (stmt && stmt->BindAll(params)) first = stmt->Step();
-    if (first == sql::StepResult::Error) {
-        if (notifyFailure) NotifyLastError();
-        return kFailed;
-    }
+    if (first == sql::StepResult::Error) return false;
     result_ = std::move(stmt);
     onRow_ = first == sql::StepResult::Row;
-    return 0;
+    return true;
 }
 
-int RecordsDatabase::RunChange(std::string_view sqlText, std::initializer_list<sql::Param> params) {
+bool RecordsDatabase::RunChange(std::string_view sqlText,
+                                std::initializer_list<sql::Param> params) {
     CloseResult();  // see BeginTransaction
     std::optional<sql::Statement> stmt = connection_.Prepare(sqlText);
-    if (!stmt || !stmt->BindAll(params) || stmt->Step() == sql::StepResult::Error) return kFailed;
-    return 0;
+    return stmt && stmt->BindAll(params) && stmt->Step() != sql::StepResult::Error;
 }
 
-int RecordsDatabase::CountDevices() {
-    return RunSelect("SELECT count(*) AS Countw FROM Devices WHERE 1 = 1", {}, true);
+std::optional<std::vector<KnownDevice>> RecordsDatabase::ReadDevices(
+    std::string_view sqlText, std::initializer_list<sql::Param> params) {
+    std::optional<sql::Statement> s = connection_.Prepare(sqlText);
+    if (!s || !s->BindAll(params)) return std::nullopt;
+    std::vector<KnownDevice> devices;
+    for (;;) {
+        switch (s->Step()) {
+            case sql::StepResult::Error:
+                return std::nullopt;
+            case sql::StepResult::Done:
+                return devices;
+            case sql::StepResult::Row:
+                devices.push_back({std::string(s->ColumnText(0)), std::string(s->ColumnText(1))});
+                break;
+        }
+    }
 }
 
-int RecordsDatabase::CountDevicesWithIp(std::string_view ip) {
-    return RunSelect("SELECT count(*) AS Countw FROM Devices WHERE IP = ?1", {ip}, true);
+std::optional<std::uint32_t> RecordsDatabase::ReadCount(std::string_view sqlText,
+                                                        std::initializer_list<sql::Param> params) {
+    std::optional<sql::Statement> s = connection_.Prepare(sqlText);
+    if (!s || !s->BindAll(params) || s->Step() != sql::StepResult::Row) return std::nullopt;
+    const std::int64_t n = s->ColumnInt(0);
+    if (n < 0 || n > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    return static_cast<std::uint32_t>(n);
 }
 
-int RecordsDatabase::SelectAllDevices() { return RunSelect("SELECT * FROM Devices", {}, false); }
-
-int RecordsDatabase::SelectDevice(std::string_view ip) {
-    return RunSelect("SELECT * FROM Devices WHERE IP = ?1", {ip}, false);
+std::optional<std::vector<KnownDevice>> RecordsDatabase::Devices() {
+    return ReadDevices("SELECT IP, DEVNAME FROM Devices", {});
 }
 
-int RecordsDatabase::CountRecords(std::string_view start, std::string_view end,
-                                  std::string_view ip) {
+std::optional<std::vector<KnownDevice>> RecordsDatabase::DevicesWithId(std::string_view deviceId) {
+    return ReadDevices("SELECT IP, DEVNAME FROM Devices WHERE IP = ?1", {deviceId});
+}
+
+std::optional<std::uint32_t> RecordsDatabase::CountDevices() {
+    return ReadCount("SELECT count(*) AS Countw FROM Devices WHERE 1 = 1", {});
+}
+
+std::optional<std::uint32_t> RecordsDatabase::CountDevicesWithId(std::string_view deviceId) {
+    return ReadCount("SELECT count(*) AS Countw FROM Devices WHERE IP = ?1", {deviceId});
+}
+
+bool RecordsDatabase::CountRecords(std::string_view start, std::string_view end,
+                                   std::string_view deviceId) {
     return RunSelect(
         "SELECT count(*) AS \"Count\" FROM Records WHERE TIME >= ?1 AND TIME <= ?2 AND IP = ?3",
-        {start, end, ip}, true);
+        {start, end, deviceId});
 }
 
-int RecordsDatabase::SelectRecords(std::string_view start, std::string_view end,
-                                   std::string_view ip) {
+bool RecordsDatabase::SelectRecords(std::string_view start, std::string_view end,
+                                    std::string_view deviceId) {
     // rowid keeps the insert order of rows that share a TIME: the hour a console's
     // clock repeats when daylight saving ends.
     return RunSelect(
         "SELECT * FROM Records WHERE TIME >= ?1 AND TIME <= ?2 AND IP = ?3 ORDER BY TIME, rowid",
-        {start, end, ip}, false);
+        {start, end, deviceId});
 }
 
-int RecordsDatabase::SelectMaxMin(std::string_view column, std::string_view start,
-                                  std::string_view end, std::int64_t lower, std::int64_t upper,
-                                  std::string_view ip) {
-    constexpr int kMaxMinFailed = 1;
+bool RecordsDatabase::SelectMaxMin(std::string_view column, std::string_view start,
+                                   std::string_view end, std::int64_t lower, std::int64_t upper,
+                                   std::string_view deviceId) {
     const auto known =
         std::find_if(kReadingColumns.begin(), kReadingColumns.end(),
                      [column](std::string_view c) { return EqualNoCase(c, column); });
     if (known == kReadingColumns.end()) {
         CloseResult();
-        Notify("no such column: " + std::string(column));
-        return kMaxMinFailed;
+        connection_.KeepError("no such column: " + std::string(column));
+        return false;
     }
     const std::string c(*known);
     const std::string text = "SELECT max(" + c + ") AS MAX1, min(" + c +
                              ") AS Min1 FROM Records WHERE TIME > ?1 AND TIME <= ?2 AND " + c +
                              " > ?3 AND " + c + " < ?4 AND IP = ?5";
-    return RunSelect(text, {start, end, lower, upper, ip}, true) < 0 ? kMaxMinFailed : 0;
+    return RunSelect(text, {start, end, lower, upper, deviceId});
 }
 
 bool RecordsDatabase::PrepareWriteStatements() {
     CloseResult();  // see BeginTransaction
-    if (!insertRecord_) insertRecord_ = connection_.Prepare(kInsertRecordSql);
+    if (!insertRecord_) insertRecord_ = connection_.Prepare(InsertSql(1));
+    if (!insertRecordGroup_) insertRecordGroup_ = connection_.Prepare(InsertSql(kRowsPerInsert));
     if (!updateProgress_) updateProgress_ = connection_.Prepare(kUpdateProgressSql);
     if (!insertDevice_) insertDevice_ = connection_.Prepare(kInsertDeviceSql);
-    return insertRecord_ && updateProgress_ && insertDevice_;
+    return insertRecord_ && insertRecordGroup_ && updateProgress_ && insertDevice_;
 }
 
-bool RecordsDatabase::InsertRows(std::string_view ip, std::span<const HistoryRecord> records) {
-    sql::Statement& s = *insertRecord_;
-    struct Unbind {  // the TIME text below lives on this frame only
-        sql::Statement& s;
-        ~Unbind() {
-            s.Reset();
-            s.ClearBindings();
-        }
-    } unbind{s};
-    s.Reset();
-    if (!s.BindText(1, ip)) return false;
-    std::array<char, 24> time{};
-    for (const HistoryRecord& r : records) {
-        const bool bound =
-            s.BindTextNoCopy(2, FormatRecordTime(r, time)) && s.BindInt(3, r.inTemp) &&
-            s.BindInt(4, r.inHumi) && s.BindInt(5, r.outTemp) && s.BindInt(6, r.outHumi) &&
-            s.BindInt(7, r.windSpeed) && s.BindInt(8, r.gustSpeed) && s.BindInt(9, r.dewPoint) &&
-            s.BindInt(10, r.windChill) && s.BindInt(11, r.windDir) && s.BindInt(12, r.absBaro) &&
-            s.BindInt(13, r.relBaro) && s.BindInt(14, r.rainRate) && s.BindInt(15, r.dayRain) &&
-            s.BindInt(16, r.weekRain) && s.BindInt(17, r.monthRain) && s.BindInt(18, r.yearRain) &&
-            s.BindInt(19, r.solar) && s.BindInt(20, r.heatIndex) && s.BindInt(21, r.uvi);
-        if (!bound || s.Step() != sql::StepResult::Done) return false;
+namespace {
+
+// Binds one record's TIME (formatted into `time`, which must outlive the step) and its
+// readings from parameter `first` on, each with its own width and signedness.
+bool BindRecord(sql::Statement& s, int first, const HistoryRecord& r, std::span<char, 24> time) {
+    if (!s.BindTextNoCopy(first, FormatRecordTime(r, time))) return false;
+    const std::int64_t readings[] = {r.inTemp,    r.inHumi,   r.outTemp,   r.outHumi,  r.windSpeed,
+                                     r.gustSpeed, r.dewPoint, r.windChill, r.windDir,  r.absBaro,
+                                     r.relBaro,   r.rainRate, r.dayRain,   r.weekRain, r.monthRain,
+                                     r.yearRain,  r.solar,    r.heatIndex, r.uvi};
+    for (int i = 0; i < 19; ++i)
+        if (!s.BindInt(first + 1 + i, readings[i])) return false;
+    return true;
+}
+
+// Runs `s` once per group of `rows` records from `records`, the IP already bound.
+bool StepGroups(sql::Statement& s, std::span<const HistoryRecord> records, std::size_t rows) {
+    std::vector<std::array<char, 24>> times(rows);
+    for (std::size_t at = 0; at + rows <= records.size(); at += rows) {
+        for (std::size_t k = 0; k < rows; ++k)
+            if (!BindRecord(s, 2 + static_cast<int>(k) * kParamsPerRow, records[at + k], times[k]))
+                return false;
+        if (s.Step() != sql::StepResult::Done) return false;
         s.Reset();
     }
     return true;
 }
 
-bool RecordsDatabase::StoreProgress(std::string_view ip, std::uint16_t fileNumber,
-                                    std::uint32_t recordCount, std::string_view name) {
+}  // namespace
+
+bool RecordsDatabase::InsertRows(std::string_view deviceId, std::span<const HistoryRecord> records,
+                                 RowsPerStatement rowsPerStatement) {
+    // The TIME texts are bound without a copy and live on StepGroups' frame only.
+    struct Unbind {
+        sql::Statement& s;
+        ~Unbind() {
+            s.Reset();
+            s.ClearBindings();
+        }
+    } unbindOne{*insertRecord_}, unbindGroup{*insertRecordGroup_};
+
+    std::size_t grouped = 0;
+    if (rowsPerStatement == RowsPerStatement::Many && records.size() >= kRowsPerInsert) {
+        sql::Statement& group = *insertRecordGroup_;
+        group.Reset();
+        if (!group.BindText(1, deviceId) || !StepGroups(group, records, kRowsPerInsert))
+            return false;
+        grouped = records.size() - records.size() % kRowsPerInsert;
+    }
+    if (grouped == records.size()) return true;
+    sql::Statement& one = *insertRecord_;
+    one.Reset();
+    return one.BindText(1, deviceId) && StepGroups(one, records.subspan(grouped), 1);
+}
+
+bool RecordsDatabase::StoreProgress(std::string_view deviceId, DownloadProgress progress,
+                                    std::string_view name) {
+    const std::int64_t fileId = progress.fileId, count = progress.recordCount;
     sql::Statement& update = *updateProgress_;
     update.Reset();
     const bool updated =
-        update.BindAll({std::int64_t{fileNumber}, std::int64_t{recordCount}, ip}) &&
-        update.Step() == sql::StepResult::Done;
+        update.BindAll({fileId, count, deviceId}) && update.Step() == sql::StepResult::Done;
     update.Reset();
     update.ClearBindings();
     if (!updated) return false;
@@ -412,60 +480,50 @@ bool RecordsDatabase::StoreProgress(std::string_view ip, std::uint16_t fileNumbe
     sql::Statement& insert = *insertDevice_;
     insert.Reset();
     const bool inserted =
-        insert.BindAll({ip, std::int64_t{fileNumber}, std::int64_t{recordCount}, name}) &&
-        insert.Step() == sql::StepResult::Done;
+        insert.BindAll({deviceId, fileId, count, name}) && insert.Step() == sql::StepResult::Done;
     insert.Reset();
     insert.ClearBindings();
     return inserted;
 }
 
-int RecordsDatabase::InsertRecords(std::string_view ip, std::span<const HistoryRecord> records) {
-    if (!PrepareWriteStatements()) return kFailed;
+bool RecordsDatabase::InsertRecords(std::string_view deviceId,
+                                    std::span<const HistoryRecord> records) {
+    if (!PrepareWriteStatements()) return false;
     sql::Transaction tx(connection_);
-    if (!tx.active() || !InsertRows(ip, records) || !tx.Commit()) return kFailed;
-    return 1;
+    return tx.active() && InsertRows(deviceId, records, RowsPerStatement::One) && tx.Commit();
 }
 
-int RecordsDatabase::SaveDownloadProgress(std::string_view ip, std::uint16_t fileNumber,
-                                          std::uint32_t recordCount, std::string_view name) {
-    const bool ok = [&] {
-        if (!PrepareWriteStatements()) return false;
-        sql::Transaction tx(connection_);
-        return tx.active() && StoreProgress(ip, fileNumber, recordCount, name) && tx.Commit();
-    }();
-    if (ok) return 1;
-    Notify(" INSERT\xEF\xBC\x9A" + connection_.LastError() + "    ");  // full-width colon
-    return kFailed;
+bool RecordsDatabase::SaveDownloadProgress(std::string_view deviceId, DownloadProgress progress,
+                                           std::string_view name) {
+    if (!PrepareWriteStatements()) return false;
+    sql::Transaction tx(connection_);
+    return tx.active() && StoreProgress(deviceId, progress, name) && tx.Commit();
 }
 
-int RecordsDatabase::RenameDevice(std::string_view ip, std::string_view name) {
+bool RecordsDatabase::RenameDevice(std::string_view deviceId, std::string_view name) {
     CloseResult();  // see BeginTransaction
     sql::Transaction tx(connection_);
-    if (!tx.active() ||
-        RunChange("UPDATE Devices SET DEVNAME = ?1 WHERE IP = ?2", {name, ip}) < 0 || !tx.Commit())
-        return 0;
-    return 1;
+    return tx.active() &&
+           RunChange("UPDATE Devices SET DEVNAME = ?1 WHERE IP = ?2", {name, deviceId}) &&
+           tx.Commit();
 }
 
-int RecordsDatabase::DeleteDeviceRecords(std::string_view ip) {
-    return RunChange("DELETE FROM Records WHERE IP = ?1", {ip});
+bool RecordsDatabase::DeleteDevice(std::string_view deviceId) {
+    CloseResult();  // see BeginTransaction
+    sql::Transaction tx(connection_);
+    return tx.active() && RunChange("DELETE FROM Records WHERE IP = ?1", {deviceId}) &&
+           RunChange("DELETE FROM Devices WHERE IP = ?1", {deviceId}) && tx.Commit();
 }
 
-int RecordsDatabase::DeleteDeviceRow(std::string_view ip) {
-    return RunChange("DELETE FROM Devices WHERE IP = ?1", {ip});
-}
-
-ProgressLookupResult RecordsDatabase::LookUpDownloadProgress(std::string_view ip) {
-    ProgressLookupResult result;
+std::optional<DownloadProgress> RecordsDatabase::StoredProgress(std::string_view deviceId) {
     std::optional<sql::Statement> s =
         connection_.Prepare("SELECT FILE_NAME, RECORD_COUNT FROM Devices WHERE IP = ?1");
-    if (!s || !s->BindText(1, ip)) return result;
+    if (!s || !s->BindText(1, deviceId)) return std::nullopt;
     switch (s->Step()) {
         case sql::StepResult::Done:
-            result.status = ProgressLookup::NoRow;
-            return result;
+            return DownloadProgress{};
         case sql::StepResult::Error:
-            return result;
+            return std::nullopt;
         case sql::StepResult::Row:
             break;
     }
@@ -476,12 +534,12 @@ ProgressLookupResult RecordsDatabase::LookUpDownloadProgress(std::string_view ip
     // A value the download never writes means the row was changed by hand: better to
     // fetch nothing than to guess and store every record again.
     if (!fits(0, std::numeric_limits<std::uint16_t>::max()) ||
-        !fits(1, std::numeric_limits<std::uint32_t>::max()))
-        return result;
-    result.status = ProgressLookup::Found;
-    result.progress.fileId = static_cast<std::uint16_t>(s->ColumnInt(0));
-    result.progress.recordCount = static_cast<std::uint32_t>(s->ColumnInt(1));
-    return result;
+        !fits(1, std::numeric_limits<std::uint32_t>::max())) {
+        connection_.KeepError("the stored download progress is not a file id and a count");
+        return std::nullopt;
+    }
+    return DownloadProgress{static_cast<std::uint16_t>(s->ColumnInt(0)),
+                            static_cast<std::uint32_t>(s->ColumnInt(1))};
 }
 
 std::optional<std::string> RecordsDatabase::NewestRecordTime(std::string_view deviceId) {
@@ -493,17 +551,19 @@ std::optional<std::string> RecordsDatabase::NewestRecordTime(std::string_view de
     return std::string(s->ColumnText(0));
 }
 
-bool RecordsDatabase::StoreDownloadedSlot(std::string_view ip,
-                                          std::span<const HistoryRecord> records,
-                                          std::uint16_t fileId, std::uint32_t recordCount) {
+bool RecordsDatabase::StoreDownloadChunk(std::string_view deviceId,
+                                         std::span<const HistoryRecord> records,
+                                         DownloadProgress progress) {
     if (!PrepareWriteStatements()) return false;
     sql::Transaction tx(connection_);
-    if (!tx.active() || !InsertRows(ip, records)) return false;
-    if (!StoreProgress(ip, fileId, recordCount, ip)) {
-        Notify(" INSERT\xEF\xBC\x9A" + connection_.LastError() + "    ");
-        return false;
-    }
-    return tx.Commit();
+    return tx.active() && InsertRows(deviceId, records, RowsPerStatement::Many) &&
+           StoreProgress(deviceId, progress, deviceId) && tx.Commit();
 }
+
+bool RecordsDatabase::HoldCheckpoints() {
+    return connection_.Execute("PRAGMA wal_autocheckpoint = 0");
+}
+
+bool RecordsDatabase::Checkpoint() { return connection_.Execute("PRAGMA wal_checkpoint(PASSIVE)"); }
 
 }  // namespace calvessa

@@ -3,12 +3,11 @@
 // setup dialog) owns its own object and uses it from one thread at a time. The file is
 // in WAL mode with a busy timeout, so a dialog reads while the download writes.
 //
-// Every write (and BeginTransaction) first closes the current result set: its read
-// snapshot would make the write fail once another connection has written.
-//
-// Statuses follow one rule: 0 or more when the statement ran, -1 after a failure
-// (SelectMaxMin: 1 after a failure). Text values only ever enter a statement as bound
-// parameters. Failures that the user must see go to the Notifier as the engine's text.
+// Every operation that can fail says so by its result (false or nothing) and leaves the
+// engine's reason in LastError(); the callers compose what the user is told. Every write
+// (and BeginTransaction) first closes the current result set: its read snapshot would
+// make the write fail once another connection has written. Text values only ever enter
+// a statement as bound parameters.
 #pragma once
 
 #include <array>
@@ -18,8 +17,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "common/notifier.h"
 #include "records/history_record.h"
 #include "records/sqlite.h"
 
@@ -43,44 +42,82 @@ struct FieldValue {
 };
 
 // What the download has stored of a console: the last history file and its count.
+// A console without a Devices row has stored (0, 0).
 struct DownloadProgress {
     std::uint16_t fileId = 0;
     std::uint32_t recordCount = 0;
     friend bool operator==(const DownloadProgress&, const DownloadProgress&) = default;
 };
 
-enum class ProgressLookup {
-    Found,
-    NoRow,   // a console never downloaded: start from (0, 0)
-    Failed,  // the database could not say; download nothing rather than fetch it all again
-};
-
-struct ProgressLookupResult {
-    ProgressLookup status = ProgressLookup::Failed;
-    DownloadProgress progress;
+// One row of the Devices table: a console whose history was downloaded, and its name.
+struct KnownDevice {
+    std::string deviceId;  // the IP column: the console's MAC text
+    std::string name;      // DEVNAME; empty when the row has none
+    friend bool operator==(const KnownDevice&, const KnownDevice&) = default;
 };
 
 class RecordsDatabase {
   public:
-    static constexpr int kFailed = -1;
+    // Rows of one insert statement of a download chunk; the tail goes one by one.
+    static constexpr std::size_t kRowsPerInsert = 50;
 
-    explicit RecordsDatabase(Notifier* notifier = nullptr);
+    RecordsDatabase() = default;
     ~RecordsDatabase();
     RecordsDatabase(const RecordsDatabase&) = delete;
     RecordsDatabase& operator=(const RecordsDatabase&) = delete;
 
-    void SetNotifier(Notifier* notifier) { notifier_ = notifier; }
-
     // Opens an existing database file; never creates one. Opening the file already open
     // keeps the connection (and its prepared statements) but ends any transaction and
     // result left over, so each group of operations starts clean.
-    int Open(const std::filesystem::path& path);
+    [[nodiscard]] bool Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return connection_.IsOpen(); }
     // The engine's reason for the last failure.
     const std::string& LastError() const { return connection_.LastError(); }
 
-    // The current result set, left by the last select or count.
+    [[nodiscard]] bool BeginTransaction();
+    [[nodiscard]] bool CommitTransaction();
+    [[nodiscard]] bool RollbackTransaction();
+
+    // The consoles of the Devices table, in the table's order.
+    [[nodiscard]] std::optional<std::vector<KnownDevice>> Devices();
+    // The Devices rows of one console: none or one.
+    [[nodiscard]] std::optional<std::vector<KnownDevice>> DevicesWithId(std::string_view deviceId);
+    [[nodiscard]] std::optional<std::uint32_t> CountDevices();
+    [[nodiscard]] std::optional<std::uint32_t> CountDevicesWithId(std::string_view deviceId);
+    // Sets DEVNAME of the console's row, in one transaction.
+    [[nodiscard]] bool RenameDevice(std::string_view deviceId, std::string_view name);
+    // The console's records and its Devices row, both or neither.
+    [[nodiscard]] bool DeleteDevice(std::string_view deviceId);
+
+    // All in one transaction: true, or false with nothing stored.
+    [[nodiscard]] bool InsertRecords(std::string_view deviceId,
+                                     std::span<const HistoryRecord> records);
+    // Creates the Devices row (with DEVNAME = name) or updates FILE_NAME and
+    // RECORD_COUNT, keeping a name the user gave.
+    [[nodiscard]] bool SaveDownloadProgress(std::string_view deviceId, DownloadProgress progress,
+                                            std::string_view name);
+
+    // For the history download. They leave the current result set alone.
+    // The stored progress; (0, 0) when the console has no row. Nothing when the database
+    // could not say, or the row holds a value the download never writes.
+    [[nodiscard]] std::optional<DownloadProgress> StoredProgress(std::string_view deviceId);
+    // The newest TIME stored for the console, empty when it has no records.
+    [[nodiscard]] std::optional<std::string> NewestRecordTime(std::string_view deviceId);
+    // Stores one chunk of a download all or nothing: the records and the progress they
+    // reach (the Devices row made with DEVNAME = deviceId when missing) in one
+    // transaction.
+    [[nodiscard]] bool StoreDownloadChunk(std::string_view deviceId,
+                                          std::span<const HistoryRecord> records,
+                                          DownloadProgress progress);
+    // The download's connection leaves the log to grow while it stores, so that no
+    // commit copies it back into the file while the console waits; Checkpoint() does
+    // that afterwards, outside the exchange, as far as readers let it.
+    [[nodiscard]] bool HoldCheckpoints();
+    [[nodiscard]] bool Checkpoint();
+
+    // The reading side for the history dialogs: a select leaves its rows as the current
+    // result set, positioned on the first row.
     bool HasResult() const { return result_.has_value(); }
     bool AtEnd() const { return !result_ || !onRow_; }
     void MoveNext();
@@ -97,59 +134,34 @@ class RecordsDatabase {
     // every reading in its stored type. Empty when there is no row, a column is
     // missing, a value does not fit its type or TIME is not "YYYY-MM-DD hh:mm".
     std::optional<HistoryRecord> CurrentRecord();
-
-    bool BeginTransaction();
-    bool CommitTransaction();
-    bool RollbackTransaction();
-
-    int CountDevices();                           // column Countw
-    int CountDevicesWithIp(std::string_view ip);  // column Countw
-    int SelectAllDevices();
-    int SelectDevice(std::string_view ip);
     // Rows with start <= TIME <= end; column Count.
-    int CountRecords(std::string_view start, std::string_view end, std::string_view ip);
+    [[nodiscard]] bool CountRecords(std::string_view start, std::string_view end,
+                                    std::string_view deviceId);
     // The same rows, every column, in TIME order (and in insert order within one TIME).
-    int SelectRecords(std::string_view start, std::string_view end, std::string_view ip);
+    [[nodiscard]] bool SelectRecords(std::string_view start, std::string_view end,
+                                     std::string_view deviceId);
     // MAX1 and Min1 of `column` over the rows with start < TIME <= end and
     // lower < column < upper. Only the Records reading columns are accepted.
-    int SelectMaxMin(std::string_view column, std::string_view start, std::string_view end,
-                     std::int64_t lower, std::int64_t upper, std::string_view ip);
-    // All in one transaction: 1, or -1 with nothing stored.
-    int InsertRecords(std::string_view ip, std::span<const HistoryRecord> records);
-    // Creates the Devices row (with DEVNAME = name) or updates FILE_NAME and
-    // RECORD_COUNT, keeping a name the user gave. 1 or -1.
-    int SaveDownloadProgress(std::string_view ip, std::uint16_t fileNumber,
-                             std::uint32_t recordCount, std::string_view name);
-    int RenameDevice(std::string_view ip, std::string_view name);  // 1 or 0
-    int DeleteDeviceRecords(std::string_view ip);                  // 0 or -1
-    int DeleteDeviceRow(std::string_view ip);                      // 0 or -1
-
-    // For the history download. Leaves the current result set alone.
-    ProgressLookupResult LookUpDownloadProgress(std::string_view ip);
-    // The newest TIME stored for the console, empty when it has no records; nothing when
-    // the database could not say.
-    std::optional<std::string> NewestRecordTime(std::string_view deviceId);
-    // Stores one downloaded history file slot all or nothing: the records and the
-    // Devices row's FILE_NAME/RECORD_COUNT (row made with DEVNAME = ip when missing) in
-    // one transaction. False with nothing stored when any step fails.
-    bool StoreDownloadedSlot(std::string_view ip, std::span<const HistoryRecord> records,
-                             std::uint16_t fileId, std::uint32_t recordCount);
+    [[nodiscard]] bool SelectMaxMin(std::string_view column, std::string_view start,
+                                    std::string_view end, std::int64_t lower, std::int64_t upper,
+                                    std::string_view deviceId);
 
   private:
-    void Notify(const std::string& text);
-    void NotifyLastError();
     void DropState();
     // Prepares `sql`, binds the values in order, and leaves the rows as the current
     // result set, positioned on the first.
-    int RunSelect(std::string_view sql, std::initializer_list<sql::Param> params,
-                  bool notifyFailure);
-    int RunChange(std::string_view sql, std::initializer_list<sql::Param> params);
+    bool RunSelect(std::string_view sql, std::initializer_list<sql::Param> params);
+    bool RunChange(std::string_view sql, std::initializer_list<sql::Param> params);
+    std::optional<std::vector<KnownDevice>> ReadDevices(std::string_view sql,
+                                                        std::initializer_list<sql::Param> params);
+    std::optional<std::uint32_t> ReadCount(std::string_view sql,
+                                           std::initializer_list<sql::Param> params);
     bool PrepareWriteStatements();
-    bool InsertRows(std::string_view ip, std::span<const HistoryRecord> records);
-    bool StoreProgress(std::string_view ip, std::uint16_t fileNumber, std::uint32_t recordCount,
-                       std::string_view name);
+    enum class RowsPerStatement { One, Many };
+    bool InsertRows(std::string_view deviceId, std::span<const HistoryRecord> records,
+                    RowsPerStatement rowsPerStatement);
+    bool StoreProgress(std::string_view deviceId, DownloadProgress progress, std::string_view name);
 
-    Notifier* notifier_;
     std::filesystem::path path_;
     // The connection first: everything after it is torn down before it closes.
     sql::Connection connection_;
@@ -157,7 +169,8 @@ class RecordsDatabase {
     bool onRow_ = false;
     // Column of each kRecordsColumns name in the current result, found once per result.
     std::optional<std::array<int, kRecordsColumns.size()>> recordColumns_;
-    std::optional<sql::Statement> insertRecord_;
+    std::optional<sql::Statement> insertRecord_;       // one row
+    std::optional<sql::Statement> insertRecordGroup_;  // kRowsPerInsert rows
     std::optional<sql::Statement> updateProgress_;
     std::optional<sql::Statement> insertDevice_;
     std::optional<sql::Transaction> userTransaction_;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/records_database.h"  // KnownDevice
 #include "records/sqlite.h"
 
 namespace calvessa {
@@ -57,12 +58,6 @@ struct StoredRow {
     std::array<std::int64_t, kReadingCount> values{};
 
     std::int64_t operator[](ReadingColumn c) const { return values[static_cast<std::size_t>(c)]; }
-};
-
-// A console in the Devices table: its id (the IP column) and the name the user sees.
-struct KnownDevice {
-    std::string deviceId;
-    std::string name;
 };
 
 // MAX1 and Min1 of one column. Both empty when no row qualified.

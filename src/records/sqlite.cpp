@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <mutex>
 #include <utility>
 
 namespace calvessa::sql {
@@ -13,11 +14,23 @@ std::string WithoutTrailingBreak(std::string s) {
     return s;
 }
 
+// Once per process, before the engine starts: its memory statistics take a global mutex
+// on every allocation, and nothing here reads them.
+void ConfigureEngineOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Fails harmlessly when someone started the engine already.
+        (void)sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        (void)sqlite3_initialize();
+    });
+}
+
 }  // namespace
 
 Connection::~Connection() { Close(); }
 
 bool Connection::Open(const std::filesystem::path& path, OpenMode mode) {
+    ConfigureEngineOnce();
     Close();
     int flags = SQLITE_OPEN_NOMUTEX;  // each connection is used by one thread at a time
     switch (mode) {
@@ -62,6 +75,8 @@ void Connection::NoteError(int code, std::string message) {
     lastErrorCode_ = code;
     lastError_ = WithoutTrailingBreak(std::move(message));
 }
+
+void Connection::KeepError(std::string message) { NoteError(SQLITE_ERROR, std::move(message)); }
 
 bool Connection::Execute(const char* sql) {
     if (!db_) {

@@ -49,6 +49,8 @@ class Connection {
     // The engine's message for the last failure, without a trailing line break.
     const std::string& LastError() const { return lastError_; }
     int LastErrorCode() const { return lastErrorCode_; }
+    // Keeps a failure found outside the engine, so that LastError() tells it.
+    void KeepError(std::string message);
 
   private:
     friend class Statement;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/notifier.h"
 #include "support/temp_dir.h"
 
 namespace calvessa {
@@ -89,6 +90,26 @@ TEST(ShippedConfigFile, AsksForALanguageAndLinksNoConsoleButFillsTheAboutBox) {
     EXPECT_EQ(shipped.Link(), "");
     EXPECT_EQ(shipped.AboutWeb().rfind("https://", 0), 0u) << shipped.AboutWeb();
     EXPECT_NE(shipped.Copyright(), "");
+}
+
+TEST(LinkSaver, AFailedWriteTellsTheUserWithThePathInTheGivenText) {
+    struct Recorder final : Notifier {
+        void Notify(NoticeKind, const std::string& text) override { texts.push_back(text); }
+        std::vector<std::string> texts;
+    };
+    TempDir d;
+    Recorder told;
+    const ConfigFile unwritable(d / "missing" / "QW8100.ini");
+    LinkSaver(unwritable, told)("AA:00");
+    LinkSaver(unwritable, told, "Nicht gespeichert in %1.")("AA:00");
+    const std::string path = (d / "missing" / "QW8100.ini").string();
+    EXPECT_EQ(told.texts,
+              (std::vector<std::string>{"The chosen console could not be saved in " + path +
+                                            "; it stays linked until the program ends.",
+                                        "Nicht gespeichert in " + path + "."}));
+    LinkSaver(ConfigFile(d / "QW8100.ini"), told)("AA:00");
+    EXPECT_EQ(told.texts.size(), 2u) << "a write that worked was reported";
+    EXPECT_EQ(ConfigFile(d / "QW8100.ini").Link(), "AA:00");
 }
 
 }  // namespace

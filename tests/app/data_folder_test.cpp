@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "support/temp_dir.h"
 
 namespace calvessa {
@@ -62,6 +66,83 @@ TEST(PrepareDataFolder, NoProgramFolderLeavesThePathsEmpty) {
     const PreparedDataFolder p = PrepareDataFolder({}, home / "QW8100");
     EXPECT_TRUE(p.paths.databasePath.empty());
     EXPECT_FALSE(fs::exists(home / "QW8100"));
+}
+
+TEST(PrepareDataFolder, AnEmptyDatabaseIsReplacedLikeAMissingOneButAnEmptyIniIsKept) {
+    Shipped s;
+    fs::create_directories(s.data());
+    WriteFile(s.data() / kDatabaseFileName, "");
+    WriteFile(s.data() / kConfigFileName, "");
+    const PreparedDataFolder p = PrepareDataFolder(s.program.path(), s.data());
+    EXPECT_EQ(ReadFile(s.data() / kDatabaseFileName), "shipped QW8100.db");
+    EXPECT_EQ(ReadFile(s.data() / kConfigFileName), "");
+    EXPECT_TRUE(p.problems.empty());
+}
+
+TEST(PrepareDataFolder, AFolderThatCannotBeMadeOrAnIniThatCannotBeReadIsReportedWithItsReason) {
+    Shipped s;
+    WriteFile(s.home / "file", "a file, not a folder");
+    const fs::path underAFile = s.home / "file" / "QW8100";
+    const PreparedDataFolder notMade = PrepareDataFolder(s.program.path(), underAFile);
+    ASSERT_EQ(notMade.problems.size(), 1u);
+    EXPECT_EQ(notMade.problems[0].kind, StartProblemKind::DataFolderNotCreated);
+    EXPECT_EQ(notMade.problems[0].path, underAFile.string());
+    EXPECT_EQ(notMade.problems[0].reason, "Not a directory");
+    EXPECT_EQ(notMade.paths.iniPath, underAFile / kConfigFileName);
+
+    fs::create_directories(s.data() / kConfigFileName);  // the ini is a folder
+    const PreparedDataFolder iniIsAFolder = PrepareDataFolder(s.program.path(), s.data());
+    EXPECT_EQ(
+        iniIsAFolder.problems,
+        (std::vector<StartProblem>{{StartProblemKind::ConfigUnreadable,
+                                    (s.data() / kConfigFileName).string(), "Is a directory"}}));
+    EXPECT_EQ(iniIsAFolder.linkedMac, "");
+}
+
+TEST(PrepareDataFolder, AFolderWithoutWriteAccessIsReported) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes anywhere";
+    Shipped s;
+    fs::create_directories(s.data());
+    WriteFile(s.data() / kConfigFileName, "[Link]\nLink=AA\n");
+    fs::permissions(s.data() / kConfigFileName, fs::perms::none);
+    fs::permissions(s.data(), fs::perms::owner_read | fs::perms::owner_exec);
+    const PreparedDataFolder p = PrepareDataFolder(s.program.path(), s.data());
+    fs::permissions(s.data(), fs::perms::owner_all);
+    EXPECT_EQ(p.problems,
+              (std::vector<StartProblem>{
+                  {StartProblemKind::DataFolderNotWritable, s.data().string(), "Permission denied"},
+                  {StartProblemKind::ConfigUnreadable, (s.data() / kConfigFileName).string(),
+                   "Permission denied"}}));
+}
+
+TEST(CopyIfMissing, FallsBackToAPlainCopyWhereHardLinksAreNotSupported) {
+    for (int error : {EXDEV, EPERM, ENOTSUP, EMLINK}) {
+        TempDir d;
+        WriteFile(d / "from", "shipped");
+        const LinkFunction noHardLinks = [error](const char*, const char*) {
+            errno = error;
+            return -1;
+        };
+        EXPECT_TRUE(CopyIfMissing(d / "from", d / "to", false, noHardLinks)) << error;
+        EXPECT_EQ(ReadFile(d / "to"), "shipped") << error;
+        EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 2)
+            << "a temporary copy was left behind";
+        // Even the plain copy never replaces a file that is there.
+        WriteFile(d / "other", "user");
+        EXPECT_FALSE(CopyIfMissing(d / "from", d / "other", false, noHardLinks)) << error;
+        EXPECT_EQ(ReadFile(d / "other"), "user");
+    }
+}
+
+TEST(CopyIfMissing, ALinkFailureOtherThanNoHardLinksMakesNoFile) {
+    TempDir d;
+    WriteFile(d / "from", "shipped");
+    const LinkFunction full = [](const char*, const char*) {
+        errno = ENOSPC;
+        return -1;
+    };
+    EXPECT_FALSE(CopyIfMissing(d / "from", d / "to", false, full));
+    EXPECT_FALSE(fs::exists(d / "to"));
 }
 
 TEST(CopyIfMissing, RefusesAnExistingTarget) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+
+#include "app/single_instance.h"
 
 #include "link/bound_socket.h"
 #include "support/temp_dir.h"
@@ -15,6 +20,9 @@ struct IpCase {
     const char* ip;
     const char* errorPart;  // empty: accepted
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const IpCase& c, std::ostream* os) { *os << c.name; }
 
 class HeadlessLocalIp : public ::testing::TestWithParam<IpCase> {};
 
@@ -73,6 +81,40 @@ SweepReport Sweep(bool gateOpened, bool connected, std::vector<std::string_view>
     return report;
 }
 
+TEST(Headless, TakesTheSingleInstanceLockAndSaysWhyItCannot) {
+    const std::filesystem::path held = std::filesystem::path(::testing::TempDir()) /
+                                       ("calvessa-headless-" + std::to_string(::getpid()));
+    SingleInstanceLock other;
+    ASSERT_EQ(other.Acquire(held).outcome, LockOutcome::Acquired);
+    struct Case {
+        const char* what;
+        std::filesystem::path lockPath;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"another copy runs", held, kExitAlreadyRunning,
+         "calvessa: CalvessaNet is already running.\n"},
+        {"the lock file cannot be opened", "/nonexistent-folder/qw8100-wifi.lock", kExitCannotStart,
+         "calvessa: The lock file /nonexistent-folder/qw8100-wifi.lock cannot be used: No such "
+         "file or directory.\n"},
+    };
+    for (const Case& c : cases) {
+        Printed printed;
+        CommandLineOptions options;
+        options.headless = true;
+        options.localIp = "127.0.0.1";
+        HeadlessEnvironment environment;
+        environment.out = printed.file();
+        environment.err = printed.file();
+        environment.lockPath = c.lockPath;
+        EXPECT_EQ(RunHeadless(options, environment), c.code) << c.what;
+        EXPECT_EQ(printed.Text(), c.message) << c.what;
+    }
+    other.Release();
+    std::filesystem::remove(held);
+}
+
 TEST(Headless, EachStateChangeIsOneLine) {
     char* text = nullptr;
     std::size_t size = 0;
@@ -87,7 +129,7 @@ TEST(Headless, EachStateChangeIsOneLine) {
         r.SweepFinished(Sweep(true, true, {}));
         r.DownloadDone(true, {2, 1234, false, false, DownloadFailure::None, ""});
         r.DownloadDone(false, {0, 0, false, false, DownloadFailure::None, ""});
-        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::Database,
+        r.DownloadDone(false, {0, 0, false, false, DownloadFailure::Store,
                                "attempt to write a readonly database"});
         r.DownloadDone(false, {1, 5, false, false, DownloadFailure::Exchange, ""});
         r.Dropped();
@@ -225,6 +267,7 @@ TEST(Headless, ASecondCopyWhosePortIsTakenSaysSoAndEndsInsteadOfWaiting) {
     options.dataDir = dir.path().string();
     HeadlessEnvironment environment;
     environment.ports = {0, BoundPort(holder.Get()), 9};
+    environment.lockPath = dir / "qw8100-wifi.lock";  // not the lock of the user running the tests
     EXPECT_EQ(RunHeadless(options, environment), kHeadlessPortUnavailable);
 }
 

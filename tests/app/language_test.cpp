@@ -12,6 +12,9 @@ struct LanguageCase {
     int selection;             // list entry the language dialog selects, -1 none
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << '"' << c.saved << '"'; }
+
 class LanguageMapping : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(LanguageMapping, ExactNameSelectsItsLanguageAndEntry) {

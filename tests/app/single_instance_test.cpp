@@ -35,11 +35,11 @@ TEST(SingleInstanceLock, SecondHolderIsRefusedUntilTheFirstReleases) {
     const auto path = ScratchLockPath("second");
     SingleInstanceLock first;
     SingleInstanceLock second;
-    ASSERT_TRUE(first.Acquire(path));
-    EXPECT_FALSE(second.Acquire(path));
+    ASSERT_EQ(first.Acquire(path).outcome, LockOutcome::Acquired);
+    EXPECT_EQ(second.Acquire(path).outcome, LockOutcome::AlreadyRunning);
     EXPECT_FALSE(second.held());
     first.Release();
-    EXPECT_TRUE(second.Acquire(path));
+    EXPECT_EQ(second.Acquire(path).outcome, LockOutcome::Acquired);
     std::filesystem::remove(path);
 }
 
@@ -50,20 +50,37 @@ TEST(SingleInstanceLock, HolderThatDiesWithoutReleasingDoesNotBlockTheNextStart)
     if (child == 0) {
         // Takes the lock and ends abruptly, as a crash would.
         auto* lock = new SingleInstanceLock;
-        ::_exit(lock->Acquire(path) ? 0 : 1);
+        ::_exit(lock->Acquire(path).outcome == LockOutcome::Acquired ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
     SingleInstanceLock next;
-    EXPECT_TRUE(next.Acquire(path));
+    EXPECT_EQ(next.Acquire(path).outcome, LockOutcome::Acquired);
     std::filesystem::remove(path);
 }
 
-TEST(SingleInstanceLock, UnopenableLockFileIsRefused) {
-    SingleInstanceLock lock;
-    EXPECT_FALSE(lock.Acquire("/nonexistent-folder/qw8100-wifi.lock"));
+TEST(SingleInstanceLock, UnopenableLockFileIsAFailureWithItsReasonNotAnotherCopy) {
+    const auto folder = ScratchLockPath("folder");
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* what;
+        std::filesystem::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing folder", "/nonexistent-folder/qw8100-wifi.lock", "No such file or directory"},
+        {"lock path is a folder", folder, "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SingleInstanceLock lock;
+        const LockAttempt attempt = lock.Acquire(c.path);
+        EXPECT_EQ(attempt.outcome, LockOutcome::Failed) << c.what;
+        EXPECT_EQ(attempt.reason, c.reason) << c.what;
+        EXPECT_FALSE(lock.held()) << c.what;
+    }
+    std::filesystem::remove(folder);
 }
 
 }  // namespace

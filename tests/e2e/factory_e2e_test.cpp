@@ -37,6 +37,9 @@ struct ClearCase {
     std::size_t recordsPerFile;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
+
 class HistoryClear : public ::testing::TestWithParam<ClearCase> {
   protected:
     void SetUp() override {
@@ -85,7 +88,7 @@ class HistoryClear : public ::testing::TestWithParam<ClearCase> {
     }
     std::vector<HistoryRecord> StoredRows() {
         RecordsDatabase db;
-        if (db.Open(settings.databasePath) < 0) return {};
+        if (!db.Open(settings.databasePath)) return {};
         return testing::StoredRows(db, sim->Console(0).Options().mac);
     }
     // What the dialog's worker does after the user confirmed Clear history.
@@ -111,9 +114,7 @@ class HistoryClear : public ::testing::TestWithParam<ClearCase> {
     std::optional<StationSession> session;
 };
 
-// Off until the download fetches a console again from the start when its memory no
-// longer matches the stored progress: until then the new records are never fetched.
-TEST_P(HistoryClear, DISABLED_RecordsAfterAClearArriveAndNoneStoredBeforeIsLostOrDoubled) {
+TEST_P(HistoryClear, RecordsAfterAClearArriveAndNoneStoredBeforeIsLostOrDoubled) {
     ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));
     const std::vector<HistoryRecord> before = StoredRows();
     ASSERT_EQ(before, ConsoleRows());

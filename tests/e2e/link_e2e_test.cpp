@@ -110,7 +110,7 @@ class LinkEndToEnd : public ::testing::Test {
     }
     std::vector<HistoryRecord> StoredRows(const std::string& mac) {
         RecordsDatabase db;
-        if (db.Open(settings.databasePath) < 0) return {};
+        if (!db.Open(settings.databasePath)) return {};
         return testing::StoredRows(db, mac);
     }
     bool DatabaseMatches(std::size_t i) { return StoredRows(Mac(i)) == SimulatorRows(i); }
@@ -180,6 +180,9 @@ struct PageFault {
     const char* name;
     bool drop;  // else a wrong checksum
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PageFault& c, std::ostream* os) { *os << c.name; }
 
 class FaultyPage : public LinkEndToEnd, public ::testing::WithParamInterface<PageFault> {};
 

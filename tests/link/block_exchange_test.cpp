@@ -162,6 +162,9 @@ struct WriteCase {
     bool takesWriteLock;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
 bool RunWrite(SocketLink& link, Block block, std::uint8_t fill) {
     switch (block) {
         case Block::Alarm: {

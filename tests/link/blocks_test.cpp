@@ -207,6 +207,9 @@ struct ZoneCase {
     float hours;
     std::array<std::uint8_t, 4> bytes;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.hours << "h"; }
 class TimeZoneOffset : public testing::TestWithParam<ZoneCase> {};
 
 TEST_P(TimeZoneOffset, IsWrittenExactlyAsFloatHours) {

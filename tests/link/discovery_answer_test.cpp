@@ -44,6 +44,9 @@ struct SourceCase {
     bool taken;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.stated << "_from_" << c.source; }
+
 class AnswerSource : public ::testing::TestWithParam<SourceCase> {};
 
 TEST_P(AnswerSource, AnAnswerVouchesOnlyForTheAddressItCameFrom) {

@@ -85,6 +85,9 @@ struct ChecksumCase {
     bool expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ChecksumCase& c, std::ostream* os) { *os << c.name; }
+
 class PayloadChecksum : public ::testing::TestWithParam<ChecksumCase> {};
 
 TEST_P(PayloadChecksum, NeverReadsBeyondTheReply) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "link/fake_console.h"
@@ -92,7 +96,9 @@ class HistoryDownloadTest : public testing::RecordsDatabaseTest {
         return ok;
     }
 
-    DownloadProgress Progress() { return db.LookUpDownloadProgress(kId).progress; }
+    DownloadProgress Progress() {
+        return db.StoredProgress(kId).value_or(DownloadProgress{9999, 0});
+    }
     std::vector<HistoryRecord> Rows() { return testing::StoredRows(db, kId); }
 
     static constexpr const char* kId = "00:0E:C6:01:02:03";
@@ -110,13 +116,15 @@ struct PlanCase {
     bool reset = false;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
+
 class DownloadPlan : public HistoryDownloadTest, public ::testing::WithParamInterface<PlanCase> {};
 
 TEST_P(DownloadPlan, FetchesExactlyWhatIsNotStoredYet) {
     const PlanCase& c = GetParam();
     if (c.stored) {
-        ASSERT_TRUE(db.StoreDownloadedSlot(kId, ExpectedRows(c.storedBefore), c.stored->fileId,
-                                           c.stored->recordCount));
+        ASSERT_TRUE(db.StoreDownloadChunk(kId, ExpectedRows(c.storedBefore), *c.stored));
     }
     HistoryConsole console{c.files};
     std::vector<PageRequest> pages;
@@ -210,6 +218,9 @@ struct FaultCase {
     bool cut;  // else a wrong checksum
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class DownloadFault : public HistoryDownloadTest,
                       public ::testing::WithParamInterface<FaultCase> {};
 
@@ -286,6 +297,129 @@ TEST_F(HistoryDownloadTest, AFileLargerThanTheBufferArrivesWholeInOneDownload) {
     EXPECT_EQ(report.chunksStored, 5u);  // 1,000 four times (two pages never fit 1,500), 10
 }
 
+// A store that fails at a chosen record (or at a chosen chunk's progress) stands for a
+// crash at that point: the chunks before it stay whole with their progress, nothing of
+// the failing chunk is kept, and the next download stores the rest exactly once.
+struct AbortCase {
+    const char* name;
+    const char* trigger;
+    std::uint32_t storedUpTo;  // the progress left: a whole number of chunks
+};
+
+class StoreAbort : public HistoryDownloadTest, public ::testing::WithParamInterface<AbortCase> {};
+
+TEST_P(StoreAbort, LeavesWholeChunksOnlyWithTheirProgressAndTheNextDownloadStoresTheRestOnce) {
+    const AbortCase& c = GetParam();
+    HistoryBuffer chunks(2000);  // chunks of two pages: [0, 2000), [2000, 4000), ...
+    HistoryConsole console{{{1, 7000}}};
+    Raw(c.trigger);
+    DownloadReport report;
+    EXPECT_FALSE(Download(console, chunks, nullptr, &report));
+    EXPECT_EQ(report.failure, DownloadFailure::Store);
+    EXPECT_EQ(report.databaseError, "refused");
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, c.storedUpTo}}));
+    EXPECT_EQ(Progress(), (c.storedUpTo ? DownloadProgress{1, c.storedUpTo} : DownloadProgress{}));
+
+    Raw("DROP TRIGGER refuse");
+    ASSERT_TRUE(Download(console, chunks));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 7000}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 7000}));
+}
+
+#define CALVESSA_REFUSE_RECORD(index)                                            \
+    "CREATE TRIGGER refuse BEFORE INSERT ON Records WHEN NEW.DAY_RAIN = " #index \
+    " BEGIN SELECT RAISE(ABORT, 'refused'); END"
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, StoreAbort,
+    ::testing::Values(
+        AbortCase{"FirstRecordOfTheFirstChunk", CALVESSA_REFUSE_RECORD(0), 0},
+        AbortCase{"LastRecordOfTheFirstChunk", CALVESSA_REFUSE_RECORD(1999), 0},
+        AbortCase{"FirstRecordAfterAChunkBoundary", CALVESSA_REFUSE_RECORD(2000), 2000},
+        AbortCase{"InsideAChunk", CALVESSA_REFUSE_RECORD(4321), 4000},
+        AbortCase{"LastRecordOfTheShortLastChunk", CALVESSA_REFUSE_RECORD(6999), 6000},
+        AbortCase{"NewDeviceRowOfTheFirstChunk",
+                  "CREATE TRIGGER refuse BEFORE INSERT ON Devices "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                  0},
+        AbortCase{"ProgressOfTheThirdChunk",
+                  "CREATE TRIGGER refuse BEFORE UPDATE ON Devices WHEN NEW.RECORD_COUNT = 6000 "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                  4000}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+#undef CALVESSA_REFUSE_RECORD
+
+// A fault costs the pages since the last stored chunk, never a record.
+TEST_F(HistoryDownloadTest, AFileOfThreeChunksWithABadPageInItsMiddleArrivesWholeWithNoRowTwice) {
+    HistoryBuffer chunks(2000);
+    HistoryConsole console{{{1, 6000}}};
+    console.faultyPage = 3;  // [3000, 4000), inside the second chunk
+    DownloadReport report;
+    EXPECT_FALSE(Download(console, chunks, nullptr, &report));
+    EXPECT_EQ(report.failure, DownloadFailure::Exchange);
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 2000}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 2000}}));
+
+    console.faultyPage = -1;
+    std::vector<PageRequest> pages;
+    ASSERT_TRUE(Download(console, chunks, &pages));
+    EXPECT_EQ(pages, (std::vector<PageRequest>{
+                         {1, 1000, 2000}, {1, 1000, 3000}, {1, 1000, 4000}, {1, 1000, 5000}}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 6000}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 6000}));
+}
+
+// The real thing: the download runs in a child process that is killed with SIGKILL
+// while it fetches and stores; whatever moment the kill hits, the database holds whole
+// chunks with their progress, and the next download completes it exactly once.
+class KilledDownload : public HistoryDownloadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KilledDownload, LeavesWholeChunksAndTheNextDownloadCompletesItExactlyOnce) {
+    constexpr std::uint32_t kTotal = 12'000, kChunk = 2000;
+    HistoryConsole console{{{1, kTotal}}};
+    db.Close();  // no connection of this process may cross the fork
+    testing::SocketPair pair;
+    // Forked while this process has no other thread: the child may start its own.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        pair.theirs.Reset();
+        RecordsDatabase mine;
+        HistoryBuffer chunks(kChunk);
+        const ConsoleChannel channel{pair.ours.Get(), std::chrono::seconds(5), nullptr};
+        const bool ok = mine.Open(path) && DownloadHistory(channel, mine, kId, chunks);
+        ::_exit(ok ? 0 : 1);
+    }
+    pair.ours.Reset();
+    const int killAtPage = GetParam();
+    {
+        testing::FakeConsole fake(std::move(pair.theirs), [&](int fd, const auto& request) {
+            if (request.size() == kHistoryDataRequestSize && console.pages == killAtPage)
+                ::kill(child, SIGKILL);
+            console.Respond(fd, request);
+        });
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the child finished before the kill";
+        (void)fake.Finish();
+    }
+
+    ASSERT_TRUE(db.Open(path));
+    const std::vector<HistoryRecord> rows = Rows();
+    const DownloadProgress left = Progress();
+    EXPECT_EQ(rows.size() % kChunk, 0u);
+    EXPECT_EQ(rows, ExpectedRows({{1, 0, left.recordCount}}));
+    EXPECT_TRUE(left.fileId == 1 || left == DownloadProgress{}) << left.fileId;
+
+    console.pages = 0;
+    ASSERT_TRUE(Download(console, buffer));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, kTotal}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{1, kTotal}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtPage, KilledDownload, ::testing::Values(0, 1, 2, 3, 5, 8, 11));
+
 TEST_F(HistoryDownloadTest, AFailedStoreKeepsTheOldProgressSoTheSlotComesAgain) {
     HistoryConsole console{{{2, 30}, {3, 20}}};
     Raw("CREATE TRIGGER refuse BEFORE INSERT ON Records WHEN NEW.IN_HUMI = 3 "
@@ -293,7 +427,7 @@ TEST_F(HistoryDownloadTest, AFailedStoreKeepsTheOldProgressSoTheSlotComesAgain) 
     DownloadReport report;
     EXPECT_FALSE(Download(console, buffer, nullptr, &report));
     // Slot 3 failed: the download stops there, rather than moving past it, and says why.
-    EXPECT_EQ(report.failure, DownloadFailure::Database);
+    EXPECT_EQ(report.failure, DownloadFailure::Store);
     EXPECT_EQ(report.databaseError, "refused");
     EXPECT_EQ(Progress(), (DownloadProgress{2, 30}));
     EXPECT_EQ(Rows(), ExpectedRows({{2, 0, 30}}));
@@ -316,7 +450,7 @@ TEST_F(HistoryDownloadTest, AListingWithAWrongChecksumFetchesNothing) {
     });
     EXPECT_FALSE(DownloadHistory(testing::ChannelOf(pair), db, kId, buffer));
     EXPECT_EQ(fake.Finish().size(), 1u);
-    EXPECT_EQ(db.LookUpDownloadProgress(kId).status, ProgressLookup::NoRow);
+    EXPECT_EQ(db.DevicesWithId(kId), std::vector<KnownDevice>{});
 }
 
 TEST_F(HistoryDownloadTest, NoConnectionIsNoFailure) {

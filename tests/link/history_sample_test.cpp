@@ -12,6 +12,9 @@ struct TimeCase {
     CalendarMinute expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.fileTime; }
+
 class SampleTime : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(SampleTime, DropsSecondsWithoutAnyTimeZone) {

@@ -15,6 +15,9 @@ struct AddressListCase {
     std::vector<std::pair<std::string, std::string>> expected;  // text, broadcast text
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const AddressListCase& c, std::ostream* os) { *os << c.name; }
+
 class AddressList : public ::testing::TestWithParam<AddressListCase> {};
 
 TEST_P(AddressList, KeepsOrderSkipsUnsetAddressesAndComputesBroadcast) {
@@ -65,6 +68,9 @@ struct ParseCase {
     const char* text;
     bool valid;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class AddressText : public ::testing::TestWithParam<ParseCase> {};
 

@@ -137,6 +137,9 @@ struct ApplyCase {
     bool applied;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ApplyCase& c, std::ostream* os) { *os << c.name; }
+
 class ApplyBlockCase : public ::testing::TestWithParam<ApplyCase> {};
 
 TEST_P(ApplyBlockCase, ChangesOnlyAWholeBlockOfAValidIndex) {

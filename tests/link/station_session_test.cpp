@@ -229,11 +229,11 @@ TEST_F(StationSessionTest,
        ConnectDeviceLinksTheIdGivenNotAConsoleNamedSoAndAnEmptyIdUnlinksKeepingTheKey) {
     {
         RecordsDatabase db;
-        ASSERT_EQ(db.Open(settings.databasePath), 0);
-        ASSERT_TRUE(db.StoreDownloadedSlot(kMacA, {}, 1, 0));
-        ASSERT_TRUE(db.StoreDownloadedSlot(kMacB, {}, 1, 0));
+        ASSERT_TRUE(db.Open(settings.databasePath));
+        ASSERT_TRUE(db.StoreDownloadChunk(kMacA, {}, {1, 0}));
+        ASSERT_TRUE(db.StoreDownloadChunk(kMacB, {}, {1, 0}));
         // A name is free text: console B may carry console A's id as its name.
-        ASSERT_EQ(db.RenameDevice(kMacB, kMacA), 1);
+        ASSERT_TRUE(db.RenameDevice(kMacB, kMacA));
     }
     Start();
     ASSERT_TRUE(session->ConnectDevice(kMacA));
@@ -379,7 +379,7 @@ TEST_F(StationSessionTest, RandomBytesFromTheConsoleNeverReachTheDatabase) {
     }
     session.reset();
     RecordsDatabase db;
-    ASSERT_EQ(db.Open(settings.databasePath), 0);
+    ASSERT_TRUE(db.Open(settings.databasePath));
     EXPECT_TRUE(testing::StoredRows(db, kMacA).empty());
 }
 

@@ -64,6 +64,9 @@ struct ReadCase {
     bool expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<std::uint8_t> WithChecksum(std::vector<std::uint8_t> reply, std::uint8_t sum) {
     reply[36] = sum;
     return reply;
@@ -112,6 +115,9 @@ struct WriteCase {
     std::string tag, status, item;
     bool expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class WriteBlockReply : public ::testing::TestWithParam<WriteCase> {};
 
@@ -201,6 +207,9 @@ struct FramedCase {
     std::size_t payload;   // bytes actually sent behind the header
     bool expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FramedCase& c, std::ostream* os) { *os << c.name; }
 
 class ReceiveFramedReply : public ::testing::TestWithParam<FramedCase> {};
 

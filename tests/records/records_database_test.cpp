@@ -16,41 +16,35 @@ class AwkwardIp : public RecordsDatabaseTest, public ::testing::WithParamInterfa
 TEST_P(AwkwardIp, EveryOperationTreatsTheIdAsDataNotSql) {
     const std::string ip = GetParam();
     const std::string bystander = "00:11:22:33:44:55";
-    ASSERT_EQ(db.SaveDownloadProgress(bystander, 1, 1, bystander), 1);
+    ASSERT_TRUE(db.SaveDownloadProgress(bystander, {1, 1}, bystander));
     const HistoryRecord other[] = {At(2020, 1, 1, 0, 0)};
-    ASSERT_EQ(db.InsertRecords(bystander, other), 1);
+    ASSERT_TRUE(db.InsertRecords(bystander, other));
 
-    ASSERT_EQ(db.SaveDownloadProgress(ip, 3, 2, ip), 1);
+    ASSERT_TRUE(db.SaveDownloadProgress(ip, {3, 2}, ip));
     const HistoryRecord rows[] = {At(2020, 1, 1, 0, 0), At(2020, 1, 1, 0, 5)};
-    ASSERT_EQ(db.InsertRecords(ip, rows), 1);
+    ASSERT_TRUE(db.InsertRecords(ip, rows));
 
-    ASSERT_EQ(db.CountDevicesWithIp(ip), 0);
-    EXPECT_EQ(db.Field<std::int32_t>("Countw").value, 1);
-    ASSERT_EQ(db.SelectDevice(ip), 0);
-    EXPECT_EQ(db.Field<std::string>("IP").value, ip);
-    EXPECT_EQ(db.Field<std::string>("DEVNAME").value, ip);
+    EXPECT_EQ(db.CountDevicesWithId(ip), 1u);
+    EXPECT_EQ(db.DevicesWithId(ip), (std::vector<KnownDevice>{{ip, ip}}));
+    EXPECT_EQ(db.StoredProgress(ip), (DownloadProgress{3, 2}));
+    EXPECT_EQ(db.NewestRecordTime(ip), "2020-01-01 00:05");
     EXPECT_EQ(StoredCount(ip), 2);
     EXPECT_EQ(Times("2020-01-01 00:00", "2020-01-01 23:59", ip),
               (std::vector<std::string>{"2020-01-01 00:00", "2020-01-01 00:05"}));
-    ASSERT_EQ(db.SelectMaxMin("IN_TEMP", "2019", "2021", -600, 800, ip), 0);
+    ASSERT_TRUE(db.SelectMaxMin("IN_TEMP", "2019", "2021", -600, 800, ip));
     EXPECT_EQ(db.Field<std::string>("Max1").value, "215");
 
     const std::string name = std::string("Bob's ") + GetParam();
-    ASSERT_EQ(db.RenameDevice(ip, name), 1);
-    ASSERT_EQ(db.SelectDevice(ip), 0);
-    EXPECT_EQ(db.Field<std::string>("DEVNAME").value, name);
+    ASSERT_TRUE(db.RenameDevice(ip, name));
+    EXPECT_EQ(db.DevicesWithId(ip), (std::vector<KnownDevice>{{ip, name}}));
 
-    EXPECT_EQ(db.DeleteDeviceRecords(ip), 0);
-    EXPECT_EQ(db.DeleteDeviceRow(ip), 0);
+    EXPECT_TRUE(db.DeleteDevice(ip));
     EXPECT_EQ(StoredCount(ip), 0);
-    ASSERT_EQ(db.CountDevicesWithIp(ip), 0);
-    EXPECT_EQ(db.Field<std::int32_t>("Countw").value, 0);
+    EXPECT_EQ(db.CountDevicesWithId(ip), 0u);
 
     // The other console and both tables are untouched.
     EXPECT_EQ(StoredCount(bystander), 1);
-    ASSERT_EQ(db.SelectDevice(bystander), 0);
-    EXPECT_EQ(db.Field<std::string>("DEVNAME").value, bystander);
-    EXPECT_TRUE(notes.texts().empty());
+    EXPECT_EQ(db.DevicesWithId(bystander), (std::vector<KnownDevice>{{bystander, bystander}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AwkwardIp,
@@ -59,11 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, AwkwardIp,
                                            "Wetterstation Müller", "測站 🌧", ""));
 
 TEST_F(RecordsDatabaseTest, ShippedDatabaseHasBothTablesEmptyInWalMode) {
-    ASSERT_EQ(db.CountDevices(), 0);
-    EXPECT_EQ(db.Field<std::uint32_t>("Countw").value, 0u);
-    ASSERT_EQ(db.SelectAllDevices(), 0);
-    EXPECT_TRUE(db.AtEnd());
+    EXPECT_EQ(db.CountDevices(), 0u);
+    EXPECT_EQ(db.Devices(), std::vector<KnownDevice>{});
     EXPECT_EQ(StoredCount("any"), 0);
+    EXPECT_EQ(db.NewestRecordTime("any"), "");
     // Bytes 18 and 19 of the header are 2 in WAL mode. Read them without opening the
     // shipped file: a connection would leave its log files in the program folder.
     const std::string header = testing::ReadFile(testing::kShippedDatabase).substr(0, 20);
@@ -77,18 +70,18 @@ TEST_F(RecordsDatabaseTest, StoredTimeDropsSecondsAndRangeIncludesBothEnds) {
     const HistoryRecord rows[] = {At(2015, 10, 15, 0, 0), At(2015, 10, 14, 23, 59),
                                   At(2015, 10, 14, 1, 48), At(2015, 10, 14, 0, 0),
                                   At(2015, 10, 13, 23, 59)};
-    ASSERT_EQ(db.InsertRecords("id", rows), 1);
+    ASSERT_TRUE(db.InsertRecords("id", rows));
     EXPECT_EQ(
         Times("2015-10-14 00:00", "2015-10-14 23:59", "id"),
         (std::vector<std::string>{"2015-10-14 00:00", "2015-10-14 01:48", "2015-10-14 23:59"}));
-    ASSERT_EQ(db.CountRecords("2015-10-14 00:00", "2015-10-14 23:59", "id"), 0);
+    ASSERT_TRUE(db.CountRecords("2015-10-14 00:00", "2015-10-14 23:59", "id"));
     EXPECT_EQ(db.Field<std::uint32_t>("Count").value, 3u);
 }
 
 TEST_F(RecordsDatabaseTest, RepeatedHourWhenDaylightSavingEndsKeepsBothRowsInInsertOrder) {
     const HistoryRecord rows[] = {At(2025, 10, 26, 2, 30, 100), At(2025, 10, 26, 2, 30, 90)};
-    ASSERT_EQ(db.InsertRecords("id", rows), 1);
-    ASSERT_EQ(db.SelectRecords("2025-10-26 00:00", "2025-10-26 23:59", "id"), 0);
+    ASSERT_TRUE(db.InsertRecords("id", rows));
+    ASSERT_TRUE(db.SelectRecords("2025-10-26 00:00", "2025-10-26 23:59", "id"));
     EXPECT_EQ(db.Field<std::int16_t>("IN_TEMP").value, 100);
     db.MoveNext();
     EXPECT_EQ(db.Field<std::int16_t>("IN_TEMP").value, 90);
@@ -97,35 +90,23 @@ TEST_F(RecordsDatabaseTest, RepeatedHourWhenDaylightSavingEndsKeepsBothRowsInIns
 }
 
 TEST_F(RecordsDatabaseTest, FirstDownloadNamesTheConsoleByItsIdAndLaterOnesKeepTheUsersName) {
-    EXPECT_EQ(db.LookUpDownloadProgress("AA").status, ProgressLookup::NoRow);
-    ASSERT_EQ(db.SaveDownloadProgress("AA", 7, 100, "AA"), 1);
-    ASSERT_EQ(db.RenameDevice("AA", "Garden"), 1);
-    ASSERT_EQ(db.SaveDownloadProgress("AA", 8, 30, "AA"), 1);
+    EXPECT_EQ(db.StoredProgress("AA"), DownloadProgress{});
+    ASSERT_TRUE(db.SaveDownloadProgress("AA", {7, 100}, "AA"));
+    ASSERT_TRUE(db.RenameDevice("AA", "Garden"));
+    ASSERT_TRUE(db.SaveDownloadProgress("AA", {8, 30}, "AA"));
 
-    ASSERT_EQ(db.SelectDevice("AA"), 0);
-    EXPECT_EQ(db.Field<std::uint16_t>("FILE_NAME").value, 8);
-    EXPECT_EQ(db.Field<std::uint32_t>("RECORD_COUNT").value, 30u);
-    EXPECT_EQ(db.Field<std::string>("DEVNAME").value, "Garden");
-    db.MoveNext();
-    EXPECT_TRUE(db.AtEnd()) << "one row per console";
-
-    const ProgressLookupResult p = db.LookUpDownloadProgress("AA");
-    EXPECT_EQ(p.status, ProgressLookup::Found);
-    EXPECT_EQ(p.progress, (DownloadProgress{8, 30}));
-    ASSERT_EQ(db.CountDevices(), 0);
-    EXPECT_EQ(db.Field<std::uint32_t>("Countw").value, 1u);
+    EXPECT_EQ(db.DevicesWithId("AA"), (std::vector<KnownDevice>{{"AA", "Garden"}}))
+        << "one row per console";
+    EXPECT_EQ(db.StoredProgress("AA"), (DownloadProgress{8, 30}));
+    EXPECT_EQ(db.CountDevices(), 1u);
 }
 
-TEST_F(RecordsDatabaseTest, DeviceListGivesIdAndName) {
-    ASSERT_EQ(db.SaveDownloadProgress("A", 1, 0, "A"), 1);
-    ASSERT_EQ(db.SaveDownloadProgress("B", 1, 0, "B"), 1);
-    ASSERT_EQ(db.RenameDevice("B", "Roof"), 1);
-    ASSERT_EQ(db.SelectAllDevices(), 0);
-    std::vector<std::pair<std::string, std::string>> seen;
-    for (; !db.AtEnd(); db.MoveNext())
-        seen.emplace_back(db.Field<std::string>("IP").value,
-                          db.Field<std::string>("DEVNAME").value);
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"A", "A"}, {"B", "Roof"}}));
+TEST_F(RecordsDatabaseTest, DeviceListGivesIdAndNameAndARowWithoutNameReadsEmpty) {
+    ASSERT_TRUE(db.SaveDownloadProgress("A", {1, 0}, "A"));
+    ASSERT_TRUE(db.SaveDownloadProgress("B", {1, 0}, "B"));
+    ASSERT_TRUE(db.RenameDevice("B", "Roof"));
+    Raw("INSERT INTO Devices (IP) VALUES ('C')");
+    EXPECT_EQ(db.Devices(), (std::vector<KnownDevice>{{"A", "A"}, {"B", "Roof"}, {"C", ""}}));
 }
 
 TEST_F(RecordsDatabaseTest, MaxMinExcludesStartTimeAndBoundsAndIsNullOverNoRow) {
@@ -137,14 +118,14 @@ TEST_F(RecordsDatabaseTest, MaxMinExcludesStartTimeAndBoundsAndIsNullOverNoRow) 
     // 0 and -1 (the console's 0xFFFF) are codes for no reading; 12:00 is the start itself.
     const HistoryRecord rows[] = {baro(0, 9000), baro(1, 0), baro(2, -1), baro(3, 10130),
                                   baro(4, 9990)};
-    ASSERT_EQ(db.InsertRecords("id", rows), 1);
-    ASSERT_EQ(
-        db.SelectMaxMin("ABS_BARO", "2020-05-01 12:00", "2020-05-01 12:59", 3000, 11000, "id"), 0);
+    ASSERT_TRUE(db.InsertRecords("id", rows));
+    ASSERT_TRUE(
+        db.SelectMaxMin("ABS_BARO", "2020-05-01 12:00", "2020-05-01 12:59", 3000, 11000, "id"));
     EXPECT_EQ(db.Field<std::string>("MAX1").value, "10130");
     EXPECT_EQ(db.Field<std::string>("min1").value, "9990");
 
-    ASSERT_EQ(
-        db.SelectMaxMin("ABS_BARO", "2020-05-01 12:00", "2020-05-01 12:02", 3000, 11000, "id"), 0);
+    ASSERT_TRUE(
+        db.SelectMaxMin("ABS_BARO", "2020-05-01 12:00", "2020-05-01 12:02", 3000, 11000, "id"));
     EXPECT_TRUE(db.IsNull("Max1"));
     EXPECT_TRUE(db.Field<std::string>("Min1").isNull());
     EXPECT_TRUE(db.Field<std::int32_t>("Max1").isNull());
@@ -154,52 +135,61 @@ TEST_F(RecordsDatabaseTest, MaxMinOfNegativeTemperaturesReadsAsSignedText) {
     HistoryRecord cold = At(2020, 1, 1, 1, 0);
     cold.outTemp = -123;
     const HistoryRecord rows[] = {cold};
-    ASSERT_EQ(db.InsertRecords("id", rows), 1);
-    ASSERT_EQ(db.SelectMaxMin("out_temp", "2019", "2021", -600, 800, "id"), 0);
+    ASSERT_TRUE(db.InsertRecords("id", rows));
+    ASSERT_TRUE(db.SelectMaxMin("out_temp", "2019", "2021", -600, 800, "id"));
     EXPECT_EQ(db.Field<std::string>("Max1").value, "-123");
 }
 
 TEST_F(RecordsDatabaseTest, MaxMinRefusesAnyColumnButAReadingWithoutRunningSql) {
     const HistoryRecord rows[] = {At(2020, 1, 1, 1, 0)};
-    ASSERT_EQ(db.InsertRecords("id", rows), 1);
+    ASSERT_TRUE(db.InsertRecords("id", rows));
     for (const char* column : {"IN_TEMP) AS MAX1, 1 AS Min1 FROM Records; DELETE FROM Records; --",
                                "IP", "TIME", "rowid", "", "IN_TEMP "}) {
-        notes.clear();
-        EXPECT_EQ(db.SelectMaxMin(column, "2019", "2021", -600, 800, "id"), 1) << column;
+        EXPECT_FALSE(db.SelectMaxMin(column, "2019", "2021", -600, 800, "id")) << column;
         EXPECT_FALSE(db.HasResult());
-        EXPECT_EQ(notes.texts().size(), 1u);
+        EXPECT_EQ(db.LastError(), "no such column: " + std::string(column));
     }
     EXPECT_EQ(StoredCount("id"), 1);
 }
 
-TEST_F(RecordsDatabaseTest, ClearingRunsInOneTransactionAndRollbackKeepsEverything) {
+TEST_F(RecordsDatabaseTest, DeletingADeviceTakesItsRecordsAndRowTogetherOrNeither) {
     const HistoryRecord rows[] = {At(2020, 1, 1, 1, 0)};
-    ASSERT_EQ(db.InsertRecords("id", rows), 1);
-    ASSERT_EQ(db.SaveDownloadProgress("id", 1, 1, "id"), 1);
+    ASSERT_TRUE(db.InsertRecords("id", rows));
+    ASSERT_TRUE(db.SaveDownloadProgress("id", {1, 1}, "id"));
+
+    // The row's delete fails after the records' delete ran: the records stay.
+    Raw("CREATE TRIGGER refuse BEFORE DELETE ON Devices BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    EXPECT_FALSE(db.DeleteDevice("id"));
+    EXPECT_EQ(db.LastError(), "refused");
+    EXPECT_EQ(StoredCount("id"), 1);
+    EXPECT_EQ(db.StoredProgress("id"), (DownloadProgress{1, 1}));
+
+    Raw("DROP TRIGGER refuse");
+    EXPECT_TRUE(db.DeleteDevice("id"));
+    EXPECT_EQ(StoredCount("id"), 0);
+    EXPECT_EQ(db.DevicesWithId("id"), std::vector<KnownDevice>{});
+}
+
+TEST_F(RecordsDatabaseTest, CallersTransactionSpansTheOperationsAndRollbackKeepsEverything) {
+    const HistoryRecord rows[] = {At(2020, 1, 1, 1, 0)};
+    ASSERT_TRUE(db.InsertRecords("id", rows));
+    ASSERT_TRUE(db.SaveDownloadProgress("id", {1, 1}, "id"));
 
     ASSERT_TRUE(db.BeginTransaction());
-    EXPECT_EQ(db.DeleteDeviceRecords("id"), 0);
-    EXPECT_EQ(db.RenameDevice("id", "x"), 1);  // nested inside the open transaction
-    EXPECT_EQ(db.DeleteDeviceRow("id"), 0);
+    EXPECT_TRUE(db.RenameDevice("id", "x"));  // nested inside the open transaction
+    EXPECT_TRUE(db.DeleteDevice("id"));
     ASSERT_TRUE(db.RollbackTransaction());
     EXPECT_EQ(StoredCount("id"), 1);
-    ASSERT_EQ(db.SelectDevice("id"), 0);
-    EXPECT_EQ(db.Field<std::string>("DEVNAME").value, "id");
-
-    ASSERT_TRUE(db.BeginTransaction());
-    EXPECT_EQ(db.DeleteDeviceRecords("id"), 0);
-    EXPECT_EQ(db.DeleteDeviceRow("id"), 0);
-    ASSERT_TRUE(db.CommitTransaction());
-    EXPECT_EQ(StoredCount("id"), 0);
-    EXPECT_EQ(db.LookUpDownloadProgress("id").status, ProgressLookup::NoRow);
+    EXPECT_EQ(db.DevicesWithId("id"), (std::vector<KnownDevice>{{"id", "id"}}));
 }
 
 TEST_F(RecordsDatabaseTest, NextOpenDiscardsATransactionLeftOpen) {
     const HistoryRecord rows[] = {At(2020, 1, 1, 1, 0)};
-    ASSERT_EQ(db.InsertRecords("id", rows), 1);
+    ASSERT_TRUE(db.InsertRecords("id", rows));
     ASSERT_TRUE(db.BeginTransaction());
-    ASSERT_EQ(db.DeleteDeviceRecords("id"), 0);
-    ASSERT_EQ(db.Open(path), 0);
+    ASSERT_TRUE(db.DeleteDevice("id"));
+    ASSERT_TRUE(db.Open(path));
     EXPECT_EQ(StoredCount("id"), 1);
     EXPECT_TRUE(db.BeginTransaction()) << "a new transaction can start";
     EXPECT_TRUE(db.CommitTransaction());
@@ -207,85 +197,83 @@ TEST_F(RecordsDatabaseTest, NextOpenDiscardsATransactionLeftOpen) {
 
 TEST_F(RecordsDatabaseTest, ReaderReadsWhileTheDownloadCommits) {
     const HistoryRecord first[] = {At(2020, 1, 1, 1, 0), At(2020, 1, 1, 1, 5)};
-    ASSERT_TRUE(db.StoreDownloadedSlot("id", first, 1, 2));
+    ASSERT_TRUE(db.StoreDownloadChunk("id", first, {1, 2}));
 
     RecordsDatabase reader;
-    ASSERT_EQ(reader.Open(path), 0);
-    ASSERT_EQ(reader.SelectRecords("2020", "2021", "id"), 0);  // holds its snapshot open
+    ASSERT_TRUE(reader.Open(path));
+    ASSERT_TRUE(reader.SelectRecords("2020", "2021", "id"));  // holds its snapshot open
     ASSERT_FALSE(reader.AtEnd());
 
     // With a rollback journal this commit would wait for the reader and then fail.
     const HistoryRecord more[] = {At(2020, 1, 1, 1, 10)};
-    ASSERT_TRUE(db.StoreDownloadedSlot("id", more, 1, 3));
+    ASSERT_TRUE(db.StoreDownloadChunk("id", more, {1, 3}));
 
     int seen = 0;
     for (; !reader.AtEnd(); reader.MoveNext()) ++seen;
     EXPECT_EQ(seen, 2) << "the open result keeps the data committed before it started";
-    ASSERT_EQ(reader.CountRecords("2020", "2021", "id"), 0);
+    ASSERT_TRUE(reader.CountRecords("2020", "2021", "id"));
     EXPECT_EQ(reader.Field<std::uint32_t>("count").value, 3u);
 }
 
 TEST_F(RecordsDatabaseTest, ReaderIsNotBlockedByAnOpenWriteTransaction) {
     const HistoryRecord rows[] = {At(2020, 1, 1, 1, 0)};
-    ASSERT_EQ(db.InsertRecords("id", rows), 1);
+    ASSERT_TRUE(db.InsertRecords("id", rows));
     ASSERT_TRUE(db.BeginTransaction());
-    ASSERT_EQ(db.DeleteDeviceRecords("id"), 0);
+    ASSERT_TRUE(db.DeleteDevice("id"));
 
     RecordsDatabase reader;
-    ASSERT_EQ(reader.Open(path), 0);
-    ASSERT_EQ(reader.CountRecords("2020", "2021", "id"), 0);
+    ASSERT_TRUE(reader.Open(path));
+    ASSERT_TRUE(reader.CountRecords("2020", "2021", "id"));
     EXPECT_EQ(reader.Field<std::uint32_t>("Count").value, 1u);
     ASSERT_TRUE(db.CommitTransaction());
-    ASSERT_EQ(reader.CountRecords("2020", "2021", "id"), 0);
+    ASSERT_TRUE(reader.CountRecords("2020", "2021", "id"));
     EXPECT_EQ(reader.Field<std::uint32_t>("Count").value, 0u);
 }
 
 TEST_F(RecordsDatabaseTest, WriteAfterAnotherConnectionWroteIsNotRefusedByAStaleResult) {
-    ASSERT_EQ(db.SaveDownloadProgress("id", 1, 0, "id"), 1);
-    ASSERT_EQ(db.SelectAllDevices(), 0);  // left open, as a dialog may leave it
+    ASSERT_TRUE(db.SaveDownloadProgress("id", {1, 0}, "id"));
+    ASSERT_TRUE(db.SelectRecords("0000", "9999", "id"));  // left open, as a dialog may leave it
     Raw("INSERT INTO Devices (IP, DEVNAME) VALUES ('other', 'other')");
-    EXPECT_EQ(db.RenameDevice("id", "Porch"), 1);
-    ASSERT_EQ(db.SelectAllDevices(), 0);
+    EXPECT_TRUE(db.RenameDevice("id", "Porch"));
+    ASSERT_TRUE(db.SelectRecords("0000", "9999", "id"));
     Raw("DELETE FROM Devices WHERE IP = 'other'");
-    EXPECT_TRUE(db.StoreDownloadedSlot("id", {}, 2, 0));
-    ASSERT_EQ(db.SelectAllDevices(), 0);
+    EXPECT_TRUE(db.StoreDownloadChunk("id", {}, {2, 0}));
+    ASSERT_TRUE(db.SelectRecords("0000", "9999", "id"));
     Raw("INSERT INTO Devices (IP) VALUES ('third')");
     ASSERT_TRUE(db.BeginTransaction());
-    EXPECT_EQ(db.DeleteDeviceRow("third"), 0);
+    EXPECT_TRUE(db.DeleteDevice("third"));
     EXPECT_TRUE(db.CommitTransaction());
 }
 
-TEST(RecordsDatabaseOpen, MissingFileIsReportedOnceAndNeverCreated) {
+TEST(RecordsDatabaseOpen, MissingFileFailsWithTheEnginesReasonAndIsNeverCreated) {
     testing::TempDir dir;
-    testing::RecordingNotifier notes;
-    RecordsDatabase db(&notes);
-    EXPECT_EQ(db.Open(dir / "QW8100.db"), RecordsDatabase::kFailed);
+    RecordsDatabase db;
+    EXPECT_FALSE(db.Open(dir / "QW8100.db"));
     EXPECT_FALSE(fs::exists(dir / "QW8100.db"));
-    EXPECT_EQ(notes.texts().size(), 1u);
+    EXPECT_NE(db.LastError().find("unable to open"), std::string::npos) << db.LastError();
 
-    EXPECT_EQ(db.CountDevices(), RecordsDatabase::kFailed);  // shows its own message
-    EXPECT_EQ(notes.texts().size(), 2u);
+    // Every later operation fails, without touching the disk.
+    EXPECT_EQ(db.CountDevices(), std::nullopt);
+    EXPECT_EQ(db.Devices(), std::nullopt);
+    EXPECT_FALSE(db.SelectRecords("a", "b", "c"));
     EXPECT_FALSE(db.HasResult());
-    EXPECT_EQ(db.SelectAllDevices(), RecordsDatabase::kFailed);  // silently
-    EXPECT_EQ(db.SelectRecords("a", "b", "c"), RecordsDatabase::kFailed);
-    EXPECT_EQ(db.InsertRecords("c", {}), RecordsDatabase::kFailed);
-    EXPECT_EQ(db.RenameDevice("c", "d"), 0);
-    EXPECT_EQ(db.DeleteDeviceRow("c"), RecordsDatabase::kFailed);
-    EXPECT_EQ(db.LookUpDownloadProgress("c").status, ProgressLookup::Failed);
+    EXPECT_FALSE(db.InsertRecords("c", {}));
+    EXPECT_FALSE(db.RenameDevice("c", "d"));
+    EXPECT_FALSE(db.DeleteDevice("c"));
+    EXPECT_EQ(db.StoredProgress("c"), std::nullopt);
+    EXPECT_EQ(db.NewestRecordTime("c"), std::nullopt);
     const HistoryRecord rows[] = {HistoryRecord{}};
-    EXPECT_FALSE(db.StoreDownloadedSlot("c", rows, 1, 1));
-    EXPECT_EQ(notes.texts().size(), 2u);
-    EXPECT_TRUE(db.AtEnd());
+    EXPECT_FALSE(db.StoreDownloadChunk("c", rows, {1, 1}));
+    EXPECT_EQ(db.LastError(), "no database is open");
+    EXPECT_FALSE(fs::exists(dir / "QW8100.db"));
 }
 
 TEST(RecordsDatabaseOpen, FileThatIsNoDatabaseFailsAtOpen) {
     testing::TempDir dir;
     testing::WriteFile(dir / "QW8100.db", std::string(4096, 'x'));
-    testing::RecordingNotifier notes;
-    RecordsDatabase db(&notes);
-    EXPECT_EQ(db.Open(dir / "QW8100.db"), RecordsDatabase::kFailed);
-    ASSERT_EQ(notes.texts().size(), 1u);
-    EXPECT_NE(notes.texts()[0].find("not a database"), std::string::npos) << notes.texts()[0];
+    RecordsDatabase db;
+    EXPECT_FALSE(db.Open(dir / "QW8100.db"));
+    EXPECT_NE(db.LastError().find("not a database"), std::string::npos) << db.LastError();
     EXPECT_FALSE(db.IsOpen());
 }
 

@@ -40,6 +40,9 @@ struct FitCase {
     std::int64_t value;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.stored; }
+
 class IntegerRead : public RecordsDatabaseTest, public ::testing::WithParamInterface<FitCase> {};
 
 // The download widens a pressure of 0xFFFF to -1 and a rain of 0xFFFFFFFF to -1;
@@ -49,7 +52,7 @@ TEST_P(IntegerRead, ValueOutsideTheAskedTypeIsReportedNotWrapped) {
     const FitCase& c = GetParam();
     Raw(std::string("INSERT INTO Records (IP, TIME, SOLAR) VALUES ('id', '2020-01-01 00:00', ") +
         c.stored + ")");
-    ASSERT_EQ(db.SelectRecords("2020", "2021", "id"), 0);
+    ASSERT_TRUE(db.SelectRecords("2020", "2021", "id"));
     const Read r = ReadAs(db, "SOLAR", c.as);
     EXPECT_EQ(r.status, c.status) << c.stored;
     if (c.status == FieldStatus::Ok) {
@@ -109,8 +112,8 @@ TEST_F(RecordsDatabaseTest, StoredWidthsRoundTripThroughTheReadersTypes) {
     r.heatIndex = 255;
     r.uvi = 0x7FFF;
     const HistoryRecord rows[] = {r};
-    ASSERT_EQ(db.InsertRecords("id", rows), 1);
-    ASSERT_EQ(db.SelectRecords("2021", "2022", "id"), 0);
+    ASSERT_TRUE(db.InsertRecords("id", rows));
+    ASSERT_TRUE(db.SelectRecords("2021", "2022", "id"));
 
     EXPECT_EQ(db.Field<std::string>("TIME").value, "2021-02-03 04:05");
     EXPECT_EQ(db.Field<std::int16_t>("IN_TEMP").value, -400);
@@ -146,36 +149,36 @@ TEST_F(RecordsDatabaseTest, CurrentRecordRefusesARowItCannotReadWhole) {
     for (const char* fault : faults) {
         Raw("DELETE FROM Records");
         const HistoryRecord good[] = {At(2020, 1, 1, 0, 0)};
-        ASSERT_EQ(db.InsertRecords("id", good), 1);
-        ASSERT_EQ(db.SelectRecords("2020", "2021", "id"), 0);
+        ASSERT_TRUE(db.InsertRecords("id", good));
+        ASSERT_TRUE(db.SelectRecords("2020", "2021", "id"));
         ASSERT_EQ(db.CurrentRecord(), good[0]);
         db.CloseResult();
         Raw(std::string("UPDATE Records SET ") + fault);
-        ASSERT_EQ(db.SelectRecords("2020", "2021", "id"), 0);
+        ASSERT_TRUE(db.SelectRecords("2020", "2021", "id"));
         ASSERT_FALSE(db.AtEnd());
         EXPECT_EQ(db.CurrentRecord(), std::nullopt) << fault;
     }
-    ASSERT_EQ(db.CountDevices(), 0);  // a result without the Records columns
+    ASSERT_TRUE(db.CountRecords("2020", "2021", "id"));  // a result without the Records columns
     EXPECT_EQ(db.CurrentRecord(), std::nullopt);
 }
 
 TEST_F(RecordsDatabaseTest, ColumnNamesMatchWithoutRegardToCase) {
     const HistoryRecord rows[] = {At(2020, 1, 1, 1, 0, -55)};
-    ASSERT_EQ(db.InsertRecords("id", rows), 1);
-    ASSERT_EQ(db.SelectRecords("2020", "2021", "id"), 0);
+    ASSERT_TRUE(db.InsertRecords("id", rows));
+    ASSERT_TRUE(db.SelectRecords("2020", "2021", "id"));
     for (const char* name : {"IN_TEMP", "in_temp", "In_Temp"})
         EXPECT_EQ(db.Field<std::int16_t>(name).value, -55) << name;
     for (const char* name : {"TIME", "Time", "time"})
         EXPECT_EQ(db.Field<std::string>(name).value, "2020-01-01 01:00") << name;
     EXPECT_EQ(db.Field<std::int16_t>("IN_TEMPX").status, FieldStatus::NoColumn);
     EXPECT_EQ(db.Field<std::int16_t>("IN_TEM").status, FieldStatus::NoColumn);
-    ASSERT_EQ(db.CountDevices(), 0);
-    EXPECT_EQ(db.Field<std::uint32_t>("COUNTW").status, FieldStatus::Ok);
+    ASSERT_TRUE(db.CountRecords("2020", "2021", "id"));
+    EXPECT_EQ(db.Field<std::uint32_t>("COUNT").status, FieldStatus::Ok);
 }
 
 TEST_F(RecordsDatabaseTest, NoRowOrNoResultReadsNothing) {
     EXPECT_EQ(db.Field<std::string>("IP").status, FieldStatus::NoRow);  // no result yet
-    ASSERT_EQ(db.SelectRecords("2020", "2021", "nobody"), 0);
+    ASSERT_TRUE(db.SelectRecords("2020", "2021", "nobody"));
     EXPECT_TRUE(db.HasResult());
     EXPECT_TRUE(db.AtEnd());
     EXPECT_EQ(db.Field<std::int16_t>("IN_TEMP").status, FieldStatus::NoRow);

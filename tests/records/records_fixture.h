@@ -1,5 +1,4 @@
-// A copy of the empty database the build ships, opened by a RecordsDatabase that
-// records its notices.
+// A copy of the empty database the build ships, opened by a RecordsDatabase.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "records/records_database.h"
-#include "support/recording_notifier.h"
 #include "support/temp_dir.h"
 
 namespace calvessa::testing {
@@ -21,7 +19,7 @@ class RecordsDatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::copy_file(kShippedDatabase, path));
-        ASSERT_EQ(db.Open(path), 0);
+        ASSERT_TRUE(db.Open(path)) << db.LastError();
     }
 
     // Runs SQL straight on the file, beside the object under test.
@@ -45,7 +43,7 @@ class RecordsDatabaseTest : public ::testing::Test {
 
     // The Count of CountRecords over all time.
     std::int64_t StoredCount(std::string_view ip) {
-        if (db.CountRecords("0000", "9999", ip) < 0) return -1;
+        if (!db.CountRecords("0000", "9999", ip)) return -1;
         return db.Field<std::uint32_t>("Count").value_or(0xFFFFFFFF);
     }
 
@@ -53,7 +51,7 @@ class RecordsDatabaseTest : public ::testing::Test {
     std::vector<std::string> Times(std::string_view start, std::string_view end,
                                    std::string_view ip) {
         std::vector<std::string> out;
-        if (db.SelectRecords(start, end, ip) < 0) return {"<failed>"};
+        if (!db.SelectRecords(start, end, ip)) return {"<failed>"};
         for (; !db.AtEnd(); db.MoveNext()) out.push_back(db.Field<std::string>("TIME").value);
         db.CloseResult();
         return out;
@@ -61,8 +59,7 @@ class RecordsDatabaseTest : public ::testing::Test {
 
     TempDir dir;
     std::filesystem::path path = dir / "QW8100.db";
-    RecordingNotifier notes;
-    RecordsDatabase db{&notes};
+    RecordsDatabase db;
 };
 
 }  // namespace calvessa::testing

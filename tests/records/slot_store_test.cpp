@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "records_fixture.h"
@@ -27,81 +28,123 @@ std::vector<HistoryRecord> Slot(int count, std::uint8_t day = 1) {
     return rows;
 }
 
-TEST_F(RecordsDatabaseTest, SlotStoreWritesRecordsAndProgressAndMakesTheRowNamedById) {
-    ASSERT_TRUE(db.StoreDownloadedSlot("AA:BB", Slot(5), 7, 5));
+TEST_F(RecordsDatabaseTest, ChunkStoreWritesRecordsAndProgressAndMakesTheRowNamedById) {
+    ASSERT_TRUE(db.StoreDownloadChunk("AA:BB", Slot(5), {7, 5}));
     EXPECT_EQ(StoredCount("AA:BB"), 5);
-    const ProgressLookupResult p = db.LookUpDownloadProgress("AA:BB");
-    EXPECT_EQ(p.status, ProgressLookup::Found);
-    EXPECT_EQ(p.progress, (DownloadProgress{7, 5}));
-    ASSERT_EQ(db.SelectDevice("AA:BB"), 0);
-    EXPECT_EQ(db.Field<std::string>("DEVNAME").value, "AA:BB");
+    EXPECT_EQ(db.StoredProgress("AA:BB"), (DownloadProgress{7, 5}));
+    EXPECT_EQ(db.DevicesWithId("AA:BB"), (std::vector<KnownDevice>{{"AA:BB", "AA:BB"}}));
 
-    // A later slot moves the pair on and keeps the user's name; the kept insert
+    // A later chunk moves the pair on and keeps the user's name; the kept insert
     // statement serves every call, also across a reopen of the same file.
-    ASSERT_EQ(db.RenameDevice("AA:BB", "Shed"), 1);
-    ASSERT_EQ(db.Open(path), 0);
-    ASSERT_TRUE(db.StoreDownloadedSlot("AA:BB", Slot(3, 2), 8, 3));
-    ASSERT_TRUE(db.StoreDownloadedSlot("AA:BB", {}, 9, 0));  // a new empty file still counts
+    ASSERT_TRUE(db.RenameDevice("AA:BB", "Shed"));
+    ASSERT_TRUE(db.Open(path));
+    ASSERT_TRUE(db.StoreDownloadChunk("AA:BB", Slot(3, 2), {8, 3}));
+    ASSERT_TRUE(db.StoreDownloadChunk("AA:BB", {}, {9, 0}));  // a new empty file still counts
     EXPECT_EQ(StoredCount("AA:BB"), 8);
-    EXPECT_EQ(db.LookUpDownloadProgress("AA:BB").progress, (DownloadProgress{9, 0}));
-    ASSERT_EQ(db.SelectDevice("AA:BB"), 0);
-    EXPECT_EQ(db.Field<std::string>("DEVNAME").value, "Shed");
-    EXPECT_TRUE(notes.texts().empty());
+    EXPECT_EQ(db.StoredProgress("AA:BB"), (DownloadProgress{9, 0}));
+    EXPECT_EQ(db.DevicesWithId("AA:BB"), (std::vector<KnownDevice>{{"AA:BB", "Shed"}}));
+}
+
+// Every column of every row, with its storage type, in insert order.
+std::vector<std::string> TableDump(const std::filesystem::path& file) {
+    sql::Connection c;
+    std::vector<std::string> rows;
+    if (!c.Open(file, sql::OpenMode::ReadOnly)) return {"<no database>"};
+    std::string select = "SELECT ";
+    for (std::size_t i = 0; i < kRecordsColumns.size(); ++i) {
+        const std::string column(kRecordsColumns[i]);
+        select +=
+            (i ? " || '|' || typeof(" : "typeof(") + column + ") || ':' || quote(" + column + ")";
+    }
+    select += " FROM Records ORDER BY rowid";
+    auto s = c.Prepare(select);
+    if (!s) return {"<no select>"};
+    while (s->Step() == sql::StepResult::Row) rows.emplace_back(s->ColumnText(0));
+    return rows;
+}
+
+// The grouped insert of a chunk (50 rows a statement, the tail one by one) must store
+// exactly what the one-row insert stores: the same values with the same types, also at
+// the edges of every field's width.
+TEST_F(RecordsDatabaseTest, GroupedAndOneRowInsertsStoreIdenticalRows) {
+    std::vector<HistoryRecord> rows = Slot(2 * 50 + 7);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        HistoryRecord& r = rows[i];
+        const bool low = i % 2 == 0;
+        r.inTemp = low ? -32768 : 32767;
+        r.inHumi = low ? 0 : 255;
+        r.windDir = low ? 0 : 65535;
+        r.absBaro = -1;  // the console's 0xFFFF
+        r.rainRate = low ? std::numeric_limits<std::int32_t>::min() : -1;
+        r.solar = low ? std::numeric_limits<std::int32_t>::max() : 0;
+        r.heatIndex = static_cast<std::uint8_t>(i);
+        r.uvi = 0x7FFF;
+    }
+    ASSERT_TRUE(db.StoreDownloadChunk("AA:BB", rows, {1, 107}));
+
+    const auto onePath = dir / "one.db";
+    ASSERT_TRUE(std::filesystem::copy_file(testing::kShippedDatabase, onePath));
+    RecordsDatabase one;
+    ASSERT_TRUE(one.Open(onePath));
+    ASSERT_TRUE(one.InsertRecords("AA:BB", rows));
+    one.Close();
+    db.Close();
+
+    const std::vector<std::string> grouped = TableDump(path);
+    ASSERT_EQ(grouped.size(), rows.size());
+    EXPECT_EQ(grouped, TableDump(onePath));
+    EXPECT_EQ(grouped[0],
+              "text:'AA:BB'|text:'2020-03-01 00:00'|integer:-32768|integer:0|integer:0|"
+              "integer:0|integer:0|integer:0|integer:0|integer:0|integer:0|integer:-1|"
+              "integer:0|integer:-2147483648|integer:0|integer:0|integer:0|integer:0|"
+              "integer:2147483647|integer:0|integer:32767");
 }
 
 struct FailingStep {
     const char* name;
     const char* trigger;  // makes one step of the store fail
     bool rowExists;       // a Devices row is there before the store
-    bool notified;        // the progress step's failure is shown, the insert's is not
 };
 
-class SlotStoreFailure : public RecordsDatabaseTest,
-                         public ::testing::WithParamInterface<FailingStep> {};
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FailingStep& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(SlotStoreFailure, StoresNothingWhenAnyStepFails) {
+class ChunkStoreFailure : public RecordsDatabaseTest,
+                          public ::testing::WithParamInterface<FailingStep> {};
+
+TEST_P(ChunkStoreFailure, StoresNothingWhenAnyStepFailsAndSaysTheEnginesReason) {
     const FailingStep& c = GetParam();
     if (c.rowExists) {
-        ASSERT_TRUE(db.StoreDownloadedSlot("id", Slot(2), 3, 2));
+        ASSERT_TRUE(db.StoreDownloadChunk("id", Slot(2), {3, 2}));
     }
     Raw(c.trigger);
-    notes.clear();
 
-    EXPECT_FALSE(db.StoreDownloadedSlot("id", Slot(50, 9), 4, 50));
+    EXPECT_FALSE(db.StoreDownloadChunk("id", Slot(50, 9), {4, 50}));
+    EXPECT_EQ(db.LastError(), "refused");
     EXPECT_EQ(StoredCount("id"), c.rowExists ? 2 : 0);
-    const ProgressLookupResult p = db.LookUpDownloadProgress("id");
-    if (c.rowExists) {
-        EXPECT_EQ(p.progress, (DownloadProgress{3, 2}));
-    } else {
-        EXPECT_EQ(p.status, ProgressLookup::NoRow);
-    }
-    ASSERT_EQ(notes.texts().size(), c.notified ? 1u : 0u);
-    if (c.notified) {
-        EXPECT_EQ(notes.texts()[0], " INSERT\xEF\xBC\x9Arefused    ");
-    }
+    EXPECT_EQ(db.StoredProgress("id"), (c.rowExists ? DownloadProgress{3, 2} : DownloadProgress{}));
+    EXPECT_EQ(db.DevicesWithId("id")->size(), c.rowExists ? 1u : 0u);
 
-    // Nothing is left half-open: once the fault is gone the same slot stores whole.
+    // Nothing is left half-open: once the fault is gone the same chunk stores whole.
     Raw("DROP TRIGGER refuse");
-    notes.clear();
-    ASSERT_TRUE(db.StoreDownloadedSlot("id", Slot(50, 9), 4, 50))
-        << ::testing::PrintToString(notes.texts());
+    ASSERT_TRUE(db.StoreDownloadChunk("id", Slot(50, 9), {4, 50})) << db.LastError();
     EXPECT_EQ(StoredCount("id"), c.rowExists ? 52 : 50);
 }
 
 const FailingStep kFailures[] = {
     {"new_row_refused",
      "CREATE TRIGGER refuse BEFORE INSERT ON Devices BEGIN SELECT RAISE(ABORT, 'refused'); END",
-     false, true},
+     false},
     {"progress_update_refused",
      "CREATE TRIGGER refuse BEFORE UPDATE ON Devices BEGIN SELECT RAISE(ABORT, 'refused'); END",
-     true, true},
+     true},
     {"record_in_the_middle_refused",
      "CREATE TRIGGER refuse BEFORE INSERT ON Records WHEN NEW.IN_TEMP = 25 "
      "BEGIN SELECT RAISE(ABORT, 'refused'); END",
-     false, false},
+     false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Steps, SlotStoreFailure, ::testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(Steps, ChunkStoreFailure, ::testing::ValuesIn(kFailures),
                          [](const ::testing::TestParamInfo<FailingStep>& p) {
                              return std::string(p.param.name);
                          });
@@ -109,35 +152,30 @@ INSTANTIATE_TEST_SUITE_P(Steps, SlotStoreFailure, ::testing::ValuesIn(kFailures)
 TEST_F(RecordsDatabaseTest, InsertRecordsFailingMidwayLeavesNoneOfItsRows) {
     Raw("CREATE TRIGGER refuse BEFORE INSERT ON Records WHEN NEW.IN_TEMP = 3 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_EQ(db.InsertRecords("id", Slot(10)), RecordsDatabase::kFailed);
+    EXPECT_FALSE(db.InsertRecords("id", Slot(10)));
     EXPECT_EQ(StoredCount("id"), 0);
-    EXPECT_TRUE(notes.texts().empty());
 }
 
-TEST_F(RecordsDatabaseTest, SaveDownloadProgressFailureShowsTheInsertMessage) {
+TEST_F(RecordsDatabaseTest, SaveDownloadProgressFailureGivesTheEnginesReason) {
     Raw("CREATE TRIGGER refuse BEFORE INSERT ON Devices BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_EQ(db.SaveDownloadProgress("id", 1, 2, "id"), RecordsDatabase::kFailed);
-    ASSERT_EQ(notes.texts().size(), 1u);
-    EXPECT_EQ(notes.texts()[0], " INSERT\xEF\xBC\x9Arefused    ");
+    EXPECT_FALSE(db.SaveDownloadProgress("id", {1, 2}, "id"));
+    EXPECT_EQ(db.LastError(), "refused");
 }
 
 TEST_F(RecordsDatabaseTest, ProgressThatTheDownloadNeverWritesIsAFailedLookUp) {
     const struct {
         const char* fileName;
         const char* recordCount;
-        ProgressLookup status;
+        bool read;
     } cases[] = {
-        {"65535", "4294967295", ProgressLookup::Found},
-        {"65536", "0", ProgressLookup::Failed},
-        {"-1", "0", ProgressLookup::Failed},
-        {"1", "4294967296", ProgressLookup::Failed},
-        {"'seven'", "0", ProgressLookup::Failed},
+        {"65535", "4294967295", true}, {"65536", "0", false},   {"-1", "0", false},
+        {"1", "4294967296", false},    {"'seven'", "0", false},
     };
     for (const auto& c : cases) {
         Raw("DELETE FROM Devices");
         Raw(std::string("INSERT INTO Devices VALUES ('id', ") + c.fileName + ", " + c.recordCount +
             ", 'id')");
-        EXPECT_EQ(db.LookUpDownloadProgress("id").status, c.status)
+        EXPECT_EQ(db.StoredProgress("id").has_value(), c.read)
             << c.fileName << " " << c.recordCount;
     }
 }
@@ -153,21 +191,21 @@ TEST_F(RecordsDatabaseTest, ConcurrentReaderSeesASlotNoneOrWhole) {
     {
         std::jthread reader([&] {
             RecordsDatabase dialog;
-            if (dialog.Open(path) < 0) {
+            if (!dialog.Open(path)) {
                 readFailed = true;
                 return;
             }
             // One more count after the store is known to be done.
             for (bool last = false; !last;) {
                 last = stored.load();
-                if (dialog.CountRecords("0000", "9999", "id") < 0) {
+                if (!dialog.CountRecords("0000", "9999", "id")) {
                     readFailed = true;
                     return;
                 }
                 counts.push_back(dialog.Field<std::uint32_t>("Count").value_or(0xFFFFFFFF));
             }
         });
-        EXPECT_TRUE(db.StoreDownloadedSlot("id", rows, 1, kRows));
+        EXPECT_TRUE(db.StoreDownloadChunk("id", rows, {1, kRows}));
         stored = true;
     }
     EXPECT_FALSE(readFailed);

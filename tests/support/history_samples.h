@@ -58,7 +58,7 @@ inline std::vector<HistoryRecord> ExpectedRows(const std::vector<RowRange>& rang
 // Every stored row of one console, in time order.
 inline std::vector<HistoryRecord> StoredRows(RecordsDatabase& db, std::string_view ip) {
     std::vector<HistoryRecord> rows;
-    if (db.SelectRecords("0000", "9999", ip) < 0) return rows;
+    if (!db.SelectRecords("0000", "9999", ip)) return rows;
     for (; !db.AtEnd(); db.MoveNext())
         if (auto r = db.CurrentRecord()) rows.push_back(*r);
     db.CloseResult();

@@ -41,25 +41,6 @@ TEST(ThermometerLabelTest, LabelsRunFromTheTopOfEachScaleDownToMinusForty) {
     EXPECT_EQ(ThermometerLabel(0, 2), std::nullopt);
 }
 
-struct LeadingNumberCase {
-    const char* text;
-    double value;
-    friend std::ostream& operator<<(std::ostream& os, const LeadingNumberCase& c) {
-        return os << '"' << c.text << '"';
-    }
-};
-class LeadingNumberTest : public testing::TestWithParam<LeadingNumberCase> {};
-
-TEST_P(LeadingNumberTest, DashedOrEmptyTextsReadAsZero) {
-    EXPECT_DOUBLE_EQ(LeadingNumber(GetParam().text), GetParam().value);
-}
-INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,
-                         testing::Values(LeadingNumberCase{"12.3 mm", 12.3},
-                                         LeadingNumberCase{"0.25 in", 0.25},
-                                         LeadingNumberCase{"9999.9 mm", 9999.9},
-                                         LeadingNumberCase{"--.- mm", 0}, LeadingNumberCase{"", 0},
-                                         LeadingNumberCase{"mm", 0}));
-
 struct ScaleCase {
     std::size_t chart;
     double v;

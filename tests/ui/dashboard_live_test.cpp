@@ -35,7 +35,9 @@ struct LiveDashboard : ::testing::Test {
         ASSERT_TRUE(conn.Valid());
         link = std::make_unique<AcceptedLink>(conn.Get(), std::chrono::milliseconds(kWaitMs));
     }
-    QString Shown(std::size_t row) { return view->snapshot().values[row][kCurrent]; }
+    QString Shown(std::size_t row) {
+        return QString::fromStdString(view->frame().texts[row][kCurrent]);
+    }
 
     PcListener pc;
     std::unique_ptr<ConsoleSimulator> sim;
@@ -60,7 +62,7 @@ TEST_F(LiveDashboard, SweptReadingsShowOnTheNextCycleAndFollowTheConsolesUnits) 
     EXPECT_TRUE(Shown(kRelativePressureRow).endsWith(QStringLiteral(" hpa")));
 
     // The wind arrow points where the console says: halfway to its tip is covered.
-    const DashboardSnapshot s = view->snapshot();
+    const DashboardFrame& s = view->frame();
     const auto arrow = WindArrow(s.windDirection);
     ASSERT_TRUE(arrow);
     const QImage shown = view->renderDashboard();
@@ -83,7 +85,7 @@ TEST_F(LiveDashboard, SweptReadingsShowOnTheNextCycleAndFollowTheConsolesUnits) 
     ASSERT_TRUE(ReadSweep(*link, data));
     QTRY_VERIFY_WITH_TIMEOUT(Shown(kIndoorTemperatureRow).endsWith(degreeF), 10000);
     EXPECT_TRUE(Shown(kOutdoorTemperatureRow).endsWith(degreeF));
-    EXPECT_EQ(view->snapshot().temperatureUnit, 1);
+    EXPECT_EQ(view->frame().temperatureUnit, 1);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "display/ui/dashboard_layout.h"
+
 namespace calvessa {
 namespace {
 
@@ -50,10 +52,10 @@ class ThermometerColumnTest : public testing::TestWithParam<ColumnCase> {};
 
 TEST_P(ThermometerColumnTest, ColumnStartsAtItsComputedTopAndReachesTheBase) {
     const ColumnCase& c = GetParam();
-    DashboardSnapshot s;
+    DashboardFrame s;
     s.temperatureUnit = c.unit;
     (c.indoor ? s.indoorTemperature : s.outdoorTemperature) = c.t;
-    const QImage image = RenderDashboard(White(), s);
+    const QImage image = RenderDashboard(White(), {}, s);
     const int x = c.indoor ? 754 : 854;  // between the tube lines
     EXPECT_FALSE(IsFill(image, x, c.top - 1));
     EXPECT_TRUE(IsFill(image, x, c.top));
@@ -69,21 +71,21 @@ INSTANTIATE_TEST_SUITE_P(Columns, ThermometerColumnTest,
 
 struct BarCase {
     std::size_t row;
-    const char* text;
+    double total;
     std::uint8_t unit;
     int top;
     friend std::ostream& operator<<(std::ostream& os, const BarCase& c) {
-        return os << "row " << c.row << ' ' << c.text;
+        return os << "row " << c.row << ' ' << c.total;
     }
 };
 class RainBarTest : public testing::TestWithParam<BarCase> {};
 
-TEST_P(RainBarTest, BarFromTheCurrentTextStartsAtItsComputedTop) {
+TEST_P(RainBarTest, BarOfTheCurrentTotalStartsAtItsComputedTop) {
     const BarCase& c = GetParam();
-    DashboardSnapshot s;
+    DashboardFrame s;
     s.rainUnit = c.unit;
-    s.values[c.row][kCurrent] = QString::fromLatin1(c.text);
-    const QImage image = RenderDashboard(White(), s);
+    s.rainTotals[c.row - kDailyRainRow] = c.total;
+    const QImage image = RenderDashboard(White(), {}, s);
     const int base = kRainCharts[c.row - kDailyRainRow].base;
     EXPECT_FALSE(IsFill(image, 640, c.top - 1));
     EXPECT_TRUE(IsFill(image, 640, c.top));
@@ -92,14 +94,14 @@ TEST_P(RainBarTest, BarFromTheCurrentTextStartsAtItsComputedTop) {
     EXPECT_TRUE(IsFill(image, 654, c.top));
 }
 INSTANTIATE_TEST_SUITE_P(Charts, RainBarTest,
-                         testing::Values(BarCase{kDailyRainRow, "12.3 mm", 0, 182},
-                                         BarCase{kDailyRainRow, "40.0 mm", 0, 175},
-                                         BarCase{kDailyRainRow, "0.50 in", 1, 185},
-                                         BarCase{kYearlyRainRow, "150.0 mm", 0, 390}));
+                         testing::Values(BarCase{kDailyRainRow, 12.3, 0, 182},
+                                         BarCase{kDailyRainRow, 40.0, 0, 175},
+                                         BarCase{kDailyRainRow, 0.5, 1, 185},
+                                         BarCase{kYearlyRainRow, 150.0, 0, 390}));
 
 TEST(DashboardPainterTest, ResetValuesDrawNoColumnsNoBarsAndNoArrow) {
-    const DashboardSnapshot reset;  // NoReading, 0xFFFF, empty texts
-    const QImage image = RenderDashboard(White(), reset);
+    const DashboardFrame reset;  // NoReading, 0xFFFF, empty texts, no rain
+    const QImage image = RenderDashboard(White(), {}, reset);
     for (int y = kScaleTop; y < kScaleBottom; ++y) {
         for (int x : {751, 754, 757, 851, 854, 857})
             ASSERT_FALSE(IsFill(image, x, y)) << x << "," << y;
@@ -119,9 +121,9 @@ TEST(DashboardPainterTest, ResetValuesDrawNoColumnsNoBarsAndNoArrow) {
 }
 
 TEST(DashboardPainterTest, ArrowForNinetyDegreesCoversTheLineTowardTheEast) {
-    DashboardSnapshot s;
+    DashboardFrame s;
     s.windDirection = 90;
-    const QImage image = RenderDashboard(White(), s);
+    const QImage image = RenderDashboard(White(), {}, s);
     for (int x = 801; x <= 864; ++x) EXPECT_TRUE(IsShape(image, x, 105)) << x;
     EXPECT_FALSE(IsShape(image, kCompassX, 60));              // nothing toward the north
     EXPECT_FALSE(IsShape(image, kCompassX - 40, kCompassY));  // nor the west
@@ -138,9 +140,9 @@ struct DegreesCase {
 class DegreesTextTest : public testing::TestWithParam<DegreesCase> {};
 
 TEST_P(DegreesTextTest, DegreesTextSitsOppositeTheArrow) {
-    DashboardSnapshot s;
+    DashboardFrame s;
     s.windDirection = GetParam().d;
-    const QImage image = RenderDashboard(White(), s);
+    const QImage image = RenderDashboard(White(), {}, s);
     EXPECT_EQ(CountInk(image, {780, 115, 821, 135}) > 0, GetParam().below);
     EXPECT_EQ(CountInk(image, {780, 75, 821, 95}) > 0, GetParam().above);
 }
@@ -150,15 +152,15 @@ INSTANTIATE_TEST_SUITE_P(Bearings, DegreesTextTest,
                                          DegreesCase{0xFFFF, false, false}));
 
 TEST(DashboardPainterTest, UnknownUnitsDrawNoScaleLabels) {
-    DashboardSnapshot s;
+    DashboardFrame s;
     s.temperatureUnit = 2;
     s.rainUnit = 2;
-    const QImage image = RenderDashboard(White(), s);
+    const QImage image = RenderDashboard(White(), {}, s);
     EXPECT_EQ(CountInk(image, {723, 263, 740, 580}), 0);
     EXPECT_EQ(CountInk(image, {580, 148, 612, 203}), 0);
     s.temperatureUnit = 0;
     s.rainUnit = 0;
-    const QImage known = RenderDashboard(White(), s);
+    const QImage known = RenderDashboard(White(), {}, s);
     EXPECT_GT(CountInk(known, {723, 263, 740, 580}), 0);
     EXPECT_GT(CountInk(known, {580, 148, 612, 203}), 0);
 }
@@ -186,9 +188,9 @@ TEST(DashboardPainterTest, ArtworkGivesEveryValueTextALightEmptyBox) {
             }
         return lo >= 235 && hi - lo <= 16;
     };
-    for (std::size_t row = 0; row < kValueRowCount; ++row)
-        for (std::size_t col = 0; col < kValueColumnCount; ++col) {
-            if (const auto& box = kValueBoxes[row][col]) {
+    for (std::size_t row = 0; row < kDashboardRowCount; ++row)
+        for (std::size_t col = 0; col < kDashboardColumnCount; ++col) {
+            if (const auto& box = kRowBoxes[row].values[col]) {
                 // The text fills the top of its box, one line of the value font high.
                 const Box text{box->left, box->top, box->right, box->top + kValueFont};
                 EXPECT_TRUE(lightAndEven(text)) << "row " << row << " column " << col;

@@ -10,8 +10,6 @@
 namespace calvessa {
 namespace {
 
-using namespace layout;
-
 void SetUnits(StationData& data, std::uint8_t temperature, std::uint8_t rain, std::uint8_t light) {
     std::vector<std::uint8_t> setup = data.Block(kSetupIndex);
     setup[2] = temperature;
@@ -23,14 +21,11 @@ void SetUnits(StationData& data, std::uint8_t temperature, std::uint8_t rain, st
 TEST(StationDashboardSourceTest, StoreWithoutConsoleGivesMissingFormsAndNoArrow) {
     StationData data;
     StationDashboardSource source(data, {}, {});
-    DashboardSnapshot s;
-    s.windDirection = 90;  // left over from a console that has gone
-    s.values[kDailyRainRow][kCurrent] = QStringLiteral("12.3 mm");
-    source.Rebuild(s);
+    const DashboardFrame s = source.CurrentFrame();
     EXPECT_EQ(s.windDirection, kNoWord);
-    EXPECT_EQ(s.values[kDailyRainRow][kCurrent], QStringLiteral("--.- mm"));
-    EXPECT_EQ(s.values[kRelativePressureRow][kCurrent], QStringLiteral("--.- hpa"));
-    EXPECT_EQ(s.values[kUvIndexRow][kCurrent], QStringLiteral("--"));
+    EXPECT_EQ(s.texts[kDailyRainRow][kCurrent], "--.- mm");
+    EXPECT_EQ(s.texts[kRelativePressureRow][kCurrent], "--.- hpa");
+    EXPECT_EQ(s.texts[kUvIndexRow][kCurrent], "--");
 }
 
 TEST(StationDashboardSourceTest, SweptBlocksReachTheTextsInTheConsolesUnits) {
@@ -50,17 +45,17 @@ TEST(StationDashboardSourceTest, SweptBlocksReachTheTextsInTheConsolesUnits) {
     SetUnits(data, 1, 1, 2);
 
     StationDashboardSource source(data, {}, {});
-    DashboardSnapshot s;
-    source.Rebuild(s);
+    const DashboardFrame s = source.CurrentFrame();
     EXPECT_EQ(s.windDirection, 90);
     EXPECT_EQ(s.temperatureUnit, 1);
     EXPECT_EQ(s.rainUnit, 1);
     EXPECT_FLOAT_EQ(s.indoorTemperature, 68.0f);
-    EXPECT_EQ(s.values[kIndoorTemperatureRow][kCurrent], QString::fromUtf8("68.0 \u00B0F"));
-    EXPECT_EQ(s.values[kDailyRainRow][kCurrent], QStringLiteral("0.50 in"));
-    EXPECT_EQ(s.values[kDailyRainRow][kMax], QStringLiteral("1.25 in"));
+    EXPECT_EQ(s.texts[kIndoorTemperatureRow][kCurrent], "68.0 \u00B0F");
+    EXPECT_EQ(s.texts[kDailyRainRow][kCurrent], "0.50 in");
+    EXPECT_EQ(s.texts[kDailyRainRow][kMax], "1.25 in");
+    EXPECT_DOUBLE_EQ(s.rainTotals[0], 0.5);
     // The light's range in W/m² comes from the calibration block's factor.
-    EXPECT_EQ(s.values[kSolarLightRow][kCurrent], QStringLiteral("500.00 w/m2"));
+    EXPECT_EQ(s.texts[kSolarLightRow][kCurrent], "500.00 w/m2");
 }
 
 TEST(StationDashboardSourceTest, StartAndStopAreTheSessions) {

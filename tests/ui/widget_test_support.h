@@ -9,6 +9,8 @@
 #include <mutex>
 
 #include "app/shell_link.h"
+#include "common/notifier.h"
+#include "support/recording_notifier.h"
 
 namespace calvessa::testing {
 
@@ -27,9 +29,10 @@ class FakeLink final : public ShellLink {
         std::lock_guard lock(mutex);
         return linkedMac;
     }
-    void ConnectDevice(const std::string& deviceId) override {
+    bool ConnectDevice(const std::string& deviceId) override {
         std::lock_guard lock(mutex);
         connectCalls.push_back(deviceId);
+        return connectSucceeds;
     }
     void RequestStop() override {
         std::lock_guard lock(mutex);
@@ -41,6 +44,7 @@ class FakeLink final : public ShellLink {
     std::vector<DiscoveredDevice> devices;
     std::string linkedMac;
     std::vector<std::string> connectCalls;
+    bool connectSucceeds = true;  // false: as when the link stays busy past the gate wait
     bool stopRequested = false;
 };
 

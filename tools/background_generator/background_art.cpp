@@ -110,9 +110,9 @@ void DrawValueBox(QPainter& p, QRectF r) {
 }
 
 void DrawValueBoxes(QPainter& p) {
-    for (std::size_t row = 0; row < kValueRowCount; ++row) {
-        for (std::size_t col = 0; col < kValueColumnCount; ++col) {
-            const auto& box = kValueBoxes[row][col];
+    for (std::size_t row = 0; row < kDashboardRowCount; ++row) {
+        for (std::size_t col = 0; col < kDashboardColumnCount; ++col) {
+            const auto& box = kRowBoxes[row].values[col];
             if (!box) continue;
             // Clear of the panel's right edge.
             const qreal right = std::min<qreal>(box->right + 2, row <= kWindChillRow ? 327 : 682);

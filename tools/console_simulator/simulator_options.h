@@ -34,7 +34,8 @@ struct ConsoleOptions {
     std::size_t historyRecords = 0;  // preloaded, ending now
     std::size_t recordsPerFile = 100000;
     // The id of the first file. The console forgets its files when the simulator ends; a
-    // PC that keeps its database across runs fetches only files above the id it stored.
+    // PC that keeps its database across runs takes the new memory for a reset console
+    // and keeps only the records newer than those it stored.
     std::uint16_t firstFileId = 1;
     std::chrono::milliseconds recordInterval{60000};
     // false: the history holds still and grows only by ConsoleState::AppendRecords, so a

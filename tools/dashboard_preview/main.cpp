@@ -9,15 +9,15 @@
 
 #include "display/ui/dashboard_captions.h"
 #include "display/ui/dashboard_painter.h"
-#include "display/ui/dashboard_snapshot.h"
 
 namespace {
 
 using namespace calvessa;
 
 // A mild autumn afternoon, with a day's rain behind it.
-DashboardSnapshot SampleReadings() {
-    LiveRecord live;
+DashboardFrame SampleReadings() {
+    DashboardReadings r;
+    LiveRecord& live = r.live;
     live.windDirection = 225;
     live.indoorHumidity = 45;
     live.outdoorHumidity = 78;
@@ -36,7 +36,7 @@ DashboardSnapshot SampleReadings() {
     live.light = 42500.0f;
     live.uvIndex = 3;
     live.heatIndex = 12;  // below the heat index's range: shown dashed
-    ExtremesRecord x;
+    ExtremesRecord& x = r.extremes;
     x.relativePressureMax.value = 1021.6f;
     x.relativePressureMin.value = 998.4f;
     x.absolutePressureMax.value = 1016.9f;
@@ -61,15 +61,7 @@ DashboardSnapshot SampleReadings() {
     x.uvIndexMax.value = 7;
     x.lightMax.value = 96300.0f;
     x.heatIndexMax.value = 29;
-    DashboardSnapshot s;
-    FillDashboardSnapshot(s, live, x, UnitSettings{}, NoReading);
-    return s;
-}
-
-DashboardSnapshot NoConsole() {
-    DashboardSnapshot s;
-    FillDashboardSnapshot(s, LiveRecord{}, ExtremesRecord{}, UnitSettings{}, NoReading);
-    return s;
+    return MakeDashboardFrame(r);
 }
 
 }  // namespace
@@ -91,10 +83,12 @@ int main(int argc, char** argv) {
         }
         QCoreApplication::installTranslator(&translator);
     }
-    DashboardSnapshot s =
-        args.contains(QStringLiteral("--no-console")) ? NoConsole() : SampleReadings();
-    s.captions = LoadDashboardCaptions();
+    // With no console every block holds its reset values.
+    const DashboardFrame frame = args.contains(QStringLiteral("--no-console"))
+                                     ? MakeDashboardFrame(DashboardReadings{})
+                                     : SampleReadings();
     const qreal ratio = args.contains(QStringLiteral("--hidpi")) ? 2 : 1;
-    const QImage image = RenderDashboard(DashboardBackground(), s, ratio);
+    const QImage image =
+        RenderDashboard(DashboardBackground(), LoadDashboardCaptions(), frame, ratio);
     return image.save(args[1], "PNG") ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 
+#include <QLabel>
 #include <QLayout>
 
 #include "app/command_line.h"
@@ -27,6 +28,10 @@ CAboutDlg::CAboutDlg(const std::string& web, const std::string& copyright, QWidg
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(AppIcon());
     ui_->iconLabel->setPixmap(AppIcon().pixmap(48, 48));
+    // The texts come from the configuration file and the tables: never markup, so a
+    // "<" in them is shown, and a crafted value cannot pull in pictures or links.
+    for (QLabel* label : {ui_->versionLabel, ui_->copyrightLabel, ui_->visitLabel, ui_->webLabel})
+        label->setTextFormat(Qt::PlainText);
     //% "About"
     setWindowTitle(qtTrId("IDS_124"));
     //% "CalvessaNet 3.0"

@@ -5,10 +5,12 @@
 #include <QProcess>
 #include <cstdio>
 
+#include "app/exit_codes.h"
 #include "app/shell_link.h"
 #include "app/ui/host_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/main_window.h"
+#include "app/ui/message_box_notifier.h"
 #include "app/ui/termination_signals.h"
 
 namespace calvessa {
@@ -43,21 +45,75 @@ void CCalvessaApp::ExitInstance() {
     }
 }
 
-std::optional<int> CCalvessaApp::InitInstance() {
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("CalvessaNet"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("Calvessa.AppID.NoVersion"));
+QString StartProblemText(const StartProblem& problem) {
+    const QString path = QString::fromStdString(problem.path);
+    const QString reason = QString::fromStdString(problem.reason);
+    switch (problem.kind) {
+        case StartProblemKind::LockUnusable:
+            //% "The lock file %1 cannot be used: %2."
+            return qtTrId("IDS_9201").arg(path, reason);
+        case StartProblemKind::AlreadyRunning:
+            //% "CalvessaNet is already running."
+            return qtTrId("IDS_9202");
+        case StartProblemKind::DataFolderNotCreated:
+            //% "The data folder %1 cannot be created: %2."
+            return qtTrId("IDS_9203").arg(path, reason);
+        case StartProblemKind::DataFolderNotWritable:
+            //% "The data folder %1 cannot be written: %2."
+            return qtTrId("IDS_9204").arg(path, reason);
+        case StartProblemKind::ConfigUnreadable:
+            //% "The configuration file %1 cannot be read: %2."
+            return qtTrId("IDS_9205").arg(path, reason);
+    }
+    return {};
+}
 
-    // A second copy ends at once, quietly.
-    if (!instanceLock_.Acquire(SingleInstanceLock::DefaultPath())) return 0;
+void ReportStartProblems(const std::vector<StartProblem>& problems, bool critical) {
+    if (problems.empty()) return;
+    QStringList texts;
+    for (const StartProblem& problem : problems) {
+        std::fprintf(stderr, "calvessa: %s\n", EnglishText(problem).c_str());
+        texts << StartProblemText(problem);
+    }
+    std::fflush(stderr);
+    ShowMessage(nullptr, critical ? NoticeKind::Error : NoticeKind::Warning,
+                texts.join(QLatin1Char('\n')));
+}
+
+std::optional<int> CCalvessaApp::TakeInstanceLock(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path path = SingleInstanceLock::DefaultPath();
+    const LockAttempt attempt = instanceLock_.Acquire(path);
+    if (attempt.outcome == LockOutcome::Acquired) return std::nullopt;
+    // Nothing is prepared yet; the message still comes in the saved language.
+    InstallLanguage(ConfigFile(DataFolder::At(dataFolder).iniPath).Language());
+    if (attempt.outcome == LockOutcome::AlreadyRunning) {
+        // A second copy ends at once, and says why.
+        ReportStartProblems({{StartProblemKind::AlreadyRunning, path.string(), {}}}, false);
+        return kExitAlreadyRunning;
+    }
+    ReportStartProblems({{StartProblemKind::LockUnusable, path.string(), attempt.reason}}, true);
+    return kExitCannotStart;
+}
+
+std::optional<int> CCalvessaApp::InitInstance() {
+    QGuiApplication::setDesktopFileName(QStringLiteral("Calvessa.AppID.NoVersion"));
 
     const std::filesystem::path dataFolder =
         options_.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options_.dataDir);
+    if (auto end = TakeInstanceLock(dataFolder)) return end;
+
     folder_ = PrepareDataFolder(ProgramFolder(), dataFolder);
     config_ = std::make_unique<ConfigFile>(DataFolder::At(dataFolder).iniPath);
     if (folder_.paths.iniPath.empty()) {
         // No program folder to copy from: the data folder is used as it is.
         folder_.paths = DataFolder::At(dataFolder);
         folder_.linkedMac = config_->Link();
+    }
+    if (!folder_.problems.empty()) {
+        // Told in the saved language when the file can be read, else in English.
+        InstallLanguage(config_->Language());
+        // The program goes on: the live readings need no files.
+        ReportStartProblems(folder_.problems, false);
     }
 
     if (auto end = ChooseLanguage()) return end;
@@ -70,6 +126,8 @@ std::optional<int> CCalvessaApp::InitInstance() {
     context.config = config_.get();
     context.languageName = &languageName_;
     context.localIp = host_.localIp;
+    notifier_ = std::make_unique<MessageBoxNotifier>(qApp);
+    context.notifier = notifier_.get();
     context.restart = [this] { restartPending_ = true; };
     frame_ = std::make_unique<CMainFrame>(std::move(context), nullptr);
     QWidget* dashboard = links_.makeDashboard(*link_, *frame_);
@@ -79,18 +137,33 @@ std::optional<int> CCalvessaApp::InitInstance() {
     return std::nullopt;
 }
 
+void CCalvessaApp::InstallLanguage(const std::string& languageName) {
+    // English is embedded like every table; without it there is nothing better to use.
+    if (translation_.Install(languageName)) return;
+    [[maybe_unused]] const bool english = translation_.Install("English");
+}
+
 std::optional<int> CCalvessaApp::ChooseLanguage() {
     languageName_ = config_->Language();
     if (languageName_.empty()) {
         // Written before asking, so that leaving the dialog still gives English next time.
-        config_->WriteLanguage("English");
-        translation_.Install(languageName_);
+        // When it cannot be written, the dialog's own write fails too and says so.
+        [[maybe_unused]] const bool written = config_->WriteLanguage("English");
+        InstallLanguage(languageName_);
         CLanguage dialog(*config_, languageName_);
         dialog.exec();
         if (!dialog.confirmed()) return 0;
-        languageName_ = config_->Language();
+        if (dialog.saveFailed()) {
+            // The choice holds for this run; the next start asks again.
+            ShowMessage(
+                nullptr, NoticeKind::Warning,
+                //% "The language could not be saved in %1; it is used until the program ends."
+                qtTrId("IDS_9207").arg(QString::fromStdString(config_->path().string())));
+        } else {
+            languageName_ = config_->Language();
+        }
     }
-    if (!translation_.Install(languageName_)) translation_.Install("English");
+    InstallLanguage(languageName_);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // user, the data folder, the language, the local address, the window.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "app/data_folder.h"
 #include "app/host_form.h"
 #include "app/single_instance.h"
+#include "app/start_problem.h"
 #include "app/ui/translation.h"
+#include "common/notifier.h"
 
 class QWidget;
 
@@ -37,6 +40,13 @@ struct LinkFactory {
     std::function<QWidget*(ShellLink& link, CMainFrame& frame)> makeDashboard;
 };
 
+// The text of a start-up problem in the user's language.
+QString StartProblemText(const StartProblem& problem);
+
+// Shows `problems` in one message box of `icon` kind and waits for OK; their English
+// texts also go to standard error, for whoever started the program from a terminal.
+void ReportStartProblems(const std::vector<StartProblem>& problems, bool critical);
+
 class CCalvessaApp {
   public:
     // `arguments` are the program's own (without argv[0]); a restart passes them on.
@@ -46,7 +56,8 @@ class CCalvessaApp {
     CCalvessaApp& operator=(const CCalvessaApp&) = delete;
 
     // Start-up. Nothing: the main window is shown and the event loop should run. A value:
-    // end the program with that exit code (0 for a second copy or a cancelled dialog).
+    // end the program with that exit code (0 for a cancelled dialog, kExitAlreadyRunning
+    // for a second copy, kExitCannotStart when the lock cannot be used; each told).
     std::optional<int> InitInstance();
     // InitInstance, the event loop, and the end of the link.
     int Run();
@@ -68,7 +79,10 @@ class CCalvessaApp {
     }
 
   private:
+    std::optional<int> TakeInstanceLock(const std::filesystem::path& dataFolder);
     std::optional<int> ChooseLanguage();
+    // The table of `languageName`, or English when there is none for it.
+    void InstallLanguage(const std::string& languageName);
     std::optional<int> ChooseLocalAddress();
 
     CommandLineOptions options_;
@@ -85,6 +99,7 @@ class CCalvessaApp {
     // Declared so that the window goes first, then the dialogs' workers are joined,
     // then the link stops.
     std::unique_ptr<ShellLink> link_;
+    std::unique_ptr<Notifier> notifier_;  // for the dialogs' workers; outlives them
     BackgroundWork work_;
     std::unique_ptr<CMainFrame> frame_;
 };

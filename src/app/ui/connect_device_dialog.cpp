@@ -15,8 +15,13 @@ constexpr int kSelectColumn = 0;
 constexpr int kNameColumn = 1;
 }  // namespace
 
-CConnectDevice::CConnectDevice(ShellLink& link, BackgroundWork& work, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::CConnectDevice>()), link_(link), work_(work) {
+CConnectDevice::CConnectDevice(ShellLink& link, BackgroundWork& work, Notifier& notifier,
+                               QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::CConnectDevice>()),
+      link_(link),
+      work_(work),
+      notifier_(notifier) {
     ui_->setupUi(this);
     setWindowIcon(AppIcon());
     QHeaderView* header = ui_->deviceList->horizontalHeader();
@@ -83,8 +88,13 @@ void CConnectDevice::ShowChecks() {
 
 void CConnectDevice::OnSave() {
     const std::string deviceId = form_.Save();
+    //% "The console could not be changed: the link stayed busy. Please try again."
+    const std::string busy = qtTrId("IDS_9209").toStdString();
     ShellLink* link = &link_;
-    work_.Start([link, deviceId] { link->ConnectDevice(deviceId); });
+    Notifier* notifier = &notifier_;
+    work_.Start([link, notifier, deviceId, busy] {
+        if (!link->ConnectDevice(deviceId)) notifier->Notify(NoticeKind::Warning, busy);
+    });
     accept();
 }
 

@@ -9,6 +9,7 @@
 #include "app/background_work.h"
 #include "app/connect_device_form.h"
 #include "app/shell_link.h"
+#include "common/notifier.h"
 
 class QTableWidgetItem;
 
@@ -21,7 +22,9 @@ namespace calvessa {
 class CConnectDevice : public QDialog {
     Q_OBJECT
   public:
-    CConnectDevice(ShellLink& link, BackgroundWork& work, QWidget* parent = nullptr);
+    // `notifier` tells the user when the change of link could not be made.
+    CConnectDevice(ShellLink& link, BackgroundWork& work, Notifier& notifier,
+                   QWidget* parent = nullptr);
     ~CConnectDevice() override;
 
     const ConnectDeviceForm& form() const { return form_; }
@@ -37,6 +40,7 @@ class CConnectDevice : public QDialog {
     std::unique_ptr<Ui::CConnectDevice> ui_;
     ShellLink& link_;
     BackgroundWork& work_;
+    Notifier& notifier_;
     ConnectDeviceForm form_;
     bool filling_ = false;  // item changes made by the dialog itself
 };

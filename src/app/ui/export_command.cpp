@@ -88,7 +88,7 @@ int RunExportCommand(const CommandLineOptions& options, const char* programName)
     if (language.empty())
         language = ConfigFile(DataFolder::At(ExportDataFolder(options)).iniPath).Language();
     ShellTranslation translation;
-    if (language.empty() || !translation.Install(language)) translation.Install("English");
+    if (language.empty() || !translation.Install(language)) (void)translation.Install("English");
 
     std::string error;
     const auto plan = PlanExport(options, error);

@@ -39,9 +39,10 @@ void CLanguage::showEvent(QShowEvent* event) {
 }
 
 void CLanguage::OnOk() {
+    saveFailed_ = false;
     if (auto name = form_.Confirm(ui_->languageList->currentText().toStdString())) {
         languageName_ = *name;
-        config_.WriteLanguage(*name);
+        saveFailed_ = !config_.WriteLanguage(*name);
     }
     accept();
 }

@@ -25,6 +25,9 @@ class CLanguage : public QDialog {
 
     // Set once the user confirmed with OK, even without a usable choice.
     bool confirmed() const { return form_.confirmed(); }
+    // Set when the last OK chose a language that could not be written to the file; the
+    // application's language name holds the choice all the same.
+    bool saveFailed() const { return saveFailed_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -36,6 +39,7 @@ class CLanguage : public QDialog {
     const ConfigFile& config_;
     std::string& languageName_;
     LanguageForm form_;
+    bool saveFailed_ = false;
 };
 
 }  // namespace calvessa

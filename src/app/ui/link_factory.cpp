@@ -13,8 +13,6 @@ namespace calvessa {
 LinkFactory DefaultLinkFactory() {
     // The link's messages appear as message boxes; the notifier outlives the link.
     auto notifier = std::make_shared<MessageBoxNotifier>(qApp);
-    // The factory made the station, so the dashboard knows what the link is.
-    auto made = std::make_shared<StationShell*>(nullptr);
 
     LinkFactory factory;
     factory.listAddresses = [] {
@@ -22,14 +20,13 @@ LinkFactory DefaultLinkFactory() {
         for (const LocalAddress& address : RefreshLocalAddresses()) texts.push_back(address.text);
         return texts;
     };
-    factory.makeLink = [notifier, made](const DataFolder& folder, const HostChoice& host,
-                                        const std::string& linkedMac) {
-        auto station = std::make_unique<StationShell>(folder, host, linkedMac, *notifier);
-        *made = station.get();
-        return std::unique_ptr<ShellLink>(std::move(station));
+    factory.makeLink = [notifier](const DataFolder& folder, const HostChoice& host,
+                                  const std::string& linkedMac) -> std::unique_ptr<ShellLink> {
+        return std::make_unique<StationShell>(folder, host, linkedMac, *notifier);
     };
-    factory.makeDashboard = [made](ShellLink&, CMainFrame& frame) -> QWidget* {
-        auto* view = new CCalvessaView(**made);
+    factory.makeDashboard = [](ShellLink& link, CMainFrame& frame) -> QWidget* {
+        // The link is the station this factory made.
+        auto* view = new CCalvessaView(static_cast<StationShell&>(link).dashboard());
         QObject::connect(view, &CCalvessaView::refreshCycle, &frame,
                          [view, &frame] { frame.UpdateStatusBar(view->notConnectedCycles()); });
         return view;

@@ -10,7 +10,14 @@
 #include "app/ui/app_icon.h"
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
+#include "app/ui/message_box_notifier.h"
+#include "display/ui/about_dialog.h"
+#include "display/ui/maxmin_dialog.h"
 #include "records/ui/history_dialog.h"
+#include "settings/ui/alarm_dialog.h"
+#include "settings/ui/calibration_dialog.h"
+#include "settings/ui/factory_dialog.h"
+#include "settings/ui/setup_dialog.h"
 
 namespace calvessa {
 
@@ -61,10 +68,38 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     localIpPane_->setText(qtTrId("IDS_170") + QString::fromStdString(context_.localIp));
     devicePane_->setText(DevicePaneTextFor(DevicePaneText::kPleaseWait, {}));
 
-    connectDevice_ = new CConnectDevice(*context_.link, *context_.work, this);
+    connectDevice_ = new CConnectDevice(*context_.link, *context_.work, *context_.notifier, this);
     language_ = new CLanguage(*context_.config, *context_.languageName, this);
 
+    ShellLink* link = context_.link;
+    const auto snapshot = [link] { return link->Snapshot(); };
+    maxMin_ = new CMaxMin(snapshot, this);
+    FactoryLink factory;
+    factory.snapshot = snapshot;
+    factory.write = [link](const FactoryBlock& command) { return link->WriteFactory(command); };
+    factory.startWork = [work = context_.work](std::function<void()> job) {
+        work->Start(std::move(job));
+    };
+    factory.notifier = context_.notifier;
+    factory_ = new CFactory(std::move(factory), this);
+    maxMin_->setWindowIcon(AppIcon());
+    factory_->setWindowIcon(AppIcon());
+    factory_->aboutDialog().setWindowIcon(AppIcon());
+
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
+    if (SettingsLink* settings = context_.link->Settings()) {
+        StartWork start = [work = context_.work](std::function<void()> job) {
+            work->Start(std::move(job));
+        };
+        setup_ = new CSetup(*settings, start, this);
+        alarm_ = new CAlarm(*settings, start, this);
+        calibration_ = new CCalibration(*settings, start, this);
+        BindCommand(MenuCommand::Setup, [this] { setup_->exec(); });
+        BindCommand(MenuCommand::Alarm, [this] { alarm_->exec(); });
+        BindCommand(MenuCommand::Calibration, [this] { calibration_->exec(); });
+    }
+    BindCommand(MenuCommand::MaxMin, [this] { maxMin_->exec(); });
+    BindCommand(MenuCommand::Factory, [this] { factory_->exec(); });
     BindCommand(MenuCommand::Language, [this] { OnLanguage(); });
     BindCommand(MenuCommand::About, [this] { OnAbout(); });
     BindCommand(MenuCommand::HistoryData, [this] { OnHistory(); });
@@ -99,6 +134,14 @@ QString CMainFrame::deviceText() const { return devicePane_->text(); }
 
 void CMainFrame::OnLanguage() {
     if (language_->exec() != QDialog::Accepted) return;
+    if (language_->saveFailed()) {
+        // The new copy would read the old language: a restart would change nothing.
+        ShowMessage(
+            this, NoticeKind::Warning,
+            //% "The language could not be saved in %1; the program keeps its current language."
+            qtTrId("IDS_9208").arg(QString::fromStdString(context_.config->path().string())));
+        return;
+    }
     // Even the same language again restarts: the choice only takes effect at a start.
     if (context_.restart) context_.restart();
     close();

@@ -11,6 +11,7 @@
 #include "app/config_file.h"
 #include "app/shell_link.h"
 #include "app/ui/main_menu.h"
+#include "common/notifier.h"
 #include "display/not_connected_cycles.h"
 
 class QLabel;
@@ -18,8 +19,13 @@ class QLabel;
 namespace calvessa {
 
 class CAboutDlg;
+class CAlarm;
+class CCalibration;
 class CConnectDevice;
+class CFactory;
 class CLanguage;
+class CSetup;
+class CMaxMin;
 
 struct FrameContext {
     ShellLink* link = nullptr;
@@ -27,6 +33,7 @@ struct FrameContext {
     const ConfigFile* config = nullptr;
     std::string* languageName = nullptr;  // the application's, shared with CLanguage
     std::string localIp;
+    Notifier* notifier = nullptr;  // tells the user what a dialog's worker could not do
     // Starts the program anew in the saved language; the single-instance lock is given
     // up before the new process starts.
     std::function<void()> restart;
@@ -55,6 +62,12 @@ class CMainFrame : public QMainWindow {
 
     CConnectDevice& connectDeviceDialog() { return *connectDevice_; }
     CLanguage& languageDialog() { return *language_; }
+    // Nothing when the link offers no settings.
+    CSetup* setupDialog() { return setup_; }
+    CAlarm* alarmDialog() { return alarm_; }
+    CCalibration* calibrationDialog() { return calibration_; }
+    CMaxMin& maxMinDialog() { return *maxMin_; }
+    CFactory& factoryDialog() { return *factory_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +83,11 @@ class CMainFrame : public QMainWindow {
     QLabel* devicePane_ = nullptr;
     CConnectDevice* connectDevice_ = nullptr;
     CLanguage* language_ = nullptr;
+    CSetup* setup_ = nullptr;
+    CAlarm* alarm_ = nullptr;
+    CCalibration* calibration_ = nullptr;
+    CMaxMin* maxMin_ = nullptr;
+    CFactory* factory_ = nullptr;
 };
 
 // Pane 1's text for one status update.

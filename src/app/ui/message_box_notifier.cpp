@@ -6,16 +6,30 @@
 
 namespace calvessa {
 
+namespace {
+
+QMessageBox::Icon IconFor(NoticeKind kind) {
+    return kind == NoticeKind::Error     ? QMessageBox::Critical
+           : kind == NoticeKind::Warning ? QMessageBox::Warning
+                                         : QMessageBox::Information;
+}
+
+}  // namespace
+
+void ShowMessage(QWidget* parent, NoticeKind kind, const QString& text) {
+    QMessageBox box(IconFor(kind), QStringLiteral("CalvessaNet"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void MessageBoxNotifier::Notify(NoticeKind kind, const std::string& text) {
     const QString message = QString::fromStdString(text);
     QMetaObject::invokeMethod(
         context_,
         [context = context_, kind, message] {
-            const QMessageBox::Icon icon = kind == NoticeKind::Error     ? QMessageBox::Critical
-                                           : kind == NoticeKind::Warning ? QMessageBox::Warning
-                                                                         : QMessageBox::Information;
-            auto* box = new QMessageBox(icon, QStringLiteral("CalvessaNet"), message,
+            auto* box = new QMessageBox(IconFor(kind), QStringLiteral("CalvessaNet"), message,
                                         QMessageBox::Ok, qobject_cast<QWidget*>(context));
+            box->setTextFormat(Qt::PlainText);
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         },

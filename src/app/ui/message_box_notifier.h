@@ -3,10 +3,17 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include "common/notifier.h"
 
+class QWidget;
+
 namespace calvessa {
+
+// A modal box with `text` shown as it is (never as markup: it may carry a path or a
+// console's name), titled "CalvessaNet"; returns when the user closes it.
+void ShowMessage(QWidget* parent, NoticeKind kind, const QString& text);
 
 class MessageBoxNotifier final : public Notifier {
   public:

@@ -8,6 +8,7 @@
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
 #include "display/ui/station_dashboard_source.h"
+#include "link/block_exchange.h"
 #include "link/device_blocks.h"
 
 namespace calvessa {
@@ -19,7 +20,9 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
                             SessionObserver& observer) {
     SessionSettings settings;
     settings.localIp = host.localIp;
-    settings.saveLink = LinkSaver(ConfigFile(folder.iniPath), notifier);
+    //% "The chosen console could not be saved in %1; it stays linked until the program ends."
+    settings.saveLink =
+        LinkSaver(ConfigFile(folder.iniPath), notifier, qtTrId("IDS_9206").toStdString());
     settings.databasePath = folder.databasePath;
     settings.timeZonePath = folder.timeZonePath;
     settings.linkedMac = linkedMac;
@@ -32,7 +35,12 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
 
 StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
                            const std::string& linkedMac, Notifier& notifier)
-    : notifier_(notifier), session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)) {}
+    : notifier_(notifier),
+      session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)),
+      dashboard_(
+          data_, [this] { session_.LinkStartThread(); },
+          [this] { return session_.StopRequested(); }),
+      timeZonePath_(folder.timeZonePath) {}
 
 StationShell::~StationShell() { session_.RequestStop(); }
 
@@ -50,8 +58,8 @@ std::vector<DiscoveredDevice> StationShell::Devices() {
 }
 
 std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
-void StationShell::ConnectDevice(const std::string& deviceId) {
-    [[maybe_unused]] const bool changed = session_.ConnectDevice(deviceId);
+bool StationShell::ConnectDevice(const std::string& deviceId) {
+    return session_.ConnectDevice(deviceId);
 }
 void StationShell::RequestStop() {
     session_.RequestStop();
@@ -59,6 +67,11 @@ void StationShell::RequestStop() {
     // exchange in progress ends now and a dialog's worker waiting for it is not kept
     // waiting at exit.
     session_.DropLink();
+}
+StationSnapshot StationShell::Snapshot() { return data_.Snapshot(); }
+bool StationShell::WriteFactory(const FactoryBlock& command) {
+    const auto bytes = command.Encode();
+    return calvessa::WriteFactory(session_, bytes);
 }
 
 std::optional<HistoryContext> StationShell::History() {
@@ -88,11 +101,19 @@ void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, in
     notifier_.Notify(NoticeKind::Error, text.toStdString());
 }
 
-void StationShell::StartLink() { session_.LinkStartThread(); }
-bool StationShell::StopRequested() const { return session_.StopRequested(); }
+std::string StationShell::CurrentDeviceId() { return session_.CurrentDeviceId(); }
+std::filesystem::path StationShell::DatabasePath() { return session_.DatabasePath(); }
+std::filesystem::path StationShell::TimeZonePath() { return timeZonePath_; }
+void StationShell::LoadDeviceNames() { session_.LoadDeviceNames(); }
 
-void StationShell::Rebuild(DashboardSnapshot& snapshot) {
-    RebuildFromStation(data_.Snapshot(), snapshot);
+bool StationShell::WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) {
+    return calvessa::WriteSetup(session_, payload);
+}
+bool StationShell::WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) {
+    return calvessa::WriteAlarm(session_, block);
+}
+bool StationShell::WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) {
+    return calvessa::WriteCalibration(session_, block);
 }
 
 }  // namespace calvessa

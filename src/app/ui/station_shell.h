@@ -1,5 +1,6 @@
-// The running station behind the window: the console's data store and the session that
-// fills it, seen through what the frame, its dialogs and the dashboard ask of them.
+// The running station behind the window: the console's data store, the session that
+// fills it, and the dashboard's view of both. The frame and its dialogs see it as a
+// ShellLink; the dashboard gets its DashboardSource.
 #pragma once
 
 #include <memory>
@@ -8,13 +9,13 @@
 #include "app/data_folder.h"
 #include "app/host_form.h"
 #include "app/shell_link.h"
-#include "display/ui/dashboard_source.h"
+#include "display/ui/station_dashboard_source.h"
 #include "link/station_data.h"
 #include "link/station_session.h"
 
 namespace calvessa {
 
-class StationShell final : public ShellLink, public DashboardSource, public SessionObserver {
+class StationShell final : public ShellLink, public SessionObserver, public SettingsLink {
   public:
     StationShell(const DataFolder& folder, const HostChoice& host, const std::string& linkedMac,
                  Notifier& notifier);
@@ -23,16 +24,27 @@ class StationShell final : public ShellLink, public DashboardSource, public Sess
     LinkStatus Status() override;
     std::vector<DiscoveredDevice> Devices() override;
     std::string LinkedMac() override;
-    void ConnectDevice(const std::string& deviceId) override;
+    bool ConnectDevice(const std::string& deviceId) override;
     void RequestStop() override;
+    StationSnapshot Snapshot() override;
+    bool WriteFactory(const FactoryBlock& command) override;
     std::optional<HistoryContext> History() override;
 
-    void StartLink() override;
-    bool StopRequested() const override;
-    void Rebuild(DashboardSnapshot& snapshot) override;
+    // The station's readings for the dashboard; starting the view starts the link.
+    DashboardSource& dashboard() { return dashboard_; }
 
     // Called on the link's threads.
     void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
+
+    SettingsLink* Settings() override { return this; }
+    std::string CurrentDeviceId() override;
+    std::filesystem::path DatabasePath() override;
+    std::filesystem::path TimeZonePath() override;
+    void LoadDeviceNames() override;
+    Notifier& Notices() override { return notifier_; }
+    bool WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) override;
+    bool WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) override;
+    bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) override;
 
     StationData& data() { return data_; }
     StationSession& session() { return session_; }
@@ -41,6 +53,8 @@ class StationShell final : public ShellLink, public DashboardSource, public Sess
     Notifier& notifier_;
     StationData data_;
     StationSession session_;
+    StationDashboardSource dashboard_;
+    std::filesystem::path timeZonePath_;
 };
 
 }  // namespace calvessa

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <system_error>
 
 namespace calvessa {
 
@@ -14,15 +17,34 @@ namespace {
 int signalPipe[2] = {-1, -1};
 
 void OnSignal(int) {
+    // The handler may interrupt any code between a failed call and its look at errno.
+    const int savedErrno = errno;
     const char byte = 1;
+    // A full pipe already holds a wake-up; nothing is lost.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+bool SetHandler(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (::sigaction(signal, &action, nullptr) == 0) return true;
+    std::fprintf(stderr, "calvessa: cannot take signal %d: %s\n", signal,
+                 std::generic_category().message(errno).c_str());
+    return false;
 }
 
 }  // namespace
 
 TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* parent)
     : QObject(parent), onSignal_(std::move(onSignal)) {
-    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::fprintf(stderr, "calvessa: SIGTERM and SIGINT end the program at once: %s\n",
+                     std::generic_category().message(errno).c_str());
+        return;
+    }
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
@@ -30,17 +52,13 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
         }
         if (onSignal_) onSignal_();
     });
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    // Without a handler the signal ends the program at once, as before: told, not fatal.
+    handled_ = SetHandler(SIGTERM, OnSignal) && SetHandler(SIGINT, OnSignal);
 }
 
 TerminationSignals::~TerminationSignals() {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    [[maybe_unused]] const bool term = SetHandler(SIGTERM, SIG_DFL);
+    [[maybe_unused]] const bool interrupt = SetHandler(SIGINT, SIG_DFL);
 }
 
 }  // namespace calvessa

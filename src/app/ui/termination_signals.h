@@ -17,9 +17,13 @@ class TerminationSignals : public QObject {
     explicit TerminationSignals(std::function<void()> onSignal, QObject* parent = nullptr);
     ~TerminationSignals() override;
 
+    // False when the handlers could not be set (the reason went to standard error).
+    bool handled() const { return handled_; }
+
   private:
     std::function<void()> onSignal_;
     QSocketNotifier* notifier_ = nullptr;
+    bool handled_ = false;
 };
 
 }  // namespace calvessa

@@ -23,7 +23,8 @@ class ShellTranslation {
 
     // Replaces the installed table with the one for `languageName`, and makes its locale
     // the default one. False when the table is missing from the program.
-    bool Install(const std::string& languageName, const QLocale& system = QLocale::system());
+    [[nodiscard]] bool Install(const std::string& languageName,
+                               const QLocale& system = QLocale::system());
 
     const QString& installed() const { return installed_; }
 

@@ -1,6 +1,5 @@
 #include "display/ui/dashboard_geometry.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace calvessa {
@@ -31,14 +30,6 @@ std::optional<int> ThermometerLabel(int step, std::uint8_t temperatureUnit) {
         default:
             return std::nullopt;
     }
-}
-
-double LeadingNumber(std::string_view text) {
-    double v = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc{} || !std::isfinite(v)) return 0;
-    return v;
 }
 
 std::optional<int> RainScaleMax(std::size_t chart, double value, std::uint8_t rainUnit) {

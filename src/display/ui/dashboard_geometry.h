@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "display/ui/dashboard_layout.h"
 
@@ -19,10 +18,6 @@ std::optional<int> ThermometerTop(float temperature, std::uint8_t temperatureUni
 
 // The scale label for step i (0 at the top) of a thermometer, or nothing for an unknown unit.
 std::optional<int> ThermometerLabel(int step, std::uint8_t temperatureUnit);
-
-// The leading decimal number of a value text such as "12.3 mm"; 0 when the text does not
-// start with one (the dashed form).
-double LeadingNumber(std::string_view text);
 
 // Scale maximum of rain chart `chart` (0 daily .. 3 yearly): the next multiple of the
 // chart's step strictly above `value`. Nothing for a rain unit other than mm or in.

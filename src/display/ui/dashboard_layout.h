@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "display/dashboard_texts.h"
+
 namespace calvessa::layout {
 
 inline constexpr int kWidth = 900;
@@ -37,67 +39,51 @@ inline constexpr int kLabelFont = 14;
 inline constexpr int kTemperatureFont = 18;
 inline constexpr int kDegreesFont = 20;
 
-// ---- value texts: 17 rows, Current / Max / Min, all left-aligned ----
-enum ValueRow : std::size_t {
-    kRelativePressureRow,
-    kAbsolutePressureRow,
-    kIndoorTemperatureRow,
-    kIndoorHumidityRow,
-    kOutdoorTemperatureRow,
-    kOutdoorHumidityRow,
-    kDewPointRow,
-    kWindChillRow,
-    kAverageWindRow,
-    kGustRow,
-    kDailyRainRow,
-    kWeeklyRainRow,
-    kMonthlyRainRow,
-    kYearlyRainRow,
-    kUvIndexRow,
-    kSolarLightRow,
-    kHeatIndexRow,
-    kValueRowCount
+// ---- value rows: the row's caption (font 15) and its Current / Max / Min texts
+// (font 16), all left-aligned. Which caption and which texts: kDashboardRows. ----
+struct RowBoxes {
+    Box caption;
+    std::array<std::optional<Box>, kDashboardColumnCount> values;
 };
-enum ValueColumn : std::size_t { kCurrent, kMax, kMin, kValueColumnCount };
-
-using ValueBoxes = std::array<std::optional<Box>, kValueColumnCount>;
-inline constexpr std::array<ValueBoxes, kValueRowCount> kValueBoxes{{
-    {Box{20, 63, 105, 80}, Box{125, 63, 210, 80}, Box{230, 63, 320, 80}},
-    {Box{20, 121, 105, 140}, Box{125, 121, 210, 140}, Box{230, 121, 320, 140}},
-    {Box{20, 215, 105, 230}, Box{125, 215, 210, 230}, Box{230, 215, 320, 230}},
-    {Box{20, 278, 105, 298}, Box{125, 278, 210, 298}, Box{230, 278, 320, 298}},
-    {Box{20, 355, 105, 370}, Box{125, 355, 210, 370}, Box{230, 355, 320, 370}},
-    {Box{20, 418, 105, 435}, Box{125, 418, 210, 435}, Box{230, 418, 320, 435}},
-    {Box{20, 509, 105, 525}, Box{125, 509, 210, 525}, Box{230, 509, 320, 525}},
-    {Box{60, 565, 145, 580}, Box{235, 565, 325, 580}, std::nullopt},
-    {Box{400, 48, 500, 65}, Box{580, 48, 680, 65}, std::nullopt},
-    {Box{400, 91, 500, 113}, Box{580, 91, 680, 113}, std::nullopt},
-    {Box{350, 180, 460, 200}, Box{490, 180, 590, 200}, std::nullopt},
-    {Box{350, 255, 460, 275}, Box{490, 255, 590, 275}, std::nullopt},
-    {Box{350, 325, 460, 345}, Box{490, 325, 590, 345}, std::nullopt},
-    {Box{350, 398, 460, 418}, Box{490, 398, 590, 418}, std::nullopt},
-    {Box{400, 458, 500, 473}, Box{575, 458, 675, 473}, std::nullopt},
-    {Box{400, 503, 500, 518}, Box{575, 503, 675, 518}, std::nullopt},
-    {Box{400, 563, 500, 578}, Box{575, 563, 675, 578}, std::nullopt},
+inline constexpr std::array<RowBoxes, kDashboardRowCount> kRowBoxes{{
+    {{12, 27, 140, 45}, {Box{20, 63, 105, 80}, Box{125, 63, 210, 80}, Box{230, 63, 320, 80}}},
+    {{12, 88, 140, 105},
+     {Box{20, 121, 105, 140}, Box{125, 121, 210, 140}, Box{230, 121, 320, 140}}},
+    {{12, 178, 140, 200},
+     {Box{20, 215, 105, 230}, Box{125, 215, 210, 230}, Box{230, 215, 320, 230}}},
+    {{12, 245, 140, 265},
+     {Box{20, 278, 105, 298}, Box{125, 278, 210, 298}, Box{230, 278, 320, 298}}},
+    {{12, 318, 140, 335},
+     {Box{20, 355, 105, 370}, Box{125, 355, 210, 370}, Box{230, 355, 320, 370}}},
+    {{12, 383, 120, 400},
+     {Box{20, 418, 105, 435}, Box{125, 418, 210, 435}, Box{230, 418, 320, 435}}},
+    {{12, 472, 120, 595},
+     {Box{20, 509, 105, 525}, Box{125, 509, 210, 525}, Box{230, 509, 320, 525}}},
+    {{12, 535, 140, 550}, {Box{60, 565, 145, 580}, Box{235, 565, 325, 580}, std::nullopt}},
+    {{340, 25, 475, 40}, {Box{400, 48, 500, 65}, Box{580, 48, 680, 65}, std::nullopt}},
+    {{340, 70, 460, 90}, {Box{400, 91, 500, 113}, Box{580, 91, 680, 113}, std::nullopt}},
+    {{340, 140, 500, 158}, {Box{350, 180, 460, 200}, Box{490, 180, 590, 200}, std::nullopt}},
+    {{340, 207, 500, 221}, {Box{350, 255, 460, 275}, Box{490, 255, 590, 275}, std::nullopt}},
+    {{340, 280, 500, 295}, {Box{350, 325, 460, 345}, Box{490, 325, 590, 345}, std::nullopt}},
+    {{340, 350, 500, 375}, {Box{350, 398, 460, 418}, Box{490, 398, 590, 418}, std::nullopt}},
+    {{340, 438, 440, 453}, {Box{400, 458, 500, 473}, Box{575, 458, 675, 473}, std::nullopt}},
+    {{340, 483, 440, 498}, {Box{400, 503, 500, 518}, Box{575, 503, 675, 518}, std::nullopt}},
+    {{340, 537, 440, 552}, {Box{400, 563, 500, 578}, Box{575, 563, 675, 578}, std::nullopt}},
 }};
 
-// ---- captions, font 15, left-aligned; keyed by string id ----
-struct Caption {
+// ---- section headings, font 15, left-aligned; the artwork gives each a heading band ----
+struct Heading {
     int id;
     Box box;
 };
-inline constexpr std::array<Caption, 23> kCaptions{{
-    {10, {12, 27, 140, 45}},    {11, {12, 88, 140, 105}},    {12, {12, 178, 140, 200}},
-    {13, {12, 245, 140, 265}},  {14, {12, 318, 140, 335}},   {15, {12, 383, 120, 400}},
-    {16, {12, 472, 120, 595}},  {17, {12, 535, 140, 550}},   {19, {340, 25, 475, 40}},
-    {20, {340, 70, 460, 90}},   {21, {340, 140, 500, 158}},  {22, {340, 207, 500, 221}},
-    {23, {340, 280, 500, 295}}, {24, {340, 350, 500, 375}},  {4, {12, 5, 130, 20}},
-    {5, {12, 153, 130, 170}},   {6, {12, 450, 290, 470}},    {7, {340, 5, 440, 20}},
-    {8, {340, 119, 440, 134}},  {295, {340, 421, 440, 436}}, {25, {340, 438, 440, 453}},
-    {18, {340, 483, 440, 498}}, {9, {340, 537, 440, 552}},
+inline constexpr std::array<Heading, 6> kHeadings{{
+    {4, {12, 5, 130, 20}},
+    {5, {12, 153, 130, 170}},
+    {6, {12, 450, 290, 470}},
+    {7, {340, 5, 440, 20}},
+    {8, {340, 119, 440, 134}},
+    {295, {340, 421, 440, 436}},
 }};
-// The section headings among the captions; the artwork gives each a heading band.
-inline constexpr std::array<int, 6> kSectionCaptionIds{4, 5, 6, 7, 8, 295};
 
 // ---- column labels "Current" (26), "Max" (27), "Min" (28), font 14 ----
 inline constexpr int kCurrentLabelId = 26;
@@ -180,7 +166,7 @@ inline constexpr int kRainAxisLeft = 625;
 inline constexpr int kRainAxisRight = 655;
 inline constexpr int kRainTickLeft = 615;
 inline constexpr int kRainHalfTickLeft = 620;
-inline constexpr std::array<RainChart, 4> kRainCharts{{
+inline constexpr std::array<RainChart, kRainChartCount> kRainCharts{{
     {195, {580, 148, 612, 163}, {580, 168, 612, 183}, {580, 188, 612, 203}},
     {268, {580, 221, 612, 246}, {580, 241, 612, 256}, {580, 261, 612, 376}},
     {341, {580, 294, 612, 309}, {580, 314, 612, 329}, {580, 334, 612, 349}},

@@ -4,8 +4,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
+#include <array>
+#include <optional>
 
 #include "display/ui/dashboard_geometry.h"
+#include "display/ui/dashboard_layout.h"
 
 namespace calvessa {
 namespace {
@@ -64,134 +67,15 @@ QImage DashboardBackground() {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-void PaintDashboard(QPainter& p, const DashboardSnapshot& s) {
-    const QFont valueFont = DashboardFont(kValueFont);
-    const QFont captionFont = DashboardFont(kCaptionFont);
-    const QFont labelFont = DashboardFont(kLabelFont);
-    const QFont headingFont = DashboardFont(kTemperatureFont);
-    const QFont degreesFont = DashboardFont(kDegreesFont);
-    const QBrush fill{QColor::fromRgb(kDashboardFill)};
-    const QPen outline{QColor::fromRgb(kDashboardPen), 1};
-    auto caption = [&s](int id) { return s.captions.value(id); };
+DashboardPainter::DashboardPainter()
+    : valueFont_(DashboardFont(kValueFont)),
+      captionFont_(DashboardFont(kCaptionFont)),
+      labelFont_(DashboardFont(kLabelFont)),
+      headingFont_(DashboardFont(kTemperatureFont)),
+      degreesFont_(DashboardFont(kDegreesFont)) {}
 
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::NoBrush);
-
-    // Value texts; the rain totals' Current texts also give the numbers the charts show.
-    p.setFont(valueFont);
-    std::array<double, kRainCharts.size()> rain{};
-    for (std::size_t row = 0; row < kValueRowCount; ++row) {
-        for (std::size_t col = 0; col < kValueColumnCount; ++col) {
-            if (!kValueBoxes[row][col]) continue;
-            DrawText(p, *kValueBoxes[row][col], Align::Left, s.values[row][col]);
-        }
-    }
-    for (std::size_t k = 0; k < rain.size(); ++k)
-        rain[k] = LeadingNumber(s.values[kDailyRainRow + k][kCurrent].toStdString());
-
-    p.setFont(captionFont);
-    for (const Caption& c : kCaptions) DrawText(p, c.box, Align::Left, caption(c.id));
-
-    p.setFont(labelFont);
-    for (const Label& l : kLabels) DrawText(p, l.text.box, l.text.align, caption(l.id));
-
-    p.setFont(headingFont);
-    DrawText(p, kIndoorHeading.box, kIndoorHeading.align, caption(kIndoorId));
-    DrawText(p, kOutdoorHeading.box, kOutdoorHeading.align, caption(kOutdoorId));
-    DrawText(p, kTemperatureHeading.box, kTemperatureHeading.align, caption(kTemperatureId));
-
-    // Thermometer columns: light blue, no outline.
-    p.setFont(labelFont);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    auto column = [&](const Thermometer& th, float t) {
-        if (auto top = ThermometerTop(t, s.temperatureUnit); top && *top < kScaleBottom)
-            p.fillRect(
-                QRect(QPoint(th.columnLeft, *top), QPoint(th.columnRight - 1, kScaleBottom - 1)),
-                fill);
-    };
-    column(kIndoorThermometer, s.indoorTemperature);
-    column(kOutdoorThermometer, s.outdoorTemperature);
-
-    // Rain charts: the four "0" labels first, then per chart its scale labels and bar.
-    std::array<std::optional<int>, kRainCharts.size()> scales;
-    for (std::size_t k = 0; k < kRainCharts.size(); ++k)
-        scales[k] = RainScaleMax(k, rain[k], s.rainUnit);
-    for (std::size_t k = 0; k < kRainCharts.size(); ++k) {
-        if (!scales[k]) continue;
-        p.setPen(Qt::black);
-        DrawText(p, kRainCharts[k].zeroLabel, Align::Right, QStringLiteral("0"));
-    }
-    for (std::size_t k = 0; k < kRainCharts.size(); ++k) {
-        if (!scales[k]) continue;
-        const RainChart& chart = kRainCharts[k];
-        p.setPen(Qt::black);
-        DrawText(p, chart.maxLabel, Align::Right, QString::number(*scales[k]));
-        DrawText(p, chart.halfLabel, Align::Right, QString::number(*scales[k] / 2));
-        p.setPen(Qt::NoPen);
-        const int top = RainBarTop(chart.base, *scales[k], rain[k]);
-        if (top <= chart.base)
-            p.fillRect(QRect(QPoint(kRainBarLeft, top), QPoint(kRainBarRight - 1, chart.base)),
-                       fill);
-    }
-
-    // Chart axes in the dark-grey pen.
-    p.setPen(outline);
-    for (const RainChart& chart : kRainCharts) {
-        const int b = chart.base;
-        const int t = b - kRainChartHeight;
-        Line(p, kRainTickLeft, t, kRainAxisLeft, t);
-        Line(p, kRainAxisLeft, t, kRainAxisLeft, b);
-        Line(p, kRainAxisLeft, b, kRainAxisRight, b);
-        Line(p, kRainAxisRight, b, kRainAxisRight, t);
-        Line(p, kRainHalfTickLeft, t + kRainChartHeight / 2, kRainAxisLeft,
-             t + kRainChartHeight / 2);
-        Line(p, kRainTickLeft, b, kRainAxisLeft, b);
-    }
-
-    // Wind arrow, then the hub, both outlined and filled light blue.
-    if (auto arrow = WindArrow(s.windDirection)) {
-        QPolygon polygon;
-        for (const Point& c : *arrow) polygon << QPoint(c.x, c.y);
-        p.drawPolygon(polygon);
-    }
-    p.drawEllipse(QRect(kHub.left, kHub.top, kHub.width() - 1, kHub.height() - 1));
-
-    // Thermometer tubes and scales.
-    p.setBrush(Qt::NoBrush);
-    for (const Thermometer* th : {&kIndoorThermometer, &kOutdoorThermometer})
-        for (int x : th->tubes) Line(p, x, kScaleTop, x, kScaleBottom);
-    for (int i = 0; i <= kScaleSteps; ++i) {
-        const int y = kScaleTop + kScaleStep * i;
-        p.setPen(outline);
-        for (const Thermometer* th : {&kOutdoorThermometer, &kIndoorThermometer}) {
-            if (i == kScaleSteps)
-                Line(p, th->baseFrom, y, th->baseTo, y);
-            else
-                Line(p, th->tickRight - (i % 2 == 0 ? 10 : 5), y, th->tickRight, y);
-        }
-        if (auto label = ThermometerLabel(i, s.temperatureUnit)) {
-            p.setPen(Qt::black);
-            for (const Thermometer* th : {&kIndoorThermometer, &kOutdoorThermometer}) {
-                Box box = th->labelBox;
-                box.top += kScaleStep * i;
-                DrawText(p, box, Align::Right, QString::number(*label));
-            }
-        }
-    }
-
-    // The direction in degrees beside the hub.
-    if (auto box = DegreesBox(s.windDirection)) {
-        p.setFont(degreesFont);
-        p.setPen(Qt::black);
-        DrawText(p, *box, Align::Right, QString::number(s.windDirection) + QChar(0x00B0));
-    }
-}
-
-QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapshot,
-                       qreal devicePixelRatio) {
+QImage DashboardPainter::FixedLayer(const QImage& background, const DashboardCaptions& captions,
+                                    qreal devicePixelRatio) const {
     QImage image;
     if (devicePixelRatio > 1) {
         image = background
@@ -203,8 +87,159 @@ QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapsh
         image = background.convertToFormat(QImage::Format_RGB32);
     }
     QPainter painter(&image);
-    PaintDashboard(painter, snapshot);
-    painter.end();
+    PaintCaptions(painter, captions);
+    return image;
+}
+
+void DashboardPainter::PaintCaptions(QPainter& p, const DashboardCaptions& captions) const {
+    auto caption = [&captions](int id) { return captions.value(id); };
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(Qt::black);
+    p.setFont(captionFont_);
+    for (std::size_t row = 0; row < kDashboardRowCount; ++row)
+        DrawText(p, kRowBoxes[row].caption, Align::Left, caption(kDashboardRows[row].captionId));
+    for (const Heading& h : kHeadings) DrawText(p, h.box, Align::Left, caption(h.id));
+
+    p.setFont(labelFont_);
+    for (const Label& l : kLabels) DrawText(p, l.text.box, l.text.align, caption(l.id));
+
+    p.setFont(headingFont_);
+    DrawText(p, kIndoorHeading.box, kIndoorHeading.align, caption(kIndoorId));
+    DrawText(p, kOutdoorHeading.box, kOutdoorHeading.align, caption(kOutdoorId));
+    DrawText(p, kTemperatureHeading.box, kTemperatureHeading.align, caption(kTemperatureId));
+}
+
+void DashboardPainter::PaintFrame(QPainter& p, const DashboardFrame& f) const {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    PaintValues(p, f);
+    PaintThermometerColumns(p, f);
+    PaintRainCharts(p, f);
+    PaintChartAxes(p);
+    PaintWindArrow(p, f);
+    PaintThermometerScales(p, f);
+    PaintDegrees(p, f);
+}
+
+void DashboardPainter::PaintValues(QPainter& p, const DashboardFrame& f) const {
+    p.setFont(valueFont_);
+    p.setPen(Qt::black);
+    for (std::size_t row = 0; row < kDashboardRowCount; ++row)
+        for (std::size_t col = 0; col < kDashboardColumnCount; ++col)
+            if (const auto& box = kRowBoxes[row].values[col]) {
+                DrawText(p, *box, Align::Left, QString::fromStdString(f.texts[row][col]));
+            }
+}
+
+// Light blue, no outline; each column only while its value is on the scale.
+void DashboardPainter::PaintThermometerColumns(QPainter& p, const DashboardFrame& f) const {
+    const QBrush fill{QColor::fromRgb(kDashboardFill)};
+    auto column = [&](const Thermometer& th, float t) {
+        if (auto top = ThermometerTop(t, f.temperatureUnit); top && *top < kScaleBottom)
+            p.fillRect(
+                QRect(QPoint(th.columnLeft, *top), QPoint(th.columnRight - 1, kScaleBottom - 1)),
+                fill);
+    };
+    column(kIndoorThermometer, f.indoorTemperature);
+    column(kOutdoorThermometer, f.outdoorTemperature);
+}
+
+// The four "0" labels first, then per chart its scale labels and bar.
+void DashboardPainter::PaintRainCharts(QPainter& p, const DashboardFrame& f) const {
+    const QBrush fill{QColor::fromRgb(kDashboardFill)};
+    p.setFont(labelFont_);
+    p.setPen(Qt::black);
+    std::array<std::optional<int>, kRainChartCount> scales;
+    for (std::size_t k = 0; k < kRainChartCount; ++k)
+        scales[k] = RainScaleMax(k, f.rainTotals[k], f.rainUnit);
+    for (std::size_t k = 0; k < kRainChartCount; ++k)
+        if (scales[k]) DrawText(p, kRainCharts[k].zeroLabel, Align::Right, QStringLiteral("0"));
+    for (std::size_t k = 0; k < kRainChartCount; ++k) {
+        if (!scales[k]) continue;
+        const RainChart& chart = kRainCharts[k];
+        DrawText(p, chart.maxLabel, Align::Right, QString::number(*scales[k]));
+        DrawText(p, chart.halfLabel, Align::Right, QString::number(*scales[k] / 2));
+        const int top = RainBarTop(chart.base, *scales[k], f.rainTotals[k]);
+        if (top <= chart.base)
+            p.fillRect(QRect(QPoint(kRainBarLeft, top), QPoint(kRainBarRight - 1, chart.base)),
+                       fill);
+    }
+}
+
+// In the dark-grey pen, over the bars.
+void DashboardPainter::PaintChartAxes(QPainter& p) const {
+    p.setPen(QPen(QColor::fromRgb(kDashboardPen), 1));
+    for (const RainChart& chart : kRainCharts) {
+        const int b = chart.base;
+        const int t = b - kRainChartHeight;
+        Line(p, kRainTickLeft, t, kRainAxisLeft, t);
+        Line(p, kRainAxisLeft, t, kRainAxisLeft, b);
+        Line(p, kRainAxisLeft, b, kRainAxisRight, b);
+        Line(p, kRainAxisRight, b, kRainAxisRight, t);
+        Line(p, kRainHalfTickLeft, t + kRainChartHeight / 2, kRainAxisLeft,
+             t + kRainChartHeight / 2);
+        Line(p, kRainTickLeft, b, kRainAxisLeft, b);
+    }
+}
+
+// The arrow, then the hub, both outlined dark grey and filled light blue.
+void DashboardPainter::PaintWindArrow(QPainter& p, const DashboardFrame& f) const {
+    p.setPen(QPen(QColor::fromRgb(kDashboardPen), 1));
+    p.setBrush(QBrush(QColor::fromRgb(kDashboardFill)));
+    if (auto arrow = WindArrow(f.windDirection)) {
+        QPolygon polygon;
+        for (const Point& c : *arrow) polygon << QPoint(c.x, c.y);
+        p.drawPolygon(polygon);
+    }
+    p.drawEllipse(QRect(kHub.left, kHub.top, kHub.width() - 1, kHub.height() - 1));
+    p.setBrush(Qt::NoBrush);
+}
+
+// Tubes over the columns, ticks, and the labels of the console's temperature unit.
+void DashboardPainter::PaintThermometerScales(QPainter& p, const DashboardFrame& f) const {
+    const QPen outline{QColor::fromRgb(kDashboardPen), 1};
+    p.setFont(labelFont_);
+    p.setPen(outline);
+    for (const Thermometer* th : {&kIndoorThermometer, &kOutdoorThermometer})
+        for (int x : th->tubes) Line(p, x, kScaleTop, x, kScaleBottom);
+    for (int i = 0; i <= kScaleSteps; ++i) {
+        const int y = kScaleTop + kScaleStep * i;
+        p.setPen(outline);
+        for (const Thermometer* th : {&kOutdoorThermometer, &kIndoorThermometer}) {
+            if (i == kScaleSteps)
+                Line(p, th->baseFrom, y, th->baseTo, y);
+            else
+                Line(p, th->tickRight - (i % 2 == 0 ? 10 : 5), y, th->tickRight, y);
+        }
+        if (auto label = ThermometerLabel(i, f.temperatureUnit)) {
+            p.setPen(Qt::black);
+            for (const Thermometer* th : {&kIndoorThermometer, &kOutdoorThermometer}) {
+                Box box = th->labelBox;
+                box.top += kScaleStep * i;
+                DrawText(p, box, Align::Right, QString::number(*label));
+            }
+        }
+    }
+}
+
+// The direction in degrees beside the hub.
+void DashboardPainter::PaintDegrees(QPainter& p, const DashboardFrame& f) const {
+    if (auto box = DegreesBox(f.windDirection)) {
+        p.setFont(degreesFont_);
+        p.setPen(Qt::black);
+        DrawText(p, *box, Align::Right, QString::number(f.windDirection) + QChar(0x00B0));
+    }
+}
+
+QImage RenderDashboard(const QImage& background, const DashboardCaptions& captions,
+                       const DashboardFrame& frame, qreal devicePixelRatio) {
+    const DashboardPainter painter;
+    QImage image = painter.FixedLayer(background, captions, devicePixelRatio);
+    QPainter p(&image);
+    painter.PaintFrame(p, frame);
+    p.end();
     return image;
 }
 

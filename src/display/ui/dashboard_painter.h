@@ -1,31 +1,20 @@
-// Paints the live dashboard over its background picture. A pure function of a snapshot,
-// so it can be checked on a QImage without a window or a running link.
+// Paints the live dashboard over its background picture. The captions, column labels and
+// thermometer headings do not change while the program runs in one language, so they
+// are drawn once onto a copy of the background (the fixed layer); each paint copies that
+// layer and draws one frame's texts and shapes over it. Pure functions of their inputs,
+// so they can be checked on a QImage without a window or a running link.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QString>
-#include <array>
-#include <cstdint>
 
-#include "common/values.h"
-#include "display/ui/dashboard_layout.h"
+#include "display/dashboard_texts.h"
 
 class QPainter;
 
 namespace calvessa {
-
-// What one paint reads: the caption texts (by string id), the 41 value texts, and the few
-// live numbers that become shapes. Copied out under the view's lock.
-struct DashboardSnapshot {
-    QHash<int, QString> captions;
-    std::array<std::array<QString, layout::kValueColumnCount>, layout::kValueRowCount> values;
-    std::uint16_t windDirection = kNoWord;
-    float indoorTemperature = NoReading;
-    float outdoorTemperature = NoReading;
-    std::uint8_t temperatureUnit = 0;
-    std::uint8_t rainUnit = 0;
-};
 
 inline constexpr QRgb kDashboardFill = 0xFFB5CDFF;  // light blue: red 181, green 205, blue 255
 inline constexpr QRgb kDashboardPen = 0xFF464646;   // dark grey: 70, 70, 70
@@ -33,13 +22,46 @@ inline constexpr QRgb kDashboardPen = 0xFF464646;   // dark grey: 70, 70, 70
 // The background picture embedded in the program (900 x 600).
 QImage DashboardBackground();
 
-// Draws every text and shape of the dashboard; `painter` already holds the background.
-void PaintDashboard(QPainter& painter, const DashboardSnapshot& snapshot);
+// The caption texts by string id (the row captions, the section headings, the column
+// labels and the thermometer headings).
+using DashboardCaptions = QHash<int, QString>;
 
-// The whole dashboard as one picture: a copy of `background` with the snapshot painted on.
-// With a device pixel ratio above 1 the texts and shapes are drawn at the screen's own
-// resolution over the scaled background, so they stay sharp.
-QImage RenderDashboard(const QImage& background, const DashboardSnapshot& snapshot,
-                       qreal devicePixelRatio = 1);
+class DashboardPainter {
+  public:
+    // Makes the five fonts once; a painter serves every paint of its view.
+    DashboardPainter();
+
+    // `background` with the fixed texts drawn on. With a device pixel ratio above 1 the
+    // background is scaled and the texts drawn at the screen's own resolution, so they
+    // stay sharp.
+    QImage FixedLayer(const QImage& background, const DashboardCaptions& captions,
+                      qreal devicePixelRatio = 1) const;
+
+    // Draws `frame` over a painter that already holds the fixed layer, in the order the
+    // shapes overlap: the thermometer columns under their tubes, the rain bars under the
+    // chart axes, the arrow under the hub.
+    void PaintFrame(QPainter& painter, const DashboardFrame& frame) const;
+
+  private:
+    void PaintCaptions(QPainter& p, const DashboardCaptions& captions) const;
+    void PaintValues(QPainter& p, const DashboardFrame& f) const;
+    void PaintThermometerColumns(QPainter& p, const DashboardFrame& f) const;
+    void PaintRainCharts(QPainter& p, const DashboardFrame& f) const;
+    void PaintChartAxes(QPainter& p) const;
+    void PaintWindArrow(QPainter& p, const DashboardFrame& f) const;
+    void PaintThermometerScales(QPainter& p, const DashboardFrame& f) const;
+    void PaintDegrees(QPainter& p, const DashboardFrame& f) const;
+
+    QFont valueFont_;
+    QFont captionFont_;
+    QFont labelFont_;
+    QFont headingFont_;
+    QFont degreesFont_;
+};
+
+// The whole dashboard as one picture: the fixed layer of `background` and `captions`
+// with `frame` painted on.
+QImage RenderDashboard(const QImage& background, const DashboardCaptions& captions,
+                       const DashboardFrame& frame, qreal devicePixelRatio = 1);
 
 }  // namespace calvessa

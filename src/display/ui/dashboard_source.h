@@ -1,8 +1,8 @@
-// What the dashboard view needs of the station link. The application hands the view the
-// station's own source; tests hand it a fake one.
+// What the dashboard view needs of the station link. The station shell hands the view
+// the station's own source; tests hand it a fake one.
 #pragma once
 
-#include "display/ui/dashboard_painter.h"
+#include "display/dashboard_texts.h"
 
 namespace calvessa {
 
@@ -13,9 +13,9 @@ class DashboardSource {
     virtual void StartLink() = 0;
     // The link's stop flag: closing the window, a language restart, a lost address.
     virtual bool StopRequested() const = 0;
-    // On the refresh thread: copy the blocks out of the station data and rebuild the
-    // snapshot's value texts and live numbers (captions stay as they are).
-    virtual void Rebuild(DashboardSnapshot& snapshot) = 0;
+    // One refresh cycle's copy of the station's blocks, made into what the dashboard
+    // shows. Quick: it takes the station data's short lock once.
+    virtual DashboardFrame CurrentFrame() = 0;
 };
 
 }  // namespace calvessa

@@ -1,9 +1,9 @@
 #include "display/ui/dashboard_view.h"
 
-#include <QMetaObject>
 #include <QPainter>
 
 #include "display/ui/dashboard_captions.h"
+#include "display/ui/dashboard_layout.h"
 
 namespace calvessa {
 
@@ -13,49 +13,59 @@ CCalvessaView::CCalvessaView(DashboardSource& source, QWidget* parent,
     setFixedSize(layout::kWidth, layout::kHeight);
     // The paint covers every pixel, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    refresh_ =
-        std::make_unique<DashboardRefresh>([this](DashboardSnapshot& s) { source_.Rebuild(s); },
-                                           [this] { return source_.StopRequested(); },
-                                           [this] {
-                                               // Queued: the refresh thread never waits for the GUI
-                                               // thread. The view outlives the thread (the
-                                               // destructor joins it first), and Qt drops events
-                                               // still queued for a deleted object.
-                                               QMetaObject::invokeMethod(
-                                                   this,
-                                                   [this] {
-                                                       update();
-                                                       emit refreshCycle();
-                                                   },
-                                                   Qt::QueuedConnection);
-                                           },
-                                           period);
+    timer_.setInterval(period);
+    connect(&timer_, &QTimer::timeout, this, &CCalvessaView::RefreshCycle);
 }
 
-CCalvessaView::~CCalvessaView() {
-    refresh_.reset();  // join the refresh thread while the view is still whole
-}
+CCalvessaView::~CCalvessaView() = default;
 
 void CCalvessaView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (started_) return;
     started_ = true;
-    refresh_->SetCaptions(LoadDashboardCaptions());
+    // The language is chosen at start-up and changes only with a restart, so the
+    // captions are loaded, and laid out, once.
+    captions_ = LoadDashboardCaptions();
+    layer_ = QImage();
     window()->setWindowTitle(QStringLiteral("CalvessaNet"));
     source_.StartLink();
-    refresh_->Start();
+    if (source_.StopRequested()) return;
+    timer_.start();
+    RefreshCycle();
+}
+
+void CCalvessaView::RefreshCycle() {
+    // The link's stop flag ends the refresh before the next cycle.
+    if (source_.StopRequested()) {
+        timer_.stop();
+        return;
+    }
+    DashboardFrame frame = source_.CurrentFrame();
+    if (frame != frame_) {
+        frame_ = std::move(frame);
+        update();
+    }
+    emit refreshCycle();
+    notConnectedCycles_.CycleEnded();
+}
+
+const QImage& CCalvessaView::Layer() {
+    const qreal ratio = devicePixelRatioF();
+    if (layer_.isNull() || layer_.devicePixelRatio() != ratio)
+        layer_ = painter_.FixedLayer(background_, captions_, ratio);
+    return layer_;
 }
 
 QImage CCalvessaView::renderDashboard() const {
-    return RenderDashboard(background_, refresh_->Snapshot());
+    return RenderDashboard(background_, captions_, frame_);
 }
 
 void CCalvessaView::paintEvent(QPaintEvent*) {
-    // Painted off screen first and copied in one go, so the two-second repaints never
-    // show a half-drawn dashboard.
-    const QImage image = RenderDashboard(background_, refresh_->Snapshot(), devicePixelRatioF());
+    // Qt paints a widget into its window's off-screen buffer and shows that in one go,
+    // so a repaint never shows a half-drawn dashboard.
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(0, 0, Layer());
+    painter_.PaintFrame(painter, frame_);
 }
 
 }  // namespace calvessa

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "display/ui/dashboard_snapshot.h"
 #include "link/blocks.h"
 #include "link/station_data.h"
 
@@ -19,19 +18,19 @@ void StationDashboardSource::StartLink() {
 
 bool StationDashboardSource::StopRequested() const { return stopRequested_ && stopRequested_(); }
 
-void StationDashboardSource::Rebuild(DashboardSnapshot& snapshot) {
-    RebuildFromStation(data_.Snapshot(), snapshot);
-}
+DashboardFrame StationDashboardSource::CurrentFrame() { return FrameFromStation(data_.Snapshot()); }
 
-void RebuildFromStation(const StationSnapshot& station, DashboardSnapshot& snapshot) {
+DashboardFrame FrameFromStation(const StationSnapshot& station) {
     // The store holds whole blocks of the right size, so decoding cannot fail; should it
     // ever, the missing forms are shown rather than stale texts.
-    const LiveRecord live = LiveRecord::Decode(station.Block(kLiveIndex)).value_or(LiveRecord{});
-    const ExtremesRecord extremes =
+    DashboardReadings readings;
+    readings.live = LiveRecord::Decode(station.Block(kLiveIndex)).value_or(LiveRecord{});
+    readings.extremes =
         ExtremesRecord::Decode(station.Block(kExtremesIndex)).value_or(ExtremesRecord{});
-    const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex));
-    const float luxPerWm2 = calibration ? calibration->luxPerWm2 : NoReading;
-    FillDashboardSnapshot(snapshot, live, extremes, station.Units(), luxPerWm2);
+    readings.units = station.Units();
+    if (const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex)))
+        readings.luxPerWm2 = calibration->luxPerWm2;
+    return MakeDashboardFrame(readings);
 }
 
 }  // namespace calvessa

@@ -13,7 +13,7 @@ class StationSnapshot;
 
 // The dashboard's texts and numbers from one copy of the console's blocks, so the texts of
 // one cycle all come from one sweep.
-void RebuildFromStation(const StationSnapshot& station, DashboardSnapshot& snapshot);
+DashboardFrame FrameFromStation(const StationSnapshot& station);
 
 class StationDashboardSource final : public DashboardSource {
   public:
@@ -23,7 +23,7 @@ class StationDashboardSource final : public DashboardSource {
 
     void StartLink() override;
     bool StopRequested() const override;
-    void Rebuild(DashboardSnapshot& snapshot) override;
+    DashboardFrame CurrentFrame() override;
 
   private:
     const StationData& data_;

@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "app/exit_codes.h"
 #include "app/ui/main_window.h"
 #include "widget_test_support.h"
 
@@ -28,7 +31,7 @@ class CountedLink final : public ShellLink {
     LinkStatus Status() override { return {}; }
     std::vector<DiscoveredDevice> Devices() override { return {}; }
     std::string LinkedMac() override { return {}; }
-    void ConnectDevice(const std::string&) override {}
+    bool ConnectDevice(const std::string&) override { return true; }
     void RequestStop() override {}
 
   private:
@@ -86,6 +89,9 @@ TEST_F(StartUpTest, SavedLanguageStartsTheWindowWithoutAsking) {
     EXPECT_EQ(frame->pos(), QPoint(300, 100));
     EXPECT_EQ(app->languageName(), "German");
     EXPECT_EQ(qtTrId("IDS_1"), u"Sprache"_s);
+    // A display name set for the program is appended by the window system to every
+    // title ("Sprache — CalvessaNet"); the titles must be exactly their texts.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     EXPECT_EQ(app->host().adapterIndex, 0);
     EXPECT_EQ(madeFor, (std::vector<std::string>{Config().path().string(), "127.0.0.1",
                                                  "00:0E:C6:01:02:03"}));
@@ -140,20 +146,79 @@ TEST_F(StartUpTest, CommandLineAddressThatIsNotTheMachinesEndsWithAnError) {
     EXPECT_EQ(app->mainFrame(), nullptr);
 }
 
-TEST_F(StartUpTest, SecondCopyEndsQuietlyAndTheLockGoesWithTheFirst) {
+TEST_F(StartUpTest, SecondCopyEndsAndSaysSoAndTheLockGoesWithTheFirst) {
     ASSERT_TRUE(Config().WriteLanguage("English"));
     auto first = MakeApp();
     ASSERT_EQ(first->InitInstance(), std::nullopt);
     auto second = MakeApp();
-    EXPECT_EQ(second->InitInstance(), 0);
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) shown = box->text();
+        dialog.accept();
+    });
+    EXPECT_EQ(second->InitInstance(), kExitAlreadyRunning);
+    EXPECT_EQ(shown, u"CalvessaNet is already running."_s);
     EXPECT_EQ(second->mainFrame(), nullptr);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     SingleInstanceLock probe;
-    EXPECT_FALSE(probe.Acquire(SingleInstanceLock::DefaultPath()));
+    EXPECT_EQ(probe.Acquire(SingleInstanceLock::DefaultPath()).outcome,
+              LockOutcome::AlreadyRunning);
     first->mainFrame()->close();
     first.reset();
-    EXPECT_TRUE(probe.Acquire(SingleInstanceLock::DefaultPath()));
+    EXPECT_EQ(probe.Acquire(SingleInstanceLock::DefaultPath()).outcome, LockOutcome::Acquired);
+}
+
+TEST_F(StartUpTest, ALockFileThatCannotBeOpenedIsReportedNotTakenForASecondCopy) {
+    ASSERT_TRUE(Config().WriteLanguage("English"));
+    const QString missing = runtime.filePath(u"missing"_s);
+    qputenv("XDG_RUNTIME_DIR", missing.toUtf8());
+    auto app = MakeApp();
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) shown = box->text();
+        dialog.accept();
+    });
+    EXPECT_EQ(app->InitInstance(), kExitCannotStart);
+    EXPECT_EQ(shown, u"The lock file "_s + missing +
+                         u"/qw8100-wifi.lock cannot be used: No such file or directory."_s);
+    EXPECT_EQ(app->mainFrame(), nullptr);
+}
+
+TEST_F(StartUpTest, AnIniThatIsAFolderIsReportedAtStartAndTheStartGoesOn) {
+    ASSERT_TRUE(QDir(data.path()).mkdir(u"QW8100.ini"_s));
+    auto app = MakeApp();
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) shown = box->text();
+        dialog.accept();
+        // Then the first-start language dialog, left without choosing.
+        OnNextModal([](QDialog& next) { next.reject(); });
+    });
+    EXPECT_EQ(app->InitInstance(), 0);
+    EXPECT_EQ(shown, u"The configuration file "_s + data.filePath(u"QW8100.ini"_s) +
+                         u" cannot be read: Is a directory."_s);
+}
+
+TEST_F(StartUpTest, AFirstStartLanguageThatCannotBeSavedIsToldAndStillUsed) {
+    ASSERT_TRUE(QDir(data.path()).mkdir(u"QW8100.ini"_s));  // no file can take its place
+    auto app = MakeApp();
+    QString shown;
+    OnNextModal([&shown](QDialog& problem) {
+        problem.accept();  // the ini that is a folder
+        OnNextModal([&shown](QDialog& language) {
+            language.findChild<QComboBox*>(u"languageList"_s)->setCurrentIndex(4);  // French
+            OnNextModal([&shown](QDialog& box) {
+                if (auto* message = qobject_cast<QMessageBox*>(&box)) shown = message->text();
+                box.accept();
+            });
+            language.findChild<QPushButton*>(u"okButton"_s)->click();
+        });
+    });
+    EXPECT_EQ(app->InitInstance(), std::nullopt);
+    EXPECT_EQ(shown, u"The language could not be saved in "_s + data.filePath(u"QW8100.ini"_s) +
+                         u"; it is used until the program ends."_s);
+    EXPECT_EQ(app->languageName(), "French");
+    EXPECT_EQ(qtTrId("IDS_1"), u"Langue"_s);
 }
 
 TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArguments) {
@@ -164,7 +229,8 @@ TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArgum
     QStringList launchedWith;
     app->SetLauncher([&](const QString&, const QStringList& arguments) {
         SingleInstanceLock probe;
-        lockFreeAtLaunch = probe.Acquire(SingleInstanceLock::DefaultPath());
+        lockFreeAtLaunch =
+            probe.Acquire(SingleInstanceLock::DefaultPath()).outcome == LockOutcome::Acquired;
         launchedWith = arguments;
     });
     app->Restart();

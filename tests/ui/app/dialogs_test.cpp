@@ -111,13 +111,14 @@ class ConnectDeviceTest : public DialogTest {
         work.JoinAll();  // the change of link runs on a worker
     }
     FakeLink link;
+    calvessa::testing::RecordingNotifier notifier;
     BackgroundWork work;
 };
 
 TEST_F(ConnectDeviceTest, TickingASecondRowClearsTheFirstAndSaveLinksTheSecond) {
     link.devices = {{"AA:00", "Roof"}, {"BB:00", ""}};
     link.linkedMac = "AA:00";
-    CConnectDevice dialog(link, work);
+    CConnectDevice dialog(link, work, notifier);
     dialog.open();
     QTableWidget* list = List(dialog);
     ASSERT_EQ(list->rowCount(), 2);
@@ -138,7 +139,7 @@ TEST_F(ConnectDeviceTest, TickingASecondRowClearsTheFirstAndSaveLinksTheSecond) 
 TEST_F(ConnectDeviceTest, SaveWithNothingTickedUnlinks) {
     link.devices = {{"AA:00", "Roof"}};
     link.linkedMac = "AA:00";
-    CConnectDevice dialog(link, work);
+    CConnectDevice dialog(link, work, notifier);
     dialog.open();
     List(dialog)->item(0, 0)->setCheckState(Qt::Unchecked);
     Save(dialog);
@@ -162,7 +163,7 @@ TEST_F(ConnectDeviceTest, SaveLinksTheTickedConsolesIdNotItsShownName) {
     for (const Case& c : cases) {
         link.devices = c.devices;
         link.connectCalls.clear();
-        CConnectDevice dialog(link, work);
+        CConnectDevice dialog(link, work, notifier);
         dialog.open();
         List(dialog)->item(c.tick, 0)->setCheckState(Qt::Checked);
         Save(dialog);
@@ -170,8 +171,23 @@ TEST_F(ConnectDeviceTest, SaveLinksTheTickedConsolesIdNotItsShownName) {
     }
 }
 
+TEST_F(ConnectDeviceTest, AChangeOfLinkThatTheBusyLinkRefusesIsToldToTheUser) {
+    link.devices = {{"AA:00", "Roof"}};
+    link.connectSucceeds = false;
+    CConnectDevice dialog(link, work, notifier);
+    dialog.open();
+    List(dialog)->item(0, 0)->setCheckState(Qt::Checked);
+    Save(dialog);
+    EXPECT_EQ(notifier.texts(), std::vector<std::string>{"The console could not be changed: the "
+                                                         "link stayed busy. Please try again."});
+    link.connectSucceeds = true;
+    dialog.open();
+    Save(dialog);
+    EXPECT_EQ(notifier.texts().size(), 1u) << "a change that was made is not a failure";
+}
+
 TEST_F(ConnectDeviceTest, ReopeningRebuildsTheListFromTheCurrentConsoles) {
-    CConnectDevice dialog(link, work);
+    CConnectDevice dialog(link, work, notifier);
     dialog.open();
     EXPECT_EQ(List(dialog)->rowCount(), 0);
     dialog.reject();
@@ -197,6 +213,19 @@ TEST_F(DialogTest, AboutBoxOpensTheWebAddressOnAClickInsideIt) {
     QDesktopServices::unsetUrlHandler(u"https"_s);
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.first(), QUrl(u"https://calvessa.example/station"_s));
+}
+
+TEST_F(DialogTest, AboutBoxShowsConfigurationTextsAsTheyAreNeverAsMarkup) {
+    const char* web = "<a href=\"file:///etc/passwd\">https://calvessa.example</a>";
+    const char* copyright = "<img src=\"/tmp/x.png\"><b>(c)</b> Calvessa & Co <3";
+    CAboutDlg about(web, copyright, nullptr);
+    about.show();
+    for (const char* name : {"versionLabel", "copyrightLabel", "visitLabel", "webLabel"}) {
+        EXPECT_EQ(about.findChild<QLabel*>(QString::fromUtf8(name))->textFormat(), Qt::PlainText)
+            << name;
+    }
+    EXPECT_EQ(about.findChild<QLabel*>(u"webLabel"_s)->text(), QString::fromUtf8(web));
+    EXPECT_EQ(about.findChild<QLabel*>(u"copyrightLabel"_s)->text(), QString::fromUtf8(copyright));
 }
 
 TEST_F(DialogTest, AboutBoxWithoutWebValueShowsNoLink) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -38,6 +40,7 @@ class MainFrameTest : public ::testing::Test {
         context.config = &config;
         context.languageName = &languageName;
         context.localIp = "127.0.0.1";
+        context.notifier = &notifier;
         context.restart = [this] { ++restarts; };
         auto frame = std::make_unique<CMainFrame>(std::move(context));
         auto* dashboard = new QWidget;
@@ -51,6 +54,7 @@ class MainFrameTest : public ::testing::Test {
     std::string languageName = "English";
     ShellTranslation translation;
     FakeLink link;
+    calvessa::testing::RecordingNotifier notifier;
     BackgroundWork work;
     int restarts = 0;
 };
@@ -106,8 +110,8 @@ TEST_F(MainFrameTest, CommandsWithoutTheirDialogsAreListedButDisabled) {
         {MenuCommand::Setup, "Setup", false},
         {MenuCommand::Alarm, "Alarm", false},
         {MenuCommand::Calibration, "Calibration", false},
-        {MenuCommand::Factory, "Factory", false},
-        {MenuCommand::MaxMin, "Max/Min", false},
+        {MenuCommand::Factory, "Factory", true},
+        {MenuCommand::MaxMin, "Max/Min", true},
         {MenuCommand::HistoryData, "History Data", true},
         {MenuCommand::Language, "Language", true},
         {MenuCommand::About, "About CalvessaNet", true},
@@ -172,7 +176,7 @@ TEST_F(MainFrameTest, ClosingStopsTheLink) {
 }
 
 TEST_F(MainFrameTest, ConfirmedLanguageRestartsEvenForTheSameLanguage) {
-    config.WriteLanguage("English");
+    ASSERT_TRUE(config.WriteLanguage("English"));
     auto frame = MakeFrame();
     frame->show();
     OnNextModal([](QDialog& dialog) {
@@ -183,6 +187,34 @@ TEST_F(MainFrameTest, ConfirmedLanguageRestartsEvenForTheSameLanguage) {
     EXPECT_TRUE(link.stopRequested);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(config.Language(), "English");
+}
+
+TEST_F(MainFrameTest, ALanguageThatCannotBeSavedIsToldAndDoesNotRestart) {
+    const QString missing = folder.filePath(u"missing/QW8100.ini"_s);
+    const ConfigFile unwritable(missing.toStdString());
+    FrameContext context;
+    context.link = &link;
+    context.work = &work;
+    context.config = &unwritable;
+    context.languageName = &languageName;
+    context.notifier = &notifier;
+    context.restart = [this] { ++restarts; };
+    CMainFrame frame(std::move(context));
+    frame.show();
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        dialog.findChild<QComboBox*>(u"languageList"_s)->setCurrentIndex(5);  // German
+        OnNextModal([&shown](QDialog& box) {
+            if (auto* message = qobject_cast<QMessageBox*>(&box)) shown = message->text();
+            box.accept();
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
+    });
+    frame.action(MenuCommand::Language)->trigger();
+    EXPECT_EQ(shown, u"The language could not be saved in "_s + missing +
+                         u"; the program keeps its current language."_s);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(frame.isVisible());
 }
 
 TEST_F(MainFrameTest, LanguageDialogLeftWithoutOkDoesNotRestart) {

@@ -34,5 +34,17 @@ TEST(MessageBoxNotifier, NoticeFromALinkThreadAppearsOnTheGuiThreadWithoutBlocki
     box->close();
 }
 
+TEST(MessageBoxNotifier, TextIsShownAsItIsNeverAsMarkup) {
+    QWidget window;
+    window.show();
+    MessageBoxNotifier notifier(&window);
+    // A path or a console's name may hold anything.
+    notifier.Notify(NoticeKind::Warning, "saved in /home/<b>me</b>/QW8100.ini");
+    QTRY_VERIFY(OpenBox(window) != nullptr);
+    EXPECT_EQ(OpenBox(window)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(OpenBox(window)->text(), u"saved in /home/<b>me</b>/QW8100.ini"_s);
+    OpenBox(window)->close();
+}
+
 }  // namespace
 }  // namespace calvessa

@@ -28,7 +28,7 @@ bool LockHeld(const QString& path) {
     return false;
 }
 
-TEST(SecondInstance, EndsAtOnceWithoutAWindowOrAMessage) {
+TEST(SecondInstance, SaysSoAndEndsWithoutAWindow) {
     QTemporaryDir runtime;
     QTemporaryDir data;
     ASSERT_TRUE(runtime.isValid() && data.isValid());
@@ -50,14 +50,23 @@ TEST(SecondInstance, EndsAtOnceWithoutAWindowOrAMessage) {
     QTRY_VERIFY_WITH_TIMEOUT(LockHeld(lock) || first.state() == QProcess::NotRunning, 20000);
     ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
 
+    // The second copy shows its message in a box and on standard error; SIGTERM closes
+    // the box as its OK button would.
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(CALVESSA_EXECUTABLE), arguments);
-    ASSERT_TRUE(second.waitForFinished(20000));
+    QByteArray error;
+    QTRY_VERIFY_WITH_TIMEOUT((error += second.readAllStandardError()).contains("already running") ||
+                                 second.state() == QProcess::NotRunning,
+                             20000);
+    // (The offscreen platform may add notes of its own.)
+    EXPECT_TRUE(error.startsWith("calvessa: CalvessaNet is already running.\n"))
+        << error.toStdString();
+    second.terminate();
+    ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 4);
     EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
-    EXPECT_EQ(second.readAllStandardError(), QByteArray());
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // The first copy ends on SIGTERM as its close box would end it.
@@ -126,6 +135,36 @@ TEST(CommandLineRefusal, UnknownOptionOrStrayWordEndsWithCodeTwoInBothModes) {
         EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
         EXPECT_FALSE(QFile::exists(runtime.filePath(QStringLiteral("qw8100-wifi.lock"))));
     }
+}
+
+TEST(Headless, ADataFolderThatCannotBeMadeIsReportedWithItsReasonAndTheLinkGoesOn) {
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+    ASSERT_TRUE(runtime.isValid() && home.isValid());
+    QFile file(home.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString dataDir = home.filePath(QStringLiteral("file/QW8100"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(CALVESSA_EXECUTABLE),
+                  {QStringLiteral("--headless"), QStringLiteral("--local-ip"),
+                   QStringLiteral("127.0.0.1"), QStringLiteral("--data-dir"), dataDir});
+    ASSERT_TRUE(program.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput()).contains("data folder:") ||
+                                 program.state() == QProcess::NotRunning,
+                             20000);
+    const QByteArray error = program.readAllStandardError();
+    EXPECT_TRUE(error.startsWith("calvessa: The data folder " + dataDir.toUtf8() +
+                                 " cannot be created: Not a directory.\n"))
+        << error.toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 }  // namespace

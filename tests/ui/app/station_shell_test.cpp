@@ -36,7 +36,7 @@ class StationShellTest : public ::testing::Test {
 };
 
 TEST_F(StationShellTest, SaveWithNothingTickedUnlinksAndKeepsTheSavedLink) {
-    CConnectDevice dialog(station, work);
+    CConnectDevice dialog(station, work, notifier);
     dialog.open();
     QTest::mouseClick(dialog.findChild<QPushButton*>(u"saveButton"_s), Qt::LeftButton);
     work.JoinAll();
@@ -45,20 +45,33 @@ TEST_F(StationShellTest, SaveWithNothingTickedUnlinksAndKeepsTheSavedLink) {
     EXPECT_EQ(config.Link(), "02:00:00:00:00:01");
 }
 
+TEST(StationShell, ALinkThatCannotBeSavedIsToldInTheUsersLanguage) {
+    QTemporaryDir folder;
+    ShellTranslation translation;
+    ASSERT_TRUE(translation.Install("German"));
+    const DataFolder paths = DataFolder::At(folder.filePath(u"missing"_s).toStdString());
+    calvessa::testing::RecordingNotifier told;
+    StationShell station{paths, HostChoice{"127.0.0.1", 0}, "", told};
+    ASSERT_TRUE(station.ConnectDevice("02:00:00:00:00:01"));
+    EXPECT_EQ(station.LinkedMac(), "02:00:00:00:00:01") << "the link holds for this run";
+    EXPECT_EQ(told.texts(), std::vector<std::string>{"Die gewählte Konsole konnte nicht in " +
+                                                     paths.iniPath.string() +
+                                                     " gespeichert werden; sie bleibt bis zum "
+                                                     "Programmende verbunden."});
+}
+
 TEST_F(StationShellTest, DashboardOfAStationWithoutDataShowsEveryValueMissing) {
-    DashboardSnapshot snapshot;
-    station.Rebuild(snapshot);
-    EXPECT_EQ(snapshot.values[layout::kRelativePressureRow][layout::kCurrent], u"--.- hpa"_s);
-    EXPECT_EQ(snapshot.values[layout::kIndoorTemperatureRow][layout::kMin],
-              QStringLiteral("--.- °C"));
-    EXPECT_EQ(snapshot.values[layout::kUvIndexRow][layout::kCurrent], u"--"_s);
-    EXPECT_EQ(snapshot.windDirection, 0xFFFF);
+    const DashboardFrame frame = station.dashboard().CurrentFrame();
+    EXPECT_EQ(frame.texts[kRelativePressureRow][kCurrent], "--.- hpa");
+    EXPECT_EQ(frame.texts[kIndoorTemperatureRow][kMin], "--.- °C");
+    EXPECT_EQ(frame.texts[kUvIndexRow][kCurrent], "--");
+    EXPECT_EQ(frame.windDirection, 0xFFFF);
 }
 
 TEST_F(StationShellTest, StopReachesTheDashboard) {
-    EXPECT_FALSE(station.StopRequested());
+    EXPECT_FALSE(station.dashboard().StopRequested());
     station.RequestStop();
-    EXPECT_TRUE(station.StopRequested());
+    EXPECT_TRUE(station.dashboard().StopRequested());
 }
 
 }  // namespace

@@ -1,0 +1,178 @@
+// The settings dialogs' saves, through the real session against a simulated console on
+// loopback: each write is confirmed, and the next sweep carries the written values.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "console_simulator/console_simulator.h"
+#include "link/block_exchange.h"
+#include "link/station_session.h"
+#include "settings/alarm_form.h"
+#include "settings/calibration_form.h"
+#include "settings/setup_form.h"
+#include "support/loopback_peer.h"
+#include "support/recording_notifier.h"
+#include "support/temp_dir.h"
+#include "support/wait_for.h"
+
+namespace calvessa {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::WaitFor;
+
+constexpr const char* kPc = "127.0.0.1";
+
+class Sweeps final : public SessionObserver {
+  public:
+    void Connected(const std::string&, const std::string&) override { ++connected; }
+    void SweepDone(bool ok) override {
+        if (ok) ++done;
+    }
+    std::atomic<int> connected{0}, done{0};
+};
+
+std::uint16_t FreeTcpPort() {
+    bool created = false;
+    UniqueFd fd = MakeBoundSocket(SOCK_STREAM, kPc, 0, created);
+    return BoundPort(fd.Get());
+}
+
+class SettingsEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::copy_file(
+            std::filesystem::path(CALVESSA_PROGRAM_DIR) / "QW8100.db", dir / "QW8100.db"));
+        settings.localIp = kPc;
+        settings.databasePath = dir / "QW8100.db";
+        settings.timing.tick = 10ms;
+        settings.timing.searchPeriod = 100ms;
+        settings.timing.receiveWait = 1s;
+        settings.timing.gateWait = 10s;
+        settings.ports = {FreeTcpPort(), 0, 0};
+        settings.notifier = &notes;
+        settings.observer = &sweeps;
+        simOptions.pcAddress = kPc;
+        simOptions.ports.listen = settings.ports.listen;
+        simOptions.ports.console = 0;
+        simOptions.reconnectDelay = 50ms;
+        console.historyRecords = 10;
+        console.recordInterval = 1h;
+        settings.linkedMac = console.mac;
+        simOptions.consoles = sim::SimulatorOptions::Numbered(1, console);
+        sim.emplace(simOptions);
+        std::string error;
+        ASSERT_TRUE(sim->Start(&error)) << error;
+        settings.ports.console = sim->DiscoveryPort();
+        session.emplace(data, settings);
+        session->LinkStartThread();
+        ASSERT_TRUE(WaitFor([&] { return sweeps.done > 0; }, 60s));
+    }
+    void TearDown() override {
+        session.reset();
+        if (sim) sim->Stop();
+        EXPECT_TRUE(notes.texts().empty());
+    }
+    // Waits for a sweep that began after now.
+    void NextSweep() {
+        const int seen = sweeps.done;
+        ASSERT_TRUE(WaitFor([&] { return sweeps.done > seen + 1; }, 60s));
+    }
+    template <class Block>
+    Block Read(std::size_t index) {
+        return *Block::Decode(data.Block(index));
+    }
+
+    testing::TempDir dir;
+    testing::RecordingNotifier notes;
+    Sweeps sweeps;
+    StationData data;
+    SessionSettings settings;
+    sim::SimulatorOptions simOptions;
+    sim::ConsoleOptions console;
+    std::optional<sim::ConsoleSimulator> sim;
+    std::optional<StationSession> session;
+};
+
+TEST_F(SettingsEndToEnd, SetupSaveReachesTheConsoleAndComesBackWithTheNextSweep) {
+    SetupForm form("rtupdate.wunderground.com");
+    TimeZoneTable zones;
+    form.Open({Read<DateTimeBlock>(kDateTimeIndex), Read<BacklightBlock>(kBacklightIndex),
+               Read<PositionBlock>(kPositionIndex), Read<UploadBlock>(kUploadIndex),
+               Read<SetupBlock>(kSetupIndex)},
+              zones);
+    SetupFields& f = form.fields();
+    f.timeZone = 72;
+    f.timeServer = "ntp.example.org";
+    f.southern = 1;
+    f.latitude = "33.8688";
+    f.western = 1;
+    f.longitude = "70.6693";
+    f.stationId = "IBERLIN42";
+    f.pressureUnit = 1;  // inHg
+    f.windUnit = 3;      // mph
+    f.timeInterval = "5";
+    const auto save = std::get<SetupSave>(form.Save());
+    ASSERT_TRUE(WriteSetup(*session, save.payload));
+    NextSweep();
+    const auto dt = Read<DateTimeBlock>(kDateTimeIndex);
+    EXPECT_EQ(dt.timeZoneIndex, 72);
+    EXPECT_EQ(dt.timeZoneOffset, 5.75f);
+    EXPECT_EQ(dt.timeServer, "ntp.example.org");
+    EXPECT_NE(dt.year, 0xFFFF);  // the console keeps its own clock
+    const auto pos = Read<PositionBlock>(kPositionIndex);
+    EXPECT_EQ(pos.latitude, -33.8688f);
+    EXPECT_EQ(pos.longitude, -70.6693f);
+    EXPECT_EQ(Read<UploadBlock>(kUploadIndex).stationId, "IBERLIN42");
+    const auto setup = Read<SetupBlock>(kSetupIndex);
+    EXPECT_EQ(setup.pressureUnit, 1);
+    EXPECT_EQ(setup.windUnit, 3);
+    EXPECT_EQ(setup.timeInterval, 5);
+    // The readings now come in the new units: a pressure in inHg.
+    const auto live = LiveRecord::Decode(data.Block(kLiveIndex));
+    ASSERT_TRUE(live.has_value());
+    EXPECT_LT(live->absolutePressure, 40.0f);
+    // Opening again shows the southern, western position as it was saved.
+    form.Open(
+        {dt, Read<BacklightBlock>(kBacklightIndex), pos, Read<UploadBlock>(kUploadIndex), setup},
+        zones);
+    EXPECT_EQ(form.fields().latitude, "33.8688");
+    EXPECT_EQ(form.fields().southern, 1);
+    EXPECT_EQ(form.fields().western, 1);
+}
+
+TEST_F(SettingsEndToEnd, AlarmSaveReachesTheConsoleAndComesBackWithTheNextSweep) {
+    AlarmForm form;
+    form.Open(Read<AlarmBlock>(kAlarmIndex), Read<SetupBlock>(kSetupIndex));
+    form.fields().texts[kIndoorTemperatureHighEdit] = "31.5";
+    form.fields().texts[kOutdoorHumidityLowEdit] = "--";
+    form.fields().texts[kRainRateEdit] = "--.-";
+    form.SelectAllClicked(true);
+    const auto block = std::get<AlarmBlock>(form.Save());
+    ASSERT_TRUE(WriteAlarm(*session, block.Encode()));
+    NextSweep();
+    const auto back = Read<AlarmBlock>(kAlarmIndex);
+    EXPECT_EQ(back, block);
+    EXPECT_EQ(back.indoorTemperatureHigh, 31.5f);
+    EXPECT_EQ(back.outdoorHumidityLow, kEmptyHumidity);
+    EXPECT_EQ(back.rainRateLimit, kEmptyRain);
+    EXPECT_EQ(back.alarmEnabled[kAlarmDailyRain], 1);
+}
+
+TEST_F(SettingsEndToEnd, CalibrationSaveReachesTheConsoleAndComesBackWithTheNextSweep) {
+    CalibrationForm form;
+    form.Open(Read<CalibrationBlock>(kCalibrationIndex), Read<SetupBlock>(kSetupIndex));
+    form.texts()[kCalLightFactor] = "150";
+    form.texts()[kCalUvGain] = "0.05";
+    form.texts()[kCalRainGain] = "4.5";
+    const auto block = std::get<CalibrationBlock>(form.Save());
+    ASSERT_TRUE(WriteCalibration(*session, block.Encode()));
+    NextSweep();
+    const auto back = Read<CalibrationBlock>(kCalibrationIndex);
+    EXPECT_EQ(back.luxPerWm2, 150.0f);
+    EXPECT_EQ(back.uvGain, 0.05f);
+    EXPECT_EQ(back.rainGain, 4.5f);
+}
+
+}  // namespace
+}  // namespace calvessa

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# install_tree_test.sh BUILD_DIR PREFIX VERSION
+set -euo pipefail
+build=$1
+prefix=$2
+version=$3
+fail() { echo "install tree: $*" >&2; exit 1; }
+
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+expected=(
+  bin/calvessa
+  bin/calvessa-simulator
+  share/calvessa/QW8100.db
+  share/calvessa/QW8100.ini
+  share/applications/Calvessa.AppID.NoVersion.desktop
+  share/icons/hicolor/scalable/apps/calvessa.svg
+)
+# The time-zone table ships once the build makes it.
+[ -f "$build/bin/TimeZone.dat" ] && expected+=(share/calvessa/TimeZone.dat)
+for f in "${expected[@]}"; do
+  [ -e "$prefix/$f" ] || fail "missing $f"
+done
+for f in bin/calvessa bin/calvessa-simulator; do
+  [ -x "$prefix/$f" ] || fail "$f is not executable"
+done
+# Build tools stay out of the installed tree.
+[ ! -e "$prefix/bin/make_database" ] || fail "make_database was installed"
+
+desktop="$prefix/share/applications/Calvessa.AppID.NoVersion.desktop"
+grep -qx 'Exec=calvessa' "$desktop" || fail "the desktop entry does not start calvessa"
+grep -qx 'Icon=calvessa' "$desktop" || fail "the desktop entry does not name the installed icon"
+
+[ "$("$prefix/bin/calvessa" --version)" = "calvessa $version" ] ||
+  fail "--version does not say $version"
+
+# The installed program fills an empty data folder from <prefix>/share/calvessa. It opens
+# the link's ports, so only inside a network namespace of its own.
+if unshare -rn true 2>/dev/null; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -m 700 "$work/runtime"
+  XDG_RUNTIME_DIR="$work/runtime" unshare -rn bash -c '
+    ip link set lo up 2>/dev/null || ifconfig lo up 2>/dev/null || exit 3
+    "$0" --headless --local-ip 127.0.0.1 --data-dir "$1" >"$2" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      [ -s "$1/QW8100.db" ] && grep -q "^data folder:" "$2" && break
+      kill -0 $pid 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -INT $pid 2>/dev/null
+    wait $pid' "$prefix/bin/calvessa" "$work/data" "$work/log" ||
+    { cat "$work/log" >&2; fail "the installed program did not run headless"; }
+  # The database may already be opened (and so changed) by the link; the ini is not.
+  cmp -s "$prefix/share/calvessa/QW8100.ini" "$work/data/QW8100.ini" &&
+    [ "$(head -c 15 "$work/data/QW8100.db")" = "SQLite format 3" ] ||
+    { cat "$work/log" >&2; fail "the installed program did not fill the data folder"; }
+fi
+echo "install tree: ok"

@@ -1,0 +1,309 @@
+// The three settings dialogs over a link that holds a simulated console's blocks.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <optional>
+
+#include "app/ui/translation.h"
+#include "console_simulator/console_state.h"
+#include "settings/ui/alarm_dialog.h"
+#include "settings/ui/calibration_dialog.h"
+#include "settings/ui/setup_dialog.h"
+#include "support/recording_notifier.h"
+#include "widget_test_support.h"
+
+namespace calvessa {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgramDir = CALVESSA_PROGRAM_DIR;
+
+// The blocks of a simulated console, and a record of every write.
+class SimulatedSettingsLink final : public SettingsLink {
+  public:
+    explicit SimulatedSettingsLink(const fs::path& folder)
+        : console_(sim::ConsoleOptions{}, sim::LocalNowMs()), folder_(folder) {
+        fs::copy_file(kProgramDir / "QW8100.db", folder / "QW8100.db");
+        Refresh();
+    }
+    // A sweep: the console's blocks into the store.
+    void Refresh() {
+        for (std::size_t i = 0; i < kBlockCount; ++i) {
+            const auto bytes = console_.ReadBlock(kBlockItems[i].name);
+            if (bytes) (void)data_.ApplyBlock(i, *bytes);
+        }
+    }
+
+    StationSnapshot Snapshot() override { return data_.Snapshot(); }
+    std::string LinkedMac() override { return linkedMac; }
+    std::string CurrentDeviceId() override { return "00:11:22:33:44:55"; }
+    fs::path DatabasePath() override { return folder_ / "QW8100.db"; }
+    fs::path TimeZonePath() override { return timeZonePath; }
+    void LoadDeviceNames() override { ++nameLoads; }
+    Notifier& Notices() override { return notes; }
+    bool WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& p) override {
+        return Write("SETUP", p);
+    }
+    bool WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& p) override {
+        return Write("ALARM", p);
+    }
+    bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& p) override {
+        return Write("CALIBRATION", p);
+    }
+
+    std::string linkedMac = "00:11:22:33:44:55";
+    fs::path timeZonePath = kProgramDir / "TimeZone.dat";
+    bool confirms = true;
+    int nameLoads = 0;
+    std::vector<std::string> writes;
+    testing::RecordingNotifier notes;
+    sim::ConsoleState console_;
+
+  private:
+    template <std::size_t N>
+    bool Write(const char* item, const std::array<std::uint8_t, N>& payload) {
+        writes.push_back(item);
+        if (!confirms) return false;
+        return console_.ApplyWrite(item, payload);
+    }
+    StationData data_;
+    fs::path folder_;
+};
+
+class SettingsDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(translation.Install("English"));
+    }
+    // Jobs run at once, so a test sees their effect when Save returns.
+    StartWork inline_ = [](std::function<void()> job) { job(); };
+    QTemporaryDir folder;
+    ShellTranslation translation;
+    SimulatedSettingsLink link{fs::path(folder.path().toStdString())};
+};
+
+// Clicks `button` and answers the message box it opens; its text, or nothing.
+std::optional<QString> ClickAndReadBox(QPushButton* button) {
+    std::optional<QString> text;
+    testing::OnNextModal([&](QDialog& box) {
+        if (auto* m = qobject_cast<QMessageBox*>(&box)) text = m->text();
+        box.accept();
+    });
+    button->click();
+    // A box that never came leaves the timer behind; it stops with the next one.
+    return text;
+}
+
+template <class T>
+T* Child(QWidget& w, const char* name) {
+    T* child = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+TEST_F(SettingsDialogTest, SetupSavedUnchangedWritesBackTheConsolesSettings) {
+    CSetup dialog(link, inline_);
+    dialog.show();
+    auto* save = Child<QPushButton>(dialog, "saveButton");
+    ASSERT_TRUE(save->isEnabled());
+    save->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(link.writes, std::vector<std::string>{"SETUP"});
+    const auto before = link.Snapshot();
+    link.Refresh();
+    const auto after = link.Snapshot();
+    for (std::size_t i : {kBacklightIndex, kPositionIndex, kUploadIndex, kSetupIndex})
+        EXPECT_TRUE(std::ranges::equal(before.Block(i), after.Block(i))) << i;
+    EXPECT_TRUE(link.notes.texts().empty());  // a confirmed write says nothing
+}
+
+TEST_F(SettingsDialogTest, SaveIsDisabledWithoutAChosenConsole) {
+    link.linkedMac.clear();
+    CSetup setup(link, inline_);
+    CAlarm alarm(link, inline_);
+    CCalibration calibration(link, inline_);
+    for (QDialog* d : std::initializer_list<QDialog*>{&setup, &alarm, &calibration}) {
+        d->show();
+        EXPECT_FALSE(Child<QPushButton>(*d, "saveButton")->isEnabled());
+        d->hide();
+    }
+}
+
+TEST_F(SettingsDialogTest, SetupOutOfRangeLatitudeKeepsTheDialogOpenAndSendsNothing) {
+    CSetup dialog(link, inline_);
+    dialog.show();
+    Child<QLineEdit>(dialog, "latitudeEdit")->setText(QStringLiteral("91"));
+    const auto text = ClickAndReadBox(Child<QPushButton>(dialog, "saveButton"));
+    EXPECT_EQ(text, QStringLiteral("Latitude ranges from 0.0000~90.0000"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(link.writes.empty());
+}
+
+TEST_F(SettingsDialogTest, SetupCutsLongTextsInTheEditBeforeSaving) {
+    CSetup dialog(link, inline_);
+    dialog.show();
+    auto* server = Child<QLineEdit>(dialog, "timeServerEdit");
+    server->setText(QString(40, QLatin1Char('x')));
+    EXPECT_EQ(server->text().size(), 31);
+    auto* id = Child<QLineEdit>(dialog, "stationIdEdit");
+    id->setText(QString::fromUtf8("\xF0\x9F\x98\x80").repeated(20));  // 40 UTF-16 units
+    EXPECT_EQ(id->text().size(), 30);                                 // a 16th pair would need 32
+    auto* name = Child<QLineEdit>(dialog, "deviceNameEdit");
+    name->setText(QString::fromUtf8("\xD7\xA9").repeated(25));  // Hebrew, any script
+    EXPECT_EQ(name->text().size(), 19);
+}
+
+TEST_F(SettingsDialogTest, DaylightBoxShowsOnlyForZonesThatObserveIt) {
+    CSetup dialog(link, inline_);
+    dialog.show();
+    auto* zones = Child<QComboBox>(dialog, "timeZoneList");
+    auto* box = Child<QCheckBox>(dialog, "daylightSavingCheck");
+    zones->setCurrentIndex(3);  // Alaska
+    EXPECT_TRUE(box->isVisible());
+    zones->setCurrentIndex(2);  // Hawaii
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(zones->count(), 104);
+    EXPECT_EQ(zones->itemText(67), QStringLiteral("(GMT + 04: 00)in Kabul."));
+}
+
+TEST_F(SettingsDialogTest, SetupRenamesTheDeviceAndReloadsTheNames) {
+    RecordsDatabase db;
+    ASSERT_GE(db.Open(link.DatabasePath()), 0);
+    ASSERT_TRUE(db.SaveDownloadProgress(link.CurrentDeviceId(), {1, 1}, "Old"));
+    CSetup dialog(link, inline_);
+    dialog.show();
+    auto* name = Child<QLineEdit>(dialog, "deviceNameEdit");
+    EXPECT_EQ(name->text(), QStringLiteral("Old"));
+    name->setText(QStringLiteral("Garden"));
+    Child<QPushButton>(dialog, "saveButton")->click();
+    EXPECT_EQ(link.nameLoads, 1);
+    dialog.show();
+    EXPECT_EQ(name->text(), QStringLiteral("Garden"));
+}
+
+TEST_F(SettingsDialogTest, AlarmRefusesATextThatIsNoNumberWithItsRangeMessage) {
+    CAlarm dialog(link, inline_);
+    dialog.show();
+    Child<QLineEdit>(dialog, "highEdit0")->setText(QStringLiteral("abc"));
+    const auto text = ClickAndReadBox(Child<QPushButton>(dialog, "saveButton"));
+    EXPECT_EQ(text, QStringLiteral("Indoor temperature  Range of values: -40 to 60"));
+    EXPECT_TRUE(link.writes.empty());
+}
+
+TEST_F(SettingsDialogTest, AlarmSelectAllSetsOnlyTheRightBlock) {
+    CAlarm dialog(link, inline_);
+    dialog.show();
+    Child<QCheckBox>(dialog, "selectAllHeader")->click();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(
+            Child<QCheckBox>(dialog, ("rightCheck" + std::to_string(i)).c_str())->isChecked());
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(
+            Child<QCheckBox>(dialog, ("highCheck" + std::to_string(i)).c_str())->isChecked());
+        EXPECT_FALSE(
+            Child<QCheckBox>(dialog, ("lowCheck" + std::to_string(i)).c_str())->isChecked());
+    }
+    Child<QPushButton>(dialog, "saveButton")->click();
+    link.Refresh();
+    const auto alarm = *AlarmBlock::Decode(link.Snapshot().Block(kAlarmIndex));
+    EXPECT_EQ(alarm.alarmEnabled[kAlarmClock], 1);
+    EXPECT_EQ(alarm.alarmEnabled[kAlarmIndoorTemperatureHigh], 0);
+}
+
+TEST_F(SettingsDialogTest, CalibrationShowsTheConsolesFactorsAndWritesThem) {
+    CCalibration dialog(link, inline_);
+    dialog.show();
+    auto* light = Child<QLineEdit>(dialog, "valueEdit7");
+    EXPECT_EQ(Child<QLabel>(dialog, "nameLabel7")->text(), QStringLiteral("1w/m2="));
+    light->setText(QStringLiteral("150"));
+    Child<QLineEdit>(dialog, "valueEdit9")->setText(QStringLiteral("2.5"));
+    Child<QPushButton>(dialog, "saveButton")->click();
+    ASSERT_EQ(link.writes, std::vector<std::string>{"CALIBRATION"});
+    link.Refresh();
+    const auto c = *CalibrationBlock::Decode(link.Snapshot().Block(kCalibrationIndex));
+    EXPECT_EQ(c.luxPerWm2, 150.0f);
+    EXPECT_EQ(c.uvGain, 2.5f);
+}
+
+TEST_F(SettingsDialogTest, AnUnconfirmedWriteIsReportedOnce) {
+    link.confirms = false;
+    CCalibration dialog(link, inline_);
+    dialog.show();
+    Child<QPushButton>(dialog, "saveButton")->click();
+    EXPECT_EQ(link.notes.texts().size(), 1u);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);  // the dialog closed at once all the same
+}
+
+TEST_F(SettingsDialogTest, WithoutTheTimeZoneFileSetupShowsNothingAndSavesNothing) {
+    link.timeZonePath = link.DatabasePath().parent_path() / "missing.dat";
+    CSetup dialog(link, inline_);
+    dialog.show();
+    EXPECT_EQ(Child<QComboBox>(dialog, "timeZoneList")->count(), 0);
+    const auto text = ClickAndReadBox(Child<QPushButton>(dialog, "saveButton"));
+    EXPECT_TRUE(text.has_value());
+    EXPECT_TRUE(link.writes.empty());
+}
+
+// Every caption, in every language, fits its control, and every dialog fits a small
+// screen. With CALVESSA_SCREENSHOT_DIR set, each dialog is also saved as a picture.
+class SettingsDialogLanguage : public ::testing::TestWithParam<const char*> {};
+
+void ExpectFits(QDialog& dialog, const char* language) {
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_LE(dialog.width(), 1280) << dialog.objectName().toStdString() << " " << language;
+    EXPECT_LE(dialog.height(), 720) << dialog.objectName().toStdString() << " " << language;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (auto* list = qobject_cast<QComboBox*>(w)) {
+            EXPECT_GE(list->width(), list->sizeHint().width())
+                << w->objectName().toStdString() << " " << language;
+        }
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
+            EXPECT_GE(w->width(), w->minimumSizeHint().width())
+                << w->objectName().toStdString() << " " << language;
+        }
+    }
+    const QByteArray dir = qgetenv("CALVESSA_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        dialog.grab().save(QDir(QString::fromLocal8Bit(dir))
+                               .filePath(dialog.objectName() + QLatin1Char('_') +
+                                         QString::fromLatin1(language) + QStringLiteral(".png")));
+    }
+    dialog.hide();
+}
+
+TEST_P(SettingsDialogLanguage, EveryDialogFits) {
+    QTemporaryDir folder;
+    ShellTranslation translation;
+    ASSERT_TRUE(translation.Install(GetParam()));
+    SimulatedSettingsLink link{fs::path(folder.path().toStdString())};
+    RecordsDatabase db;
+    ASSERT_GE(db.Open(link.DatabasePath()), 0);
+    ASSERT_TRUE(db.SaveDownloadProgress(link.CurrentDeviceId(), {1, 1}, "Garden"));
+    StartWork none = [](std::function<void()>) {};
+    CSetup setup(link, none);
+    CAlarm alarm(link, none);
+    CCalibration calibration(link, none);
+    ExpectFits(setup, GetParam());
+    ExpectFits(alarm, GetParam());
+    ExpectFits(calibration, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, SettingsDialogLanguage,
+                         ::testing::Values("English", "Chinese", "Danish", "Dutch", "French",
+                                           "German", "Italian", "Spanish"));
+
+}  // namespace
+}  // namespace calvessa
