@@ -4,10 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <bit>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace calvessa {
@@ -99,6 +104,88 @@ void AppendUnit(std::string& out, std::uint32_t unit) {
     out.push_back(static_cast<char>(unit >> 8));
 }
 
+constexpr std::size_t kUnits = kBufferBytes / 2;
+
+// Two buffers of UTF-16 units and a thread that writes each one handed to it, so that
+// the next is filled while the disk takes the last.
+class BufferWriter {
+  public:
+    explicit BufferWriter(AtomicFile& file) : file_(file) {
+        for (auto& b : buffers_) b.resize(kUnits + kHistoryLineMax);
+        free_ = &buffers_[0];
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~BufferWriter() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    BufferWriter(const BufferWriter&) = delete;
+    BufferWriter& operator=(const BufferWriter&) = delete;
+
+    std::vector<char16_t>* Free() {
+        std::vector<char16_t>* b = free_;
+        free_ = nullptr;
+        return b;
+    }
+    // Queues `full` for writing; returns the other buffer once it is written, ready to
+    // fill (its size restored), or nothing after a failed write.
+    std::vector<char16_t>* Hand(std::vector<char16_t>* full) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return pending_ == nullptr || failed_; });
+        if (failed_) return nullptr;
+        pending_ = full;
+        wake_.notify_all();
+        std::vector<char16_t>* other = full == &buffers_[0] ? &buffers_[1] : &buffers_[0];
+        // The other buffer is not pending, so it is free once the thread is not on it.
+        wake_.wait(lock, [&] { return writing_ != other || failed_; });
+        if (failed_) return nullptr;
+        other->resize(kUnits + kHistoryLineMax);
+        return other;
+    }
+    // Waits for the last buffer; false when any write failed.
+    bool Finish() {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock,
+                   [this] { return (pending_ == nullptr && writing_ == nullptr) || failed_; });
+        return !failed_;
+    }
+
+  private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return pending_ != nullptr || done_; });
+            if (pending_ == nullptr) return;
+            writing_ = std::exchange(pending_, nullptr);
+            wake_.notify_all();
+            lock.unlock();
+            const bool ok =
+                file_.Write(std::string_view(reinterpret_cast<const char*>(writing_->data()),
+                                             writing_->size() * sizeof(char16_t)));
+            lock.lock();
+            writing_ = nullptr;
+            if (!ok) failed_ = true;
+            wake_.notify_all();
+            if (failed_) return;
+        }
+    }
+
+    AtomicFile& file_;
+    std::array<std::vector<char16_t>, 2> buffers_;
+    std::vector<char16_t>* free_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<char16_t>* pending_ = nullptr;
+    std::vector<char16_t>* writing_ = nullptr;
+    bool failed_ = false;
+    bool done_ = false;
+    std::thread thread_;
+};
+
 constexpr std::string_view kTab{"\t\0", 2};
 constexpr std::string_view kLineEnd{"\r\0\n\0", 4};
 
@@ -156,26 +243,28 @@ ExportResult WriteHistoryCsv(const std::filesystem::path& target,
     }
     buffer.append(kLineEnd);
 
-    // The rows' cell texts go straight into a fixed buffer of UTF-16 units, which are
-    // little-endian bytes on this machine's byte order.
+    // The rows' cell texts go straight into buffers of UTF-16 units, which are
+    // little-endian bytes on this machine's byte order. A writer thread writes one
+    // buffer while the next is filled.
     static_assert(std::endian::native == std::endian::little, "the export writes native units");
-    constexpr std::size_t kUnits = kBufferBytes / 2;
-    std::vector<char16_t> wide(kUnits + kHistoryLineMax);
+    if (!file.Write(buffer)) return {false, file.reason()};
+    BufferWriter writer(file);
+    std::vector<char16_t>* wide = writer.Free();
     std::size_t used = 0;
     const auto flush = [&] {
-        const bool ok = file.Write(
-            std::string_view(reinterpret_cast<const char*>(wide.data()), used * sizeof(char16_t)));
+        wide->resize(used);
+        wide = writer.Hand(wide);
         used = 0;
-        return ok;
+        return wide != nullptr;
     };
-    if (!file.Write(buffer)) return {false, file.reason()};
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const char16_t* end = WriteHistoryLineUtf16(rows[r], wide.data() + used);
-        used = static_cast<std::size_t>(end - wide.data());
+        const char16_t* end = WriteHistoryLineUtf16(rows[r], wide->data() + used);
+        used = static_cast<std::size_t>(end - wide->data());
         if (used >= kUnits && !flush()) return {false, file.reason()};
         if (progress && (r + 1) % kProgressEvery == 0) progress(r + 1);
     }
-    if (!flush() || !file.Commit()) return {false, file.reason()};
+    if (!flush() || !writer.Finish()) return {false, file.reason()};
+    if (!file.Commit()) return {false, file.reason()};
     if (progress) progress(rows.size());
     return {true, {}};
 }
