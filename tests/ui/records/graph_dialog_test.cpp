@@ -11,7 +11,6 @@
 #include "history_ui_fixture.h"
 #include "records/ui/chart_adapter.h"
 #include "records/ui/graph_dialog.h"
-#include "ui_graph_dialog.h"
 
 namespace calvessa::testing {
 namespace {

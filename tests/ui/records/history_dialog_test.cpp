@@ -14,10 +14,17 @@
 #include "records/history_rows.h"
 #include "records/ui/history_dialog.h"
 #include "records/ui/history_model.h"
-#include "ui_history_dialog.h"
 
 namespace calvessa::testing {
 namespace {
+
+// A widget of the dialog's form by its name.
+template <class W>
+W* Child(QWidget& dialog, const char* name) {
+    W* w = dialog.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
 
 class HistoryDialogTest : public HistoryUiTest {
   protected:
@@ -38,17 +45,17 @@ TEST_F(HistoryDialogTest, OpensOnTheLastDayAndTheConnectedConsole) {
     CHistory dialog(context);
     EXPECT_LE(std::abs(dialog.Start().secsTo(before.addSecs(-86400))), 2);
     EXPECT_LE(std::abs(dialog.End().secsTo(before)), 2);
-    EXPECT_EQ(dialog.ui().deviceList->currentText(), QStringLiteral("Garden"));
-    EXPECT_EQ(dialog.ui().deviceList->count(), 2);
+    EXPECT_EQ(Child<QComboBox>(dialog, "deviceList")->currentText(), QStringLiteral("Garden"));
+    EXPECT_EQ(Child<QComboBox>(dialog, "deviceList")->count(), 2);
     EXPECT_EQ(dialog.model().columnCount(), 21);
-    EXPECT_EQ(dialog.ui().table->columnWidth(1), 168);
-    EXPECT_TRUE(dialog.ui().table->horizontalHeader()->sectionsMovable());
+    EXPECT_EQ(Child<QTableView>(dialog, "table")->columnWidth(1), 168);
+    EXPECT_TRUE(Child<QTableView>(dialog, "table")->horizontalHeader()->sectionsMovable());
 }
 
 TEST_F(HistoryDialogTest, WithoutAConnectedConsoleTheFirstNameIsSelected) {
     context.connected = false;
     CHistory dialog(context);
-    EXPECT_EQ(dialog.ui().deviceList->currentText(), QStringLiteral("Garden"));
+    EXPECT_EQ(Child<QComboBox>(dialog, "deviceList")->currentText(), QStringLiteral("Garden"));
 }
 
 TEST_F(HistoryDialogTest, LoadsTheRangeIntoTheTableWithTheCellTextsOfTheRows) {
@@ -62,8 +69,9 @@ TEST_F(HistoryDialogTest, LoadsTheRangeIntoTheTableWithTheCellTextsOfTheRows) {
     EXPECT_EQ(Cell(dialog, 3, 2), QStringLiteral("20.3"));
     EXPECT_EQ(Cell(dialog, 0, 19), QStringLiteral("--"));
     EXPECT_EQ(Cell(dialog, 0, 11), QStringLiteral("1013.2"));
-    EXPECT_EQ(dialog.ui().statusText->text(), QStringLiteral("Organization of data is completed."));
-    EXPECT_TRUE(dialog.ui().updateButton->isEnabled());
+    EXPECT_EQ(Child<QLabel>(dialog, "statusText")->text(),
+              QStringLiteral("Organization of data is completed."));
+    EXPECT_TRUE(Child<QPushButton>(dialog, "updateButton")->isEnabled());
     // A row the array does not hold has no text.
     EXPECT_FALSE(dialog.model().data(dialog.model().index(10, 0), Qt::DisplayRole).isValid());
 }
@@ -89,7 +97,7 @@ TEST_F(HistoryDialogTest, ClosingDuringALongLoadCancelsItWithoutACrash) {
     QSignalSpy finished(dialog.get(), &CHistory::loadFinished);
     dialog->OnUpdate();
     EXPECT_TRUE(dialog->loading());
-    EXPECT_FALSE(dialog->ui().updateButton->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*dialog, "updateButton")->isEnabled());
     QApplication::processEvents();  // the GUI thread stays free while the rows load
     QElapsedTimer closing;
     closing.start();
@@ -145,7 +153,8 @@ TEST_F(HistoryDialogTest, ClearRemovesTheConsolesRowsAndEmptiesTheTable) {
     dialog.OnClear();
     EXPECT_EQ(dialog.model().rowCount(), 0);
     EXPECT_EQ(forgotten, "AA:BB:CC:DD:EE:FF");
-    EXPECT_EQ(dialog.ui().deviceList->findText(QStringLiteral("Garden")), 0);  // still listed
+    EXPECT_EQ(Child<QComboBox>(dialog, "deviceList")->findText(QStringLiteral("Garden")),
+              0);  // still listed
     Load(dialog);
     EXPECT_EQ(dialog.model().rowCount(), 0);
 }
