@@ -35,7 +35,8 @@ constexpr int kRounds = 7;
 constexpr const char* kMac = "02:00:00:00:00:01";
 // The pragmas of the download's connection (RecordsDatabase::Open, HoldCheckpoints).
 constexpr const char* kPragmas =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0";
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; "
+    "PRAGMA journal_size_limit = 67108864";
 
 using Clock = std::chrono::steady_clock;
 

@@ -19,8 +19,9 @@ namespace calvessa::bench {
 // One prepared one-row statement through the program's thin SQLite layer. Row i gets the
 // TIME text `timeOf(i)`, which must stay alive until the next row is bound.
 template <class TimeOf>
-bool InsertPlainly(sql::Connection& c, std::string_view ip, std::span<const HistoryRecord> rows,
-                   TimeOf&& timeOf, std::size_t rowsPerTransaction) {
+bool InsertPlainly(sql::Connection& c, std::string_view deviceId,
+                   std::span<const HistoryRecord> rows, TimeOf&& timeOf,
+                   std::size_t rowsPerTransaction) {
     auto st = c.Prepare(
         "INSERT INTO Records (IP, TIME, IN_TEMP, IN_HUMI, OUT_TEMP, OUT_HUMI, WIND_SPEED, "
         "GUST_SPEED, DEW_POINT, WIND_CHILL, WIND_DIR, ABS_BARO, REL_BARO, RAIN_RATE, "
@@ -28,7 +29,7 @@ bool InsertPlainly(sql::Connection& c, std::string_view ip, std::span<const Hist
         "?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, "
         "?21)");
     if (!st) return false;
-    (void)st->BindText(1, ip);  // the same console for every row
+    (void)st->BindText(1, deviceId);  // the same console for every row
     bool ok = true;
     for (std::size_t i = 0; i < rows.size() && ok; ++i) {
         if (i % rowsPerTransaction == 0 && !c.Execute("BEGIN")) return false;
@@ -50,10 +51,11 @@ bool InsertPlainly(sql::Connection& c, std::string_view ip, std::span<const Hist
 
 // The C API alone: `perStatement` rows a statement, the tail one by one, ready-made TIME
 // texts, a commit every `rowsPerTransaction` rows (a multiple of `perStatement`).
-inline bool InsertRawMultiRow(sqlite3* db, const char* ip, std::span<const HistoryRecord> rows,
+inline bool InsertRawMultiRow(sqlite3* db, const char* deviceId,
+                              std::span<const HistoryRecord> rows,
                               const std::vector<std::string>& times, int perStatement,
                               std::size_t rowsPerTransaction) {
-    auto prepare = [db, ip](int n) {
+    auto prepare = [db, deviceId](int n) {
         std::string text =
             "INSERT INTO Records (IP, TIME, IN_TEMP, IN_HUMI, OUT_TEMP, OUT_HUMI, WIND_SPEED, "
             "GUST_SPEED, DEW_POINT, WIND_CHILL, WIND_DIR, ABS_BARO, REL_BARO, RAIN_RATE, "
@@ -65,7 +67,7 @@ inline bool InsertRawMultiRow(sqlite3* db, const char* ip, std::span<const Histo
         }
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v3(db, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-        if (s) sqlite3_bind_text(s, 1, ip, -1, SQLITE_STATIC);
+        if (s) sqlite3_bind_text(s, 1, deviceId, -1, SQLITE_STATIC);
         return s;
     };
     sqlite3_stmt* many = prepare(perStatement);

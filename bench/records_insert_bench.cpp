@@ -108,7 +108,7 @@ void OneRowLoop(benchmark::State& state, int round) {
         sql::Connection c;
         if (!c.Open(s.folder.FreshDatabase("plain.db"), sql::OpenMode::ExistingFile) ||
             !c.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
-                       "PRAGMA wal_autocheckpoint = 0")) {
+                       "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864")) {
             state.SkipWithError("no database");
             return;
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the build, the tests, the program and its Debian
-# package (CPack needs `file` to find the libraries' packages) need,
+# package (CPack needs `file` to find the libraries' packages; the time-zone file is made
+# from `tzdata`) need,
 # only those that are missing. As root it installs them; otherwise it prints the one
 # command to run.
 set -euo pipefail
@@ -13,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-wqy-microhei xvfb xauth locales imagemagick iproute2
   file
+  tzdata
 )
 
 missing=()

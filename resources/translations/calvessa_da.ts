@@ -1255,6 +1255,10 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>Konsollen kunne ikke skiftes: forbindelsen var optaget. Prøv igen.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Programmet kunne ikke startes igen på det nye sprog. Start det selv.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Opsætning</translation>

@@ -1255,6 +1255,10 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>Die Konsole konnte nicht gewechselt werden: die Verbindung blieb belegt. Bitte erneut versuchen.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Das Programm konnte nicht in der neuen Sprache neu gestartet werden. Bitte starten Sie es selbst.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Einstellungen</translation>

@@ -1255,6 +1255,10 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>The console could not be changed: the link stayed busy. Please try again.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>The program could not be started again in the new language. Please start it yourself.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Setup</translation>

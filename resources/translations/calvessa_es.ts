@@ -1255,6 +1255,10 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>No se pudo cambiar la consola: el enlace siguió ocupado. Vuelva a intentarlo.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>No se pudo reiniciar el programa en el nuevo idioma. Inícielo usted mismo.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Configuración</translation>

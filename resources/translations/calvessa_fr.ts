@@ -1255,6 +1255,10 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>La console n'a pas pu être changée : la liaison est restée occupée. Veuillez réessayer.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Le programme n'a pas pu redémarrer dans la nouvelle langue. Veuillez le lancer vous-même.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Configuration</translation>

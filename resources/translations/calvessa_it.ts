@@ -765,7 +765,7 @@
     </message>
     <message id="IDS_302">
         <source>Not Connected. Check WiFi connection.</source>
-        <translation>Non connesso. Controllare la connessione WiFi.</translation>
+        <translation>Non connesso. Controllare il WiFi.</translation>
     </message>
     <message id="IDD_310">
         <source>Setup</source>
@@ -1254,6 +1254,10 @@
     <message id="IDS_9209">
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>Impossibile cambiare console: il collegamento è rimasto occupato. Riprovare.</translation>
+    </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Impossibile riavviare il programma nella nuova lingua. Avviarlo manualmente.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>

@@ -1255,6 +1255,10 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>De console kon niet worden gewisseld: de verbinding bleef bezet. Probeer het opnieuw.</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Het programma kon niet opnieuw worden gestart in de nieuwe taal. Start het zelf.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Instellingen</translation>

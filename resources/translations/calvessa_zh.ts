@@ -1255,6 +1255,10 @@
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>无法更改设备：连接一直忙碌。请重试。</translation>
     </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>无法以新语言重新启动程序。请手动启动。</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>设置</translation>

@@ -8,8 +8,10 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 
@@ -41,12 +43,43 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& data) {
     return ok;
 }
 
+enum class FileState { Missing, Read, Unreadable };
+
+// The whole file, read by us rather than the parser: only a regular file is read, so a
+// folder or a device under the file's name is unreadable instead of a file of endless
+// length.
+FileState ReadWhole(const std::filesystem::path& path, std::string& data) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    struct stat info {};
+    FileState state = FileState::Read;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        state = FileState::Unreadable;
+    } else {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n == 0) break;
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                state = FileState::Unreadable;
+                break;
+            }
+            data.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    return state;
+}
+
 }  // namespace
 
 std::string ConfigFile::Read(std::string_view section, std::string_view key) const {
+    std::string data;
+    if (ReadWhole(path_, data) != FileState::Read) return {};
     CSimpleIniA ini;
     ini.SetUnicode(true);
-    if (ini.LoadFile(path_.c_str()) < 0) return {};
+    if (ini.LoadData(data) < 0) return {};
     const std::string s(section), k(key);
     const char* value = ini.GetValue(s.c_str(), k.c_str(), nullptr);
     return value ? std::string(value) : std::string();
@@ -62,8 +95,11 @@ bool ConfigFile::Write(std::string_view section, std::string_view key,
     CSimpleIniA ini;
     ini.SetUnicode(true);
     std::error_code ec;
-    if (std::filesystem::exists(path_, ec) && ini.LoadFile(path_.c_str()) < 0)
-        return false;  // unreadable: rewriting it would lose what it holds
+    std::string old;
+    const FileState state = ReadWhole(path_, old);
+    // Unreadable: rewriting it would lose what it holds.
+    if (state == FileState::Unreadable) return false;
+    if (state == FileState::Read && ini.LoadData(old) < 0) return false;
     const std::string s(section), k(key), v(value);
     if (ini.SetValue(s.c_str(), k.c_str(), v.c_str()) < 0) return false;
 

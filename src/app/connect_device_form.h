@@ -9,27 +9,19 @@
 #include <string_view>
 #include <vector>
 
+#include "link/device_entry.h"
+
 namespace calvessa {
-
-struct DiscoveredDevice {
-    std::string mac;   // the console's id
-    std::string name;  // its name from the device list, or empty when it has none
-};
-
-struct DeviceRow {
-    std::string mac;     // the console's id
-    std::string number;  // "1", "2", ...
-    std::string name;    // the device name, or the MAC text when it has none
-    bool checked = false;
-};
 
 class ConnectDeviceForm {
   public:
-    // Rebuilds the rows, ordered by MAC text; the linked console's row is ticked and
-    // selected.
-    void Open(std::vector<DiscoveredDevice> devices, std::string_view linkedMac);
+    // Rebuilds the rows, ordered by MAC text, each named by its device name or, when it
+    // has none, its MAC text; the linked console's row is ticked (`linked`) and selected.
+    void Open(std::vector<DeviceEntry> devices, std::string_view linkedMac);
 
-    const std::vector<DeviceRow>& rows() const { return rows_; }
+    const std::vector<DeviceEntry>& rows() const { return rows_; }
+    // The number shown in front of a row: "1", "2", ...
+    static std::string RowNumber(std::size_t row) { return std::to_string(row + 1); }
     std::optional<std::size_t> selectedRow() const { return selected_; }
 
     // The user set row `row`'s box to `checked`: it becomes the selected row and every
@@ -43,7 +35,7 @@ class ConnectDeviceForm {
     const std::string& savedDeviceId() const { return savedDeviceId_; }
 
   private:
-    std::vector<DeviceRow> rows_;
+    std::vector<DeviceEntry> rows_;
     std::optional<std::size_t> selected_;
     std::string savedDeviceId_;
 };

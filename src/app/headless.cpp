@@ -1,6 +1,8 @@
 #include "app/headless.h"
 
 #include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -39,6 +41,9 @@ std::string PortUnavailableText(const std::string& localIp, std::uint16_t port,
 }
 
 namespace {
+
+// How often the wait looks for a stop signal when it has no descriptor for them.
+constexpr std::chrono::milliseconds kSignalCheck{200};
 
 std::string Count(std::size_t n) {
     char digits[24];
@@ -180,11 +185,15 @@ void HeadlessReporter::Dropped() {
     LineLocked("dropped: no data from the console");
 }
 
-void HeadlessReporter::AddressLost() { Line("stopped: the local address is gone"); }
+void HeadlessReporter::AddressLost() {
+    Line("stopped: the local address is gone");
+    ended_.Set();
+}
 
 void HeadlessReporter::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
     portMissing_ = true;
     Notify(NoticeKind::Error, PortUnavailableText(localIp_, port, protocol, error));
+    ended_.Set();
 }
 
 void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
@@ -270,19 +279,28 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         reporter.Line(prepared.linkedMac.empty() ? "link: none configured"
                                                  : "link: " + prepared.linkedMac);
         session.LinkStartThread();
-        const timespec wait{0, 200'000'000};
+        // Sleeps until a stop signal arrives or the link says the run is over; nothing
+        // wakes this thread in between.
+        UniqueFd signals(::signalfd(-1, &stopSignals, SFD_CLOEXEC));
         for (;;) {
-            const int signal = sigtimedwait(&stopSignals, nullptr, &wait);
-            if (signal == SIGINT || signal == SIGTERM) break;
-            if (session.StopRequested()) {
-                code = kHeadlessAddressLost;
-                break;
+            const Readiness ready =
+                WaitReadable(signals.Get(), &reporter.Ended(),
+                             signals.Valid() ? std::nullopt : std::optional(kSignalCheck));
+            if (ready == Readiness::Stopped) break;
+            if (ready == Readiness::Ready) {
+                signalfd_siginfo info{};
+                if (::read(signals.Get(), &info, sizeof info) == sizeof info) break;
             }
-            if (reporter.PortMissing()) {
-                code = kHeadlessPortUnavailable;
-                break;
-            }
+            // Without a signal descriptor the signals are looked for between waits.
+            const bool polling = !signals.Valid() || ready == Readiness::Failed;
+            const timespec now{0, 0};
+            if (polling && sigtimedwait(&stopSignals, nullptr, &now) > 0) break;
+            if (ready == Readiness::Failed && !reporter.Ended().Sleep(kSignalCheck)) break;
         }
+        if (reporter.PortMissing())
+            code = kHeadlessPortUnavailable;
+        else if (session.StopRequested())
+            code = kHeadlessAddressLost;
         session.RequestStop();
     }
     reporter.Line("stopped");

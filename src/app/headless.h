@@ -20,6 +20,7 @@
 #include "link/link_timing.h"
 #include "link/local_addresses.h"
 #include "link/session_observer.h"
+#include "link/stop_event.h"
 
 namespace calvessa {
 
@@ -64,6 +65,8 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     void Line(const std::string& text);
     // A port could not be bound: this copy can never reach a console.
     bool PortMissing() const { return portMissing_; }
+    // Set when the run must end: a port is missing or the address is gone.
+    const StopEvent& Ended() const { return ended_; }
 
   private:
     void LineLocked(const std::string& text);
@@ -75,6 +78,7 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     std::FILE* err_;
     std::string localIp_;
     std::atomic<bool> portMissing_{false};
+    StopEvent ended_;
     bool connected_ = false;
     std::set<std::string> refused_;  // addresses refused since the last change of state
 };

@@ -3,6 +3,7 @@
 #include "app/data_folder.h"
 #include "app/headless.h"
 #include "link/device_blocks.h"
+#include "link/setup_blocks.h"
 #include "records/csv_export.h"
 #include "records/device_blocks_store.h"
 
@@ -40,7 +41,7 @@ std::optional<ExportPlan> PlanExport(const CommandLineOptions& options, std::str
     if (!plan.deviceKnown) plan.deviceId = e.device;
 
     if (const auto kept = LoadDeviceBlocks(plan.database, plan.deviceId)) {
-        plan.units.units = UnitSettings::FromSetup(kept->setup);
+        if (const auto setup = SetupBlock::Decode(kept->setup)) plan.units.units = setup->Units();
         if (const auto calibration = CalibrationBlock::Decode(kept->calibration))
             plan.units.luxPerWm2 = calibration->luxPerWm2;
     }

@@ -25,7 +25,7 @@ class ShellLink {
 
     // Read under the link's field lock; quick, callable on the GUI thread.
     virtual LinkStatus Status() = 0;
-    virtual std::vector<DiscoveredDevice> Devices() = 0;
+    virtual std::vector<DeviceEntry> Devices() = 0;
     virtual std::string LinkedMac() = 0;
 
     // Changes the link to the console with that id (empty: unlink). Waits for the link's

@@ -32,7 +32,8 @@ struct ReadingTime {
     friend bool operator==(const ReadingTime&, const ReadingTime&) = default;
 };
 
-// Bytes 0 to 6 of the SETUP block: the units and formats every shown value follows.
+// Bytes 0 to 6 of the SETUP block, as its decoded form gives them (SetupBlock::Units):
+// the units and formats every shown value follows.
 struct UnitSettings {
     std::uint8_t timeFormat = 1;
     std::uint8_t dateFormat = 0x10;
@@ -41,20 +42,6 @@ struct UnitSettings {
     std::uint8_t windUnit = 0;
     std::uint8_t rainUnit = 0;
     std::uint8_t lightUnit = 0;
-
-    // `setup` is the SETUP block (at least its first 7 bytes).
-    static UnitSettings FromSetup(Bytes setup) {
-        UnitSettings u;
-        if (setup.size() < 7) return u;
-        u.timeFormat = setup[0];
-        u.dateFormat = setup[1];
-        u.temperatureUnit = setup[2];
-        u.pressureUnit = setup[3];
-        u.windUnit = setup[4];
-        u.rainUnit = setup[5];
-        u.lightUnit = setup[6];
-        return u;
-    }
     friend bool operator==(const UnitSettings&, const UnitSettings&) = default;
 };
 

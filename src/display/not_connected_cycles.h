@@ -2,7 +2,6 @@
 // cycles of 2 s) it asks the user to wait, then it tells them to check the Wi-Fi.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <limits>
 
@@ -16,8 +15,8 @@ enum class DevicePaneText : int {
     kCheckWifi = 302,   // "Not Connected. Check WiFi connection."
 };
 
-// Refresh cycles since a console was last seen connected. The status update (GUI
-// thread) and the end of a cycle (refresh thread) may meet, hence the atomic.
+// Refresh cycles since a console was last seen connected. The refresh cycle and the
+// status update it triggers both run on the GUI thread.
 class NotConnectedCycles {
   public:
     static constexpr std::int32_t kPatience = 30;
@@ -25,22 +24,21 @@ class NotConnectedCycles {
     // The status update of one cycle.
     DevicePaneText Update(bool connected) {
         if (connected) {
-            cycles_.store(0);
+            cycles_ = 0;
             return DevicePaneText::kDeviceName;
         }
-        return cycles_.load() <= kPatience ? DevicePaneText::kPleaseWait
-                                           : DevicePaneText::kCheckWifi;
+        return cycles_ <= kPatience ? DevicePaneText::kPleaseWait : DevicePaneText::kCheckWifi;
     }
 
-    // After each cycle's sleep. Stops counting long before it could overflow.
+    // After each cycle. Stops counting long before it could overflow.
     void CycleEnded() {
-        if (cycles_.load() < std::numeric_limits<std::int32_t>::max()) cycles_.fetch_add(1);
+        if (cycles_ < std::numeric_limits<std::int32_t>::max()) ++cycles_;
     }
 
-    std::int32_t count() const { return cycles_.load(); }
+    std::int32_t count() const { return cycles_; }
 
   private:
-    std::atomic<std::int32_t> cycles_{0};
+    std::int32_t cycles_ = 0;
 };
 
 }  // namespace calvessa

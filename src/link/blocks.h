@@ -2,7 +2,7 @@
 // SETUP write, and ALARM, CALIBRATION and FACTORY, with their markers and ranges.
 #pragma once
 
-#include "link/block_values.h"
-#include "link/device_blocks.h"
+#include "link/alarm_calibration_factory_blocks.h"
+#include "link/block_limits.h"
 #include "link/readings_blocks.h"
 #include "link/setup_blocks.h"

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <numeric>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "link/history_sample.h"
@@ -17,6 +18,7 @@ HistoryBuffer::HistoryBuffer(std::size_t capacity)
     : capacity_(std::max(capacity, kHistoryPageRecords)), page_(kHistoryDataCapacity) {
     // Reserved once: a chunk never reallocates.
     records_.reserve(capacity_);
+    spare_.reserve(capacity_);
 }
 
 namespace {
@@ -86,10 +88,16 @@ std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint1
 // download fills one buffer while the other is written.
 class ChunkWriter {
   public:
-    ChunkWriter(RecordsDatabase& database, std::string_view deviceId, std::size_t capacity)
-        : database_(database), deviceId_(deviceId) {
-        chunk_.reserve(capacity);
-        thread_ = std::thread([this] { Run(); });
+    // `spare` is the second buffer, lent for the writer's life.
+    ChunkWriter(RecordsDatabase& database, std::string_view deviceId,
+                std::vector<HistoryRecord>& spare)
+        : database_(database), deviceId_(deviceId), spare_(spare) {
+        chunk_.swap(spare_);
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: every chunk is stored at once, on the caller's.
+        }
     }
     ~ChunkWriter() { (void)Finish(); }
     ChunkWriter(const ChunkWriter&) = delete;
@@ -105,6 +113,11 @@ class ChunkWriter {
         records.clear();
         progress_ = progress;
         busy_ = true;
+        if (!thread_.joinable()) {
+            lock.unlock();
+            StoreChunk();
+            return !failed_;
+        }
         changed_.notify_all();
         return true;
     }
@@ -118,6 +131,11 @@ class ChunkWriter {
             changed_.notify_all();
         }
         if (thread_.joinable()) thread_.join();
+        if (!finished_) {
+            finished_ = true;
+            chunk_.clear();
+            spare_.swap(chunk_);
+        }
         return !failed_;
     }
 
@@ -131,22 +149,28 @@ class ChunkWriter {
             changed_.wait(lock, [this] { return busy_ || done_; });
             if (!busy_) return;
             lock.unlock();
-            // The download does not touch the database while a chunk is out.
-            const bool ok = database_.StoreDownloadChunk(deviceId_, chunk_, progress_);
+            StoreChunk();
             lock.lock();
-            if (ok) {
-                ++chunksStored_;
-                recordsStored_ += chunk_.size();
-            } else {
-                failed_ = true;
-            }
-            busy_ = false;
-            changed_.notify_all();
         }
+    }
+
+    // Stores chunk_ while busy_; the download does not touch the database meanwhile.
+    void StoreChunk() {
+        const bool ok = database_.StoreDownloadChunk(deviceId_, chunk_, progress_);
+        std::lock_guard lock(mutex_);
+        if (ok) {
+            ++chunksStored_;
+            recordsStored_ += chunk_.size();
+        } else {
+            failed_ = true;
+        }
+        busy_ = false;
+        changed_.notify_all();
     }
 
     RecordsDatabase& database_;
     std::string_view deviceId_;
+    std::vector<HistoryRecord>& spare_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<HistoryRecord> chunk_;
@@ -154,6 +178,7 @@ class ChunkWriter {
     bool busy_ = false;  // chunk_ is being stored
     bool done_ = false;
     bool failed_ = false;
+    bool finished_ = false;
     std::size_t chunksStored_ = 0, recordsStored_ = 0;
     std::thread thread_;
 };
@@ -183,9 +208,15 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
 
     // After a reset the console numbers its files from the start again, below or within
     // what was stored. Its files are read again from the start, and only records newer
-    // than the newest stored one are kept: nothing is doubled, nothing new is lost.
+    // than the newest stored one are kept: nothing is doubled, nothing new is lost. The
+    // chunks of such a download keep the old progress, and the new one is stored only
+    // once the download got through: one that breaks off is a reset again the next time,
+    // whose newest stored record is then the last one this download kept. (Moving the
+    // progress chunk by chunk would let the next download take the rest of the new
+    // memory without that filter and store its older records a second time.)
+    const bool reset = ConsoleWasReset(listing, progress);
     std::optional<std::string> newerThan;
-    if (ConsoleWasReset(listing, progress)) {
+    if (reset) {
         newerThan = database.NewestRecordTime(deviceId);
         if (!newerThan) return Failed(r, DownloadFailure::ReadProgress, &database);
         r.consoleReset = true;
@@ -202,11 +233,14 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
 
     FetchEnd end = FetchEnd::Done;
     {
-        ChunkWriter writer(database, deviceId, buffer.Capacity());
+        ChunkWriter writer(database, deviceId, buffer.Spare());
         std::vector<HistoryRecord>& records = buffer.Records();
+        bool moved = false;
         auto hand = [&](std::uint16_t fileId, std::uint32_t cur) {
-            if (!writer.Hand(records, {fileId, cur})) return false;
-            progress = DownloadProgress{fileId, cur};
+            const DownloadProgress reached{fileId, cur};
+            if (!writer.Hand(records, reset ? *stored : reached)) return false;
+            progress = reached;
+            moved = true;
             return true;
         };
         end = [&] {
@@ -244,6 +278,9 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
             }
             return FetchEnd::Done;
         }();
+        // A reset console's new progress, once all of its memory is in.
+        if (reset && moved && end == FetchEnd::Done && !writer.Hand(records, progress))
+            end = FetchEnd::StoreFailed;
         // Chunks handed over are whole and checked: they are stored also after a fault.
         if (!writer.Finish()) end = FetchEnd::StoreFailed;
         r.chunksStored += writer.chunksStored();

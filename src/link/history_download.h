@@ -25,7 +25,8 @@ inline constexpr std::size_t kHistoryChunkRecords = 20'000;
 
 inline constexpr std::size_t kHistorySlotCount = 8;
 
-// The memory of the download, allocated once and reused for every chunk.
+// The memory of the download, allocated once and reused: one page, the chunk being
+// fetched and the chunk being stored.
 class HistoryBuffer {
   public:
     // At least one page, so that every page fits an empty buffer.
@@ -33,11 +34,12 @@ class HistoryBuffer {
 
     std::size_t Capacity() const { return capacity_; }
     std::vector<HistoryRecord>& Records() { return records_; }
+    std::vector<HistoryRecord>& Spare() { return spare_; }
     MutableBytes Page() { return page_; }
 
   private:
     std::size_t capacity_;
-    std::vector<HistoryRecord> records_;
+    std::vector<HistoryRecord> records_, spare_;
     std::vector<std::uint8_t> page_;
 };
 

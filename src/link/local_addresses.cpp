@@ -19,8 +19,12 @@ std::vector<LocalAddress> BuildLocalAddressList(std::span<const InterfaceAddress
 }
 
 std::vector<LocalAddress> RefreshLocalAddresses() {
+    return ListLocalAddresses().value_or(std::vector<LocalAddress>{});
+}
+
+std::optional<std::vector<LocalAddress>> ListLocalAddresses() {
     ifaddrs* head = nullptr;
-    if (::getifaddrs(&head) != 0) return {};
+    if (::getifaddrs(&head) != 0) return std::nullopt;
     std::vector<InterfaceAddress> pairs;
     for (const ifaddrs* it = head; it; it = it->ifa_next) {
         if (!it->ifa_addr || it->ifa_addr->sa_family != AF_INET) continue;

@@ -32,7 +32,11 @@ struct InterfaceAddress {
 // (address AND mask) OR NOT mask.
 std::vector<LocalAddress> BuildLocalAddressList(std::span<const InterfaceAddress> pairs);
 
-// The machine's list now, from getifaddrs(); empty when the system cannot say.
+// The machine's list now, from getifaddrs(). nullopt when the system cannot say (out of
+// descriptors or memory, errno tells), which is not the same as an address gone.
+std::optional<std::vector<LocalAddress>> ListLocalAddresses();
+
+// The same, empty when the system cannot say.
 std::vector<LocalAddress> RefreshLocalAddresses();
 
 // Dotted text of a network-order address, and back; nullopt for anything that is not

@@ -120,8 +120,7 @@ std::array<std::uint8_t, UploadBlock::kSize> UploadBlock::Encode() const {
 }
 
 UnitSettings SetupBlock::Units() const {
-    const auto bytes = Encode();
-    return UnitSettings::FromSetup(bytes);
+    return {timeFormat, dateFormat, temperatureUnit, pressureUnit, windUnit, rainUnit, lightUnit};
 }
 
 std::optional<SetupBlock> SetupBlock::Decode(Bytes b) {

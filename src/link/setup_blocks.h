@@ -13,7 +13,7 @@
 
 #include "common/bytes.h"
 #include "common/values.h"
-#include "link/block_values.h"
+#include "link/block_limits.h"
 #include "link/items.h"
 
 namespace calvessa {

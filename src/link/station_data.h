@@ -15,6 +15,7 @@
 #include "common/bytes.h"
 #include "common/values.h"
 #include "link/items.h"
+#include "link/setup_blocks.h"
 
 namespace calvessa {
 
@@ -51,7 +52,8 @@ class StationSnapshot {
         std::copy(b.begin(), b.end(), out.begin());
         return out;
     }
-    UnitSettings Units() const { return UnitSettings::FromSetup(Block(kSetupIndex)); }
+    // From the decoded SETUP block, the one place its bytes are read.
+    UnitSettings Units() const { return SetupBlock::Decode(Block(kSetupIndex))->Units(); }
 
     friend bool operator==(const StationSnapshot&, const StationSnapshot&) = default;
 

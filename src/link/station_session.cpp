@@ -9,6 +9,17 @@ namespace {
 SilentNotifier gSilentNotifier;
 SessionObserver gNoObserver;
 
+DiscoverySettings DiscoveryPart(const SessionSettings& s,
+                                std::function<void(const std::string&)> adopted) {
+    DiscoverySettings d;
+    d.localIp = s.localIp;
+    d.ports = s.ports;
+    d.searchPeriod = s.timing.searchPeriod;
+    d.listAddresses = s.listAddresses ? s.listAddresses : [] { return ListLocalAddresses(); };
+    d.adopted = std::move(adopted);
+    return d;
+}
+
 }  // namespace
 
 StationSession::StationSession(StationData& data, SessionSettings settings)
@@ -16,162 +27,96 @@ StationSession::StationSession(StationData& data, SessionSettings settings)
       settings_(std::move(settings)),
       notifier_(settings_.notifier ? *settings_.notifier : gSilentNotifier),
       observer_(settings_.observer ? *settings_.observer : gNoObserver),
-      linkedMac_(settings_.linkedMac),
-      historyBuffer_(settings_.historyCapacity) {
-    if (!settings_.listAddresses) settings_.listAddresses = [] { return RefreshLocalAddresses(); };
-}
+      state_(settings_.linkedMac),
+      watchdog_(settings_.timing.watchdogLimitTicks, settings_.timing.tick, stop_,
+                [this] { Drop(DropCause::Watchdog); }),
+      acceptor_(state_, stop_, observer_, watchdog_.IdleTicks()),
+      discovery_(state_, DiscoveryPart(settings_, [this](const std::string& id) { SaveLink(id); }),
+                 stop_, observer_, notifier_),
+      poll_(*this, state_, data_, stop_, observer_, notifier_,
+            {settings_.databasePath, settings_.historyCapacity}) {}
 
 StationSession::~StationSession() {
-    stopRequested_ = true;
-    if (linkStartThread_.joinable()) {
-        linkStartThread_.request_stop();
-        linkStartThread_.join();
-    }
-    for (std::jthread* t :
-         {&acceptThread_, &watchdogThread_, &searchThread_, &pollThread_, &discoveryThread_})
-        t->request_stop();
-    // No new connection can arrive once the accept thread is gone; then shutting the
-    // current one down ends a running exchange at once instead of after its wait.
-    if (acceptThread_.joinable()) acceptThread_.join();
-    {
-        std::lock_guard lock(fields_);
-        consoleSocket_.Shutdown();
-    }
-    for (std::jthread* t : {&watchdogThread_, &searchThread_, &pollThread_, &discoveryThread_})
-        if (t->joinable()) t->join();
+    // Every wait of every part ends on the stop, a running exchange included.
+    stop_.Set();
+    // A send blocked on a console that reads nothing ends too.
+    state_.ShutDownConnection();
+    if (linkStartThread_.joinable()) linkStartThread_.join();
+    // All of them before any part is torn down: the watchdog's drop reaches the poll
+    // loop, the acceptor counts on the watchdog's ticks.
+    poll_.Join();
+    discovery_.Join();
+    acceptor_.Join();
+    watchdog_.Join();
 }
 
 void StationSession::LinkStartThread() {
     if (linkStartThread_.joinable()) return;
-    linkStartThread_ = std::jthread([this](std::stop_token stop) { RunLinkStart(stop); });
+    linkStartThread_ = std::jthread([this] { RunLinkStart(); });
 }
 
-void StationSession::RunLinkStart(std::stop_token stop) {
-    if (!stopRequested_ && OpenListenSocket())
-        acceptThread_ = std::jthread([this](std::stop_token s) { AcceptThread(s); });
-    if (stop.stop_requested()) return;
+void StationSession::RunLinkStart() {
+    if (stop_.IsSet()) return;
+    if (acceptor_.Open(settings_.localIp, settings_.ports.listen)) acceptor_.Start();
+    if (stop_.IsSet()) return;
     LoadDeviceNames();
-    if (stop.stop_requested()) return;
-    if (OpenDiscoverySocket())
-        watchdogThread_ = std::jthread([this](std::stop_token s) { WatchdogThread(s); });
-    if (stop.stop_requested()) return;
-    searchThread_ = std::jthread([this](std::stop_token s) { SearchThread(s); });
-    pollThread_ = std::jthread([this](std::stop_token s) { PollThread(s); });
-    discoveryThread_ = std::jthread([this](std::stop_token s) { DiscoveryThread(s); });
+    if (stop_.IsSet()) return;
+    // Without any UDP socket the watchdog is not started.
+    if (discovery_.Open()) watchdog_.Start();
+    if (stop_.IsSet()) return;
+    discovery_.Start();
+    poll_.Start();
 }
 
 ConsoleChannel StationSession::Channel() {
-    std::lock_guard lock(fields_);
-    return ConsoleChannel{consoleSocket_.Get(), settings_.timing.receiveWait, &idleSeconds_};
+    return ConsoleChannel{state_.HandOutConnection(), settings_.timing.receiveWait,
+                          &watchdog_.IdleTicks(), stop_.Fd()};
 }
 
-bool StationSession::ConnectedLocked() const {
-    return !linkedMac_.empty() && consoleSocket_.Valid();
-}
-
-bool StationSession::Connected() const {
-    std::lock_guard lock(fields_);
-    return ConnectedLocked();
-}
-
-std::string StationSession::LinkedMac() const {
-    std::lock_guard lock(fields_);
-    return linkedMac_;
-}
-
-std::string StationSession::CurrentDeviceId() const {
-    std::lock_guard lock(fields_);
-    return currentDeviceId_;
-}
-
-std::map<std::string, std::string> StationSession::MacToIp() const {
-    std::lock_guard lock(fields_);
-    return macToIp_;
-}
-
-std::map<std::string, std::string> StationSession::IpToMac() const {
-    std::lock_guard lock(fields_);
-    return ipToMac_;
-}
-
-std::map<std::string, std::string> StationSession::DeviceNames() const {
-    std::lock_guard lock(fields_);
-    return deviceNames_;
-}
-
-std::vector<DeviceEntry> StationSession::Devices() const {
-    std::lock_guard lock(fields_);
-    std::vector<DeviceEntry> out;
-    for (const auto& [mac, ip] : macToIp_) {
-        const auto named = deviceNames_.find(mac);
-        out.push_back(
-            {mac, ip, named != deviceNames_.end() ? named->second : mac, mac == linkedMac_});
-    }
-    return out;
-}
-
-std::vector<LocalAddress> StationSession::LocalAddresses() const {
-    std::lock_guard lock(fields_);
-    return localAddresses_;
-}
-
-bool StationSession::AdoptNextResponder() const {
-    std::lock_guard lock(fields_);
-    return adoptNextResponder_;
-}
-
-void StationSession::RetireConsoleSocketLocked() {
-    if (!consoleSocket_.Valid()) return;
-    // Shut down now so that a running exchange fails; close later, inside the gate,
-    // so that its descriptor number cannot be reused under that exchange.
-    consoleSocket_.Shutdown();
-    retiredSockets_.push_back(std::move(consoleSocket_));
-}
-
-void StationSession::CloseRetired() {
-    std::vector<UniqueFd> closing;
-    {
-        std::lock_guard lock(fields_);
-        closing.swap(retiredSockets_);
-    }
-}
-
-void StationSession::DropLink() {
-    {
-        std::lock_guard lock(fields_);
-        macToIp_.clear();
-        RetireConsoleSocketLocked();
-        currentDeviceId_.clear();
-        linkedMac_.clear();
-    }
+void StationSession::Drop(DropCause cause) {
+    state_.Drop(cause == DropCause::Watchdog);
     data_.ResetStationData();
-    pollCounter_ = 12;
+    poll_.ResetCounter();
+    if (cause == DropCause::Watchdog) observer_.Dropped();
 }
+
+void StationSession::DropLink() { Drop(DropCause::Request); }
 
 bool StationSession::ConnectDevice(const std::string& deviceId) {
     GateHold hold(gate_, settings_.timing.gateWait);
     if (!hold) return false;
-    DropLink();
-    CloseRetired();
+    Drop(DropCause::Request);
+    state_.CloseRetired();
     if (deviceId.empty()) return true;
-    {
-        std::lock_guard lock(fields_);
-        currentDeviceId_ = deviceId;
-        linkedMac_ = deviceId;
-    }
-    WriteLinkKey(deviceId);
+    state_.Link(deviceId);
+    SaveLink(deviceId);
     observer_.Linked(deviceId);
     return true;
 }
 
-void StationSession::WriteLinkKey(const std::string& mac) {
-    if (settings_.saveLink) settings_.saveLink(mac);
+void StationSession::SaveLink(const std::string& deviceId) {
+    if (settings_.saveLink) settings_.saveLink(deviceId);
 }
 
-bool StationSession::Sleep(const std::stop_token& stop, std::chrono::milliseconds d) {
-    std::unique_lock lock(sleepMutex_);
-    sleepWake_.wait_for(lock, stop, d, [] { return false; });
-    return !stop.stop_requested();
+void StationSession::LoadDeviceNames() {
+    TextMap names, ids;
+    {
+        std::lock_guard lock(namesDatabaseLock_);
+        if (!namesDatabase_.Open(settings_.databasePath)) {
+            notifier_.Notify(NoticeKind::Error, namesDatabase_.LastError());
+            return;
+        }
+        const std::optional<std::vector<KnownDevice>> devices = namesDatabase_.Devices();
+        if (!devices) {
+            notifier_.Notify(NoticeKind::Error, namesDatabase_.LastError());
+            return;
+        }
+        for (const KnownDevice& device : *devices) {
+            names[device.deviceId] = device.name;
+            ids[device.name] = device.deviceId;
+        }
+    }
+    state_.SetDeviceNames(std::move(names), std::move(ids));
 }
 
 }  // namespace calvessa

@@ -10,25 +10,16 @@
 #include <vector>
 
 #include "link/frame.h"
+#include "link/stop_event.h"
 
 namespace calvessa {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// One wait for readability, resumed after a signal with the time that is left.
-bool WaitReadable(const ConsoleChannel& channel) {
+// One wait for readability, resumed after a signal with the time that is left; a
+// stop of the link ends it.
+bool WaitForReply(const ConsoleChannel& channel) {
     if (channel.fd < 0) return false;
-    const auto deadline = Clock::now() + channel.receiveWait;
-    for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        pollfd p{channel.fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
-        if (r > 0) return (p.revents & POLLNVAL) == 0;
-        if (r == 0) return false;
-        if (errno != EINTR) return false;
-    }
+    return WaitReadable(channel.fd, channel.stopFd, channel.receiveWait) == Readiness::Ready;
 }
 
 // One receive after the wait; -1 on an error, else the count (0: the peer closed).
@@ -36,7 +27,7 @@ long ReceiveSome(const ConsoleChannel& channel, MutableBytes buffer) {
     for (;;) {
         const ssize_t n = ::recv(channel.fd, buffer.data(), buffer.size(), 0);
         if (n < 0 && errno == EINTR) continue;
-        if (n > 0 && channel.idleSeconds != nullptr) channel.idleSeconds->store(0);
+        if (n > 0 && channel.idleTicks != nullptr) channel.idleTicks->store(0);
         return static_cast<long>(n);
     }
 }
@@ -47,7 +38,7 @@ bool ReceiveUntil(const ConsoleChannel& channel, MutableBytes buffer, std::size_
                   std::size_t until) {
     while (got < until) {
         if (got >= buffer.size()) return false;
-        if (!WaitReadable(channel)) return false;
+        if (!WaitForReply(channel)) return false;
         const long n = ReceiveSome(channel, buffer.subspan(got));
         if (n <= 0) return false;
         got += static_cast<std::size_t>(n);
@@ -58,7 +49,7 @@ bool ReceiveUntil(const ConsoleChannel& channel, MutableBytes buffer, std::size_
 }  // namespace
 
 long ReceiveOnce(const ConsoleChannel& channel, MutableBytes buffer) {
-    if (!WaitReadable(channel)) return -1;
+    if (!WaitForReply(channel)) return -1;
     const long n = ReceiveSome(channel, buffer);
     return n < 0 ? -1 : n;
 }

@@ -12,12 +12,13 @@
 
 namespace calvessa {
 
-// The connection as one exchange sees it. `idleSeconds`, when set, is the session's
+// The connection as one exchange sees it. `idleTicks`, when set, is the session's
 // watchdog counter, cleared after each successful receive.
 struct ConsoleChannel {
     int fd = -1;
     std::chrono::milliseconds receiveWait{15000};
-    std::atomic<int>* idleSeconds = nullptr;
+    std::atomic<int>* idleTicks = nullptr;
+    int stopFd = -1;  // readable once the link stops: every wait then ends at once
 };
 
 // One wait for readability, then exactly one receive of at most buffer.size() bytes.

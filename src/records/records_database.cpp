@@ -420,9 +420,7 @@ bool BindRecord(sql::Statement& s, int first, const HistoryRecord& r, std::span<
                                      r.gustSpeed, r.dewPoint, r.windChill, r.windDir,  r.absBaro,
                                      r.relBaro,   r.rainRate, r.dayRain,   r.weekRain, r.monthRain,
                                      r.yearRain,  r.solar,    r.heatIndex, r.uvi};
-    for (int i = 0; i < 19; ++i)
-        if (!s.BindInt(first + 1 + i, readings[i])) return false;
-    return true;
+    return s.BindInts(first + 1, readings);
 }
 
 // Runs `s` once per group of `rows` records from `records`, the IP already bound.
@@ -561,7 +559,9 @@ bool RecordsDatabase::StoreDownloadChunk(std::string_view deviceId,
 }
 
 bool RecordsDatabase::HoldCheckpoints() {
-    return connection_.Execute("PRAGMA wal_autocheckpoint = 0");
+    // A whole memory grows the log by some 600 MB; once copied back it shrinks to 64 MiB.
+    return connection_.Execute(
+        "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864");
 }
 
 bool RecordsDatabase::Checkpoint() { return connection_.Execute("PRAGMA wal_checkpoint(PASSIVE)"); }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "records/history_record.h"
+#include "records/known_device.h"
 #include "records/sqlite.h"
 
 namespace calvessa {
@@ -47,13 +48,6 @@ struct DownloadProgress {
     std::uint16_t fileId = 0;
     std::uint32_t recordCount = 0;
     friend bool operator==(const DownloadProgress&, const DownloadProgress&) = default;
-};
-
-// One row of the Devices table: a console whose history was downloaded, and its name.
-struct KnownDevice {
-    std::string deviceId;  // the IP column: the console's MAC text
-    std::string name;      // DEVNAME; empty when the row has none
-    friend bool operator==(const KnownDevice&, const KnownDevice&) = default;
 };
 
 class RecordsDatabase {

@@ -152,6 +152,12 @@ bool Statement::BindInt(int index, std::int64_t value) {
     return Check(sqlite3_bind_int64(stmt_, index, value));
 }
 
+bool Statement::BindInts(int first, std::span<const std::int64_t> values) {
+    for (const std::int64_t v : values)
+        if (!Check(sqlite3_bind_int64(stmt_, first++, v))) return false;
+    return true;
+}
+
 bool Statement::BindNull(int index) { return Check(sqlite3_bind_null(stmt_, index)); }
 
 bool Statement::BindAll(std::initializer_list<Param> values) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,8 @@ class Statement {
     bool BindText(int index, std::string_view text);
     bool BindTextNoCopy(int index, std::string_view text);
     bool BindInt(int index, std::int64_t value);
+    // Binds values[i] to parameter first + i.
+    bool BindInts(int first, std::span<const std::int64_t> values);
     bool BindNull(int index);
     // Binds the values to parameters 1, 2, ... in order.
     bool BindAll(std::initializer_list<Param> values);

@@ -12,7 +12,7 @@
 
 #include "common/bytes.h"
 #include "common/notifier.h"
-#include "link/device_blocks.h"
+#include "link/alarm_calibration_factory_blocks.h"
 
 namespace calvessa {
 

@@ -1,6 +1,7 @@
 #include "settings/setup_form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "settings/form_text.h"
 
@@ -35,7 +36,7 @@ void ShowCoordinate(float value, std::uint8_t flag, float limit, std::string& te
         text = FormatFixed(-value, 4);
         entry = 1;
     } else if (value >= 0.0f && value <= limit) {
-        text = FormatFixed(value, 4);
+        text = FormatFixed(std::fabs(value), 4);  // a -0.0 written for "south 0" shows "0.0000"
     } else {
         text = "0.0000";
     }

@@ -92,6 +92,18 @@ TEST(ShippedConfigFile, AsksForALanguageAndLinksNoConsoleButFillsTheAboutBox) {
     EXPECT_NE(shipped.Copyright(), "");
 }
 
+TEST(ConfigFile, AFolderOrDeviceUnderTheFilesNameReadsEmptyAndIsNeverWritten) {
+    TempDir d;
+    std::filesystem::create_directories(d / "QW8100.ini");
+    const ConfigFile folder(d / "QW8100.ini");
+    EXPECT_EQ(folder.Link(), "");
+    EXPECT_FALSE(folder.WriteLink("AA:00"));
+    EXPECT_TRUE(std::filesystem::is_directory(d / "QW8100.ini"));
+    // A file of endless length must not be read whole.
+    const ConfigFile device("/dev/zero");
+    EXPECT_EQ(device.Language(), "");
+}
+
 TEST(LinkSaver, AFailedWriteTellsTheUserWithThePathInTheGivenText) {
     struct Recorder final : Notifier {
         void Notify(NoticeKind, const std::string& text) override { texts.push_back(text); }

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "app/single_instance.h"
-
-#include "link/bound_socket.h"
+#include "link/ipv4_sockets.h"
 #include "support/temp_dir.h"
 
 namespace calvessa {
@@ -267,8 +270,37 @@ TEST(Headless, ASecondCopyWhosePortIsTakenSaysSoAndEndsInsteadOfWaiting) {
     options.dataDir = dir.path().string();
     HeadlessEnvironment environment;
     environment.ports = {0, BoundPort(holder.Get()), 9};
+    environment.lockPath = dir / "qw8100-wifi.lock";
     environment.lockPath = dir / "qw8100-wifi.lock";  // not the lock of the user running the tests
     EXPECT_EQ(RunHeadless(options, environment), kHeadlessPortUnavailable);
+}
+
+TEST(Headless, AStopSignalEndsTheIdleRunWithinATenthOfASecond) {
+    testing::TempDir dir;
+    CommandLineOptions options;
+    options.headless = true;
+    options.localIp = "127.0.0.1";
+    options.dataDir = dir.path().string();
+    HeadlessEnvironment environment;
+    environment.ports = {0, 0, 9};
+    environment.lockPath = dir / "qw8100-wifi.lock";
+    // Blocked here first, so that the signal can only ever reach the runner's wait.
+    sigset_t term, saved;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &term, &saved), 0);
+    std::atomic<int> code{-1};
+    std::thread runner([&] { code = RunHeadless(options, environment); });
+    // Idle: the data folder is made and the link has had time to start.
+    while (!std::filesystem::exists(dir / "QW8100.ini"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(pthread_kill(runner.native_handle(), SIGTERM), 0);
+    runner.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(code, 0);
+    pthread_sigmask(SIG_SETMASK, &saved, nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "link/station_session.h"
 #include "settings/alarm_form.h"
 #include "settings/calibration_form.h"
+#include "settings/settings_link.h"
 #include "settings/setup_form.h"
 #include "support/loopback_peer.h"
 #include "support/recording_notifier.h"
@@ -59,6 +60,7 @@ class SettingsEndToEnd : public ::testing::Test {
         console.historyRecords = 10;
         console.recordInterval = 1h;
         settings.linkedMac = console.mac;
+        Configure(console);
         simOptions.consoles = sim::SimulatorOptions::Numbered(1, console);
         sim.emplace(simOptions);
         std::string error;
@@ -68,6 +70,7 @@ class SettingsEndToEnd : public ::testing::Test {
         session->LinkStartThread();
         ASSERT_TRUE(WaitFor([&] { return sweeps.done > 0; }, 60s));
     }
+    virtual void Configure(sim::ConsoleOptions&) {}
     void TearDown() override {
         session.reset();
         if (sim) sim->Stop();
@@ -172,6 +175,22 @@ TEST_F(SettingsEndToEnd, CalibrationSaveReachesTheConsoleAndComesBackWithTheNext
     EXPECT_EQ(back.luxPerWm2, 150.0f);
     EXPECT_EQ(back.uvGain, 0.05f);
     EXPECT_EQ(back.rainGain, 4.5f);
+}
+
+// A console that stops answering after the first sweep: the write is not confirmed, and
+// the dialogs' worker then tells the user.
+class SilentConsole : public SettingsEndToEnd {
+  protected:
+    void Configure(sim::ConsoleOptions& c) override { c.faults.silenceAfter = 11; }
+};
+
+TEST_F(SilentConsole, AWriteWithoutTheConsolesAnswerReportsFailure) {
+    AlarmForm form;
+    form.Open(Read<AlarmBlock>(kAlarmIndex), Read<SetupBlock>(kSetupIndex));
+    const auto block = std::get<AlarmBlock>(form.Save());
+    testing::RecordingNotifier told;
+    WriteJob([&] { return WriteAlarm(*session, block.Encode()); }, told, "not confirmed")();
+    EXPECT_EQ(told.texts(), std::vector<std::string>{"not confirmed"});
 }
 
 }  // namespace

@@ -245,6 +245,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, DownloadFault,
                                            FaultCase{"CutMidPage", true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A restarted console whose new memory overlaps what was stored, in two files, and a
+// fault in the second: had the first file moved the progress, the next download would
+// take the second file without the reset's filter and store its older records twice.
+TEST_F(HistoryDownloadTest, AResetDownloadThatBreaksOffIsAResetAgainAndDoublesNothing) {
+    ASSERT_TRUE(db.StoreDownloadChunk(kId, ExpectedRows({{7, 0, 5000}}), {7, 5000}));
+    // 2,000..3,999 all stored before; 4,000..4,999 stored, 5,000..5,999 new.
+    HistoryConsole console{{{1, 2000, 7, 2000}, {2, 2000, 7, 4000}}};
+    console.faultyPage = 2;  // the first page of file 2
+    DownloadReport report;
+    EXPECT_FALSE(Download(console, buffer, nullptr, &report));
+    EXPECT_TRUE(report.consoleReset);
+    EXPECT_EQ(Progress(), (DownloadProgress{7, 5000}));
+    EXPECT_EQ(Rows(), ExpectedRows({{7, 0, 5000}}));
+
+    console.faultyPage = -1;
+    report = {};
+    ASSERT_TRUE(Download(console, buffer, nullptr, &report));
+    EXPECT_TRUE(report.consoleReset);
+    EXPECT_EQ(Progress(), (DownloadProgress{2, 2000}));
+    EXPECT_EQ(Rows(), ExpectedRows({{7, 0, 6000}}));
+
+    // From now on the console's own numbering holds: nothing new, nothing fetched.
+    std::vector<PageRequest> pages;
+    report = {};
+    ASSERT_TRUE(Download(console, buffer, &pages, &report));
+    EXPECT_FALSE(report.consoleReset);
+    EXPECT_EQ(pages, std::vector<PageRequest>{});
+}
+
 TEST_F(HistoryDownloadTest, AShortPageStoresOnlyTheRecordsItCarriesAndTheRestComesNextTime) {
     HistoryConsole console{{{4, 1050}}};
     console.shortPage = 0;
@@ -305,6 +334,7 @@ struct AbortCase {
     const char* trigger;
     std::uint32_t storedUpTo;  // the progress left: a whole number of chunks
 };
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
 
 class StoreAbort : public HistoryDownloadTest, public ::testing::WithParamInterface<AbortCase> {};
 

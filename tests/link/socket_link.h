@@ -18,10 +18,10 @@ class SocketLink : public ConsoleLink {
     }
     ExchangeGate& Gate() override { return gate_; }
     std::mutex& WriteLock() override { return writeLock_; }
-    ConsoleChannel Channel() override { return {fd_, timing_.receiveWait, &idleSeconds}; }
+    ConsoleChannel Channel() override { return {fd_, timing_.receiveWait, &idleTicks}; }
     const LinkTiming& Timing() const override { return timing_; }
 
-    std::atomic<int> idleSeconds{0};
+    std::atomic<int> idleTicks{0};
 
   private:
     int fd_;

@@ -126,8 +126,18 @@ TEST(StationDataReset, DefaultHostNamesAreSettingsAndAnOverlongNameKeepsItsNul) 
 TEST(StationDataReset, ConstructionStartsFromZerosAndShowsNoConsole) {
     StationData data;
     ExpectStore(data, ExpectedAfterReset(0x00, StationDefaults{}));
-    EXPECT_EQ(data.Units(), UnitSettings::FromSetup(data.Block(kSetupIndex)));
+    // The reset SETUP block: 24-hour clock, day/month/year, the first unit of each.
+    EXPECT_EQ(data.Units(), (UnitSettings{1, 0x10, 0, 0, 0, 0, 0}));
     EXPECT_EQ(LoadF32(data.Get<kLiveIndex>(), 4), NoReading);
+}
+
+TEST(StationDataUnits, FollowTheSetupBlockTheConsoleSent) {
+    StationData data;
+    std::vector<std::uint8_t> setup(kSetupSize, 0);
+    const std::uint8_t units[] = {4, 0x40, 1, 2, 5, 1, 2};
+    std::copy(std::begin(units), std::end(units), setup.begin());
+    data.ApplyBlock(kSetupIndex, setup);
+    EXPECT_EQ(data.Units(), (UnitSettings{4, 0x40, 1, 2, 5, 1, 2}));
 }
 
 struct ApplyCase {

@@ -6,9 +6,15 @@
 #include <memory>
 #include <random>
 
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <time.h>
+
 #include "app/config_file.h"
+#include "link/block_exchange.h"
 #include "link/fake_console.h"
 #include "link/frame.h"
+#include "link/session_inspector.h"
 #include "records/records_fixture.h"
 #include "support/history_samples.h"
 #include "support/loopback_peer.h"
@@ -40,11 +46,13 @@ class Reports final : public SessionObserver {
         ports_.push_back({port, protocol, error});
     }
     void SearchFailed(int) override { ++searchFailures; }
+    void Connected(const std::string&, const std::string&) override { ++connections; }
     std::vector<Port> ports() const {
         std::lock_guard lock(mutex_);
         return ports_;
     }
     std::atomic<int> searchFailures{0};
+    std::atomic<int> connections{0};
 
   private:
     mutable std::mutex mutex_;
@@ -70,6 +78,48 @@ struct SearchListener {
     UniqueFd fd;
 };
 
+// The descriptors this process holds now.
+int OpenDescriptors() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n - 1;  // the directory's own
+}
+
+// Lowers the soft limit of descriptors for one scope.
+class DescriptorLimit {
+  public:
+    explicit DescriptorLimit(rlim_t soft) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = soft;
+        ok_ = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    bool ok() const { return ok_; }
+
+  private:
+    rlimit saved_{};
+    bool ok_ = false;
+};
+
+// Waits without sleeping in big steps: a flood must not be slowed by the test itself.
+template <class Predicate>
+bool WaitBriefly(Predicate done, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(50us);
+    }
+    return true;
+}
+
+std::chrono::nanoseconds ProcessCpuTime() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 class StationSessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -93,19 +143,30 @@ class StationSessionTest : public ::testing::Test {
     StationSession& Start() {
         session.emplace(data, settings);
         session->LinkStartThread();
-        EXPECT_TRUE(WaitFor([&] { return session->ListenPort() && session->DiscoveryPort(); }));
+        EXPECT_TRUE(WaitFor([&] { return Inspect().ListenPort() && Inspect().DiscoveryPort(); }));
         return *session;
     }
 
     void Announce(const std::string& from, const std::string& mac, const std::string& statedIp) {
-        ASSERT_TRUE(testing::SendDatagram(from, kPc, session->DiscoveryPort(),
+        ASSERT_TRUE(testing::SendDatagram(from, kPc, Inspect().DiscoveryPort(),
                                           testing::AnswerDatagram(mac, statedIp)));
     }
-    // Announces and waits until the answer has been taken.
+    // Announces and waits until the answer has been taken. A datagram may be lost when a
+    // test has just filled the socket's buffer: a console answers every search anyway.
     void AnnounceAndWait(const std::string& from, const std::string& mac) {
+        auto resent = std::chrono::steady_clock::now();
         Announce(from, mac, from);
-        ASSERT_TRUE(WaitFor([&] { return session->MacToIp().contains(mac); }));
+        ASSERT_TRUE(WaitFor([&] {
+            if (Inspect().MacToIp().contains(mac)) return true;
+            if (std::chrono::steady_clock::now() - resent > 200ms) {
+                resent = std::chrono::steady_clock::now();
+                Announce(from, mac, from);
+            }
+            return false;
+        }));
     }
+
+    SessionInspector Inspect() const { return SessionInspector(*session); }
 
     std::string LinkKey() const { return ConfigFile(dir / "QW8100.ini").Link(); }
 
@@ -123,21 +184,21 @@ TEST_F(StationSessionTest, AnswersAreTakenOnlyFromTheAddressTheyNameAndNeverUpda
     AnnounceAndWait("127.0.0.2", kMacA);
     Announce("127.0.0.4", kMacA, "127.0.0.4");  // a known MAC at a new address
     AnnounceAndWait("127.0.0.5", "sentinel");
-    EXPECT_EQ(session->MacToIp(), (std::map<std::string, std::string>{{kMacA, "127.0.0.2"},
-                                                                      {"sentinel", "127.0.0.5"}}));
-    EXPECT_EQ(session->IpToMac(), (std::map<std::string, std::string>{{"127.0.0.2", kMacA},
-                                                                      {"127.0.0.5", "sentinel"}}));
+    EXPECT_EQ(Inspect().MacToIp(), (std::map<std::string, std::string>{{kMacA, "127.0.0.2"},
+                                                                       {"sentinel", "127.0.0.5"}}));
+    EXPECT_EQ(Inspect().IpToMac(), (std::map<std::string, std::string>{{"127.0.0.2", kMacA},
+                                                                       {"127.0.0.5", "sentinel"}}));
 }
 
 TEST_F(StationSessionTest, AfterAWatchdogDropTheFirstResponderIsAdoptedAndSaved) {
     settings.linkedMac = "configured";
     settings.timing.watchdogLimitTicks = 100;
     Start();
-    ASSERT_TRUE(WaitFor([&] { return session->AdoptNextResponder(); }));
+    ASSERT_TRUE(WaitFor([&] { return Inspect().AdoptNextResponder(); }));
     EXPECT_EQ(session->LinkedMac(), "");
     Announce("127.0.0.2", kMacA, "127.0.0.2");
     Announce("127.0.0.3", kMacB, "127.0.0.3");
-    ASSERT_TRUE(WaitFor([&] { return session->MacToIp().size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return Inspect().MacToIp().size() == 2; }));
     EXPECT_EQ(LinkKey(), kMacA);
     EXPECT_EQ(session->CurrentDeviceId(), kMacA);
 }
@@ -147,7 +208,7 @@ TEST_F(StationSessionTest, OnlyTheLinkedConsolesConnectionIsKept) {
     Start();
     AnnounceAndWait("127.0.0.2", kMacA);
     AnnounceAndWait("127.0.0.3", kMacB);
-    const std::uint16_t port = session->ListenPort();
+    const std::uint16_t port = Inspect().ListenPort();
 
     UniqueFd stranger = testing::ConnectFrom("127.0.0.4", kPc, port);
     ASSERT_TRUE(stranger.Valid());
@@ -180,7 +241,7 @@ struct RequestLog {
             got = 0;
             std::lock_guard lock(mutex);
             seen.emplace_back(DecodeText8(Bytes(header).subspan(kItemOffset, kItemWidth)),
-                              s.PollCounter());
+                              SessionInspector(s).PollCounter());
         }
     }
     std::vector<std::pair<std::string, int>> Starts() {
@@ -196,7 +257,7 @@ TEST_F(StationSessionTest, SweepsOnTheFifthConnectedTickAndDownloadsOnTheFiftiet
     settings.linkedMac = kMacA;
     Start();
     AnnounceAndWait("127.0.0.2", kMacA);
-    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
     RequestLog log;
     std::jthread reader([&](std::stop_token st) { log.Run(st, console.Get(), *session); });
     ASSERT_TRUE(WaitFor([&] { return log.Starts().size() >= 6; }, 60s));
@@ -213,7 +274,7 @@ TEST_F(StationSessionTest, DestructionEndsAnExchangeBlockedOnASilentConsole) {
     settings.timing.gateWait = std::chrono::hours(1);
     Start();
     AnnounceAndWait("127.0.0.2", kMacA);
-    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
     // The first READ arrives and is never answered: the sweep now waits for an hour.
     std::uint8_t request[kFrameHeaderSize];
     ASSERT_TRUE(testing::ReadRaw(console.Get(), request));
@@ -223,6 +284,32 @@ TEST_F(StationSessionTest, DestructionEndsAnExchangeBlockedOnASilentConsole) {
         destroyed = true;
     });
     EXPECT_TRUE(WaitFor([&] { return destroyed.load(); }));
+}
+
+TEST_F(StationSessionTest, AStopRequestEndsEveryWaitWithinATenthOfASecond) {
+    settings.linkedMac = kMacA;
+    for (auto* wait : {&settings.timing.tick, &settings.timing.searchPeriod,
+                       &settings.timing.receiveWait, &settings.timing.gateWait})
+        *wait = std::chrono::hours(1);
+    Start();
+    AnnounceAndWait("127.0.0.2", kMacA);
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
+    ASSERT_TRUE(WaitFor([&] { return session->Connected(); }));
+    // A write that the console never answers: it waits for an hour.
+    std::atomic<bool> writeEnded{false};
+    std::jthread writer([&] {
+        const std::array<std::uint8_t, kFactorySize> factory{};
+        EXPECT_FALSE(WriteFactory(*session, factory));
+        writeEnded = true;
+    });
+    std::uint8_t request[kFrameHeaderSize];
+    ASSERT_TRUE(testing::ReadRaw(console.Get(), request));
+
+    const auto start = std::chrono::steady_clock::now();
+    session->RequestStop();
+    ASSERT_TRUE(WaitFor([&] { return writeEnded.load(); }, 5s));
+    session.reset();  // joins every thread of the link
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
 }
 
 TEST_F(StationSessionTest,
@@ -285,15 +372,15 @@ TEST_F(StationSessionTest, AFailedDiscoveryBindIsReportedWithItsPortAndTheLinkGo
     EXPECT_EQ(
         reports.ports(),
         (std::vector<Reports::Port>{{settings.ports.discovery, PortProtocol::Udp, EADDRINUSE}}));
-    EXPECT_TRUE(WaitFor([&] { return session->ListenPort() != 0; }));
+    EXPECT_TRUE(WaitFor([&] { return Inspect().ListenPort() != 0; }));
 }
 
 TEST_F(StationSessionTest, ASecondCopyCannotShareEitherPortAndSaysWhichOne) {
     Start();
     Reports secondReports;
     SessionSettings second = settings;
-    second.ports.listen = session->ListenPort();
-    second.ports.discovery = session->DiscoveryPort();
+    second.ports.listen = Inspect().ListenPort();
+    second.ports.discovery = Inspect().DiscoveryPort();
     second.observer = &secondReports;
     StationData secondData;
     StationSession copy(secondData, second);
@@ -333,6 +420,50 @@ TEST_F(StationSessionTest, SearchGoesToTheBroadcastOfTheLinkAddressWhateverTheAd
     EXPECT_EQ(otherNetwork.Count(0ms), 0);
 }
 
+TEST_F(StationSessionTest, AReconnectFloodUnderALowDescriptorLimitNeitherLeaksNorEndsTheLink) {
+    settings.linkedMac = kMacA;
+    settings.timing.tick = 1s;  // retired connections must not wait for a tick
+    Start();
+    AnnounceAndWait("127.0.0.2", kMacA);
+    const int baseline = OpenDescriptors();
+    DescriptorLimit limit(static_cast<rlim_t>(baseline + 24));
+    ASSERT_TRUE(limit.ok());
+
+    int peak = 0;
+    UniqueFd console;
+    for (int i = 1; i <= 1000; ++i) {
+        UniqueFd next = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
+        ASSERT_TRUE(next.Valid()) << "connection " << i;
+        console = std::move(next);  // the console gives up its previous connection
+        ASSERT_TRUE(WaitBriefly([&] { return reports.connections == i; }, 5s)) << i;
+        if (i % 10 == 0) peak = std::max(peak, OpenDescriptors() - baseline);
+    }
+    RecordProperty("peak_descriptors_above_baseline", peak);
+    EXPECT_LE(peak, 4);  // the console's end and ours, and at most one retired
+    EXPECT_TRUE(session->Connected());
+
+    // Every descriptor taken: accept fails, and the address check cannot list the
+    // adapters. Neither may spin, nor be taken for a lost address.
+    std::vector<UniqueFd> fillers;
+    for (;;) {
+        UniqueFd f(::eventfd(0, EFD_CLOEXEC));
+        if (!f.Valid()) break;
+        fillers.push_back(std::move(f));
+    }
+    ASSERT_EQ(errno, EMFILE);
+    fillers.pop_back();
+    UniqueFd waiting = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
+    ASSERT_TRUE(waiting.Valid());
+    const auto cpuBefore = ProcessCpuTime();
+    std::this_thread::sleep_for(500ms);  // ten search cycles
+    const auto cpuUsed = ProcessCpuTime() - cpuBefore;
+    EXPECT_LT(cpuUsed, 150ms);
+    EXPECT_FALSE(session->StopRequested());
+    fillers.clear();
+    EXPECT_TRUE(WaitFor([&] { return reports.connections == 1001; }));
+    EXPECT_FALSE(session->StopRequested());
+}
+
 TEST_F(StationSessionTest, RandomDatagramsNeverCrashDiscoveryNorChangeTheLink) {
     settings.linkedMac = kMacA;
     Start();
@@ -340,10 +471,10 @@ TEST_F(StationSessionTest, RandomDatagramsNeverCrashDiscoveryNorChangeTheLink) {
     for (int i = 0; i < 300; ++i) {
         std::vector<std::uint8_t> d(random() % 1200);
         for (auto& b : d) b = static_cast<std::uint8_t>(random());
-        testing::SendDatagram("127.0.0.6", kPc, session->DiscoveryPort(), d);
+        testing::SendDatagram("127.0.0.6", kPc, Inspect().DiscoveryPort(), d);
     }
     AnnounceAndWait("127.0.0.2", kMacA);
-    EXPECT_EQ(session->MacToIp().size(), 1u);
+    EXPECT_EQ(Inspect().MacToIp().size(), 1u);
     EXPECT_EQ(session->LinkedMac(), kMacA);
     EXPECT_EQ(LinkKey(), "");
 }
@@ -352,7 +483,7 @@ TEST_F(StationSessionTest, RandomBytesFromTheConsoleNeverReachTheDatabase) {
     settings.linkedMac = kMacA;
     Start();
     AnnounceAndWait("127.0.0.2", kMacA);
-    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, session->ListenPort());
+    UniqueFd console = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
     ASSERT_TRUE(WaitFor([&] { return session->Connected(); }));
     // Noise for every request; each listing is a valid one that names a file, so that
     // the pages are asked for and answered with noise too.

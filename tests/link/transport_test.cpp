@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"ItemPrefix", "QW8100", "SUCCESS", "SETU", false}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(Transport, SilentConsoleFailsEveryProcedureAndLeavesIdleSecondsAlone) {
+TEST(Transport, SilentConsoleFailsEveryProcedureAndLeavesIdleTicksAlone) {
     SocketPair pair;
     FakeConsole console(std::move(pair.theirs), [](int, const auto&) {});
     std::atomic<int> idle{42};
@@ -180,7 +180,7 @@ TEST(Transport, NoConnectionFailsAtOnce) {
     EXPECT_FALSE(WriteBlock(none, "ALARM", Filled(kAlarmSize, 0)));
 }
 
-TEST(Transport, SuccessfulReceiveClearsIdleSeconds) {
+TEST(Transport, SuccessfulReceiveClearsIdleTicks) {
     SocketPair pair;
     const auto reply = MakeReply("NOWRECORD", Filled(kLiveSize, 0x03));
     FakeConsole console(std::move(pair.theirs), [&](int fd, const auto&) { SendRaw(fd, reply); });

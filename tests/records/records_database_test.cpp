@@ -11,43 +11,44 @@ using testing::RecordsDatabaseTest;
 namespace fs = std::filesystem;
 
 // Texts that break a statement built by pasting: each must arrive and come back as is.
-class AwkwardIp : public RecordsDatabaseTest, public ::testing::WithParamInterface<const char*> {};
+class AwkwardDeviceId : public RecordsDatabaseTest,
+                        public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(AwkwardIp, EveryOperationTreatsTheIdAsDataNotSql) {
-    const std::string ip = GetParam();
+TEST_P(AwkwardDeviceId, EveryOperationTreatsTheIdAsDataNotSql) {
+    const std::string deviceId = GetParam();
     const std::string bystander = "00:11:22:33:44:55";
     ASSERT_TRUE(db.SaveDownloadProgress(bystander, {1, 1}, bystander));
     const HistoryRecord other[] = {At(2020, 1, 1, 0, 0)};
     ASSERT_TRUE(db.InsertRecords(bystander, other));
 
-    ASSERT_TRUE(db.SaveDownloadProgress(ip, {3, 2}, ip));
+    ASSERT_TRUE(db.SaveDownloadProgress(deviceId, {3, 2}, deviceId));
     const HistoryRecord rows[] = {At(2020, 1, 1, 0, 0), At(2020, 1, 1, 0, 5)};
-    ASSERT_TRUE(db.InsertRecords(ip, rows));
+    ASSERT_TRUE(db.InsertRecords(deviceId, rows));
 
-    EXPECT_EQ(db.CountDevicesWithId(ip), 1u);
-    EXPECT_EQ(db.DevicesWithId(ip), (std::vector<KnownDevice>{{ip, ip}}));
-    EXPECT_EQ(db.StoredProgress(ip), (DownloadProgress{3, 2}));
-    EXPECT_EQ(db.NewestRecordTime(ip), "2020-01-01 00:05");
-    EXPECT_EQ(StoredCount(ip), 2);
-    EXPECT_EQ(Times("2020-01-01 00:00", "2020-01-01 23:59", ip),
+    EXPECT_EQ(db.CountDevicesWithId(deviceId), 1u);
+    EXPECT_EQ(db.DevicesWithId(deviceId), (std::vector<KnownDevice>{{deviceId, deviceId}}));
+    EXPECT_EQ(db.StoredProgress(deviceId), (DownloadProgress{3, 2}));
+    EXPECT_EQ(db.NewestRecordTime(deviceId), "2020-01-01 00:05");
+    EXPECT_EQ(StoredCount(deviceId), 2);
+    EXPECT_EQ(Times("2020-01-01 00:00", "2020-01-01 23:59", deviceId),
               (std::vector<std::string>{"2020-01-01 00:00", "2020-01-01 00:05"}));
-    ASSERT_TRUE(db.SelectMaxMin("IN_TEMP", "2019", "2021", -600, 800, ip));
+    ASSERT_TRUE(db.SelectMaxMin("IN_TEMP", "2019", "2021", -600, 800, deviceId));
     EXPECT_EQ(db.Field<std::string>("Max1").value, "215");
 
     const std::string name = std::string("Bob's ") + GetParam();
-    ASSERT_TRUE(db.RenameDevice(ip, name));
-    EXPECT_EQ(db.DevicesWithId(ip), (std::vector<KnownDevice>{{ip, name}}));
+    ASSERT_TRUE(db.RenameDevice(deviceId, name));
+    EXPECT_EQ(db.DevicesWithId(deviceId), (std::vector<KnownDevice>{{deviceId, name}}));
 
-    EXPECT_TRUE(db.DeleteDevice(ip));
-    EXPECT_EQ(StoredCount(ip), 0);
-    EXPECT_EQ(db.CountDevicesWithId(ip), 0u);
+    EXPECT_TRUE(db.DeleteDevice(deviceId));
+    EXPECT_EQ(StoredCount(deviceId), 0);
+    EXPECT_EQ(db.CountDevicesWithId(deviceId), 0u);
 
     // The other console and both tables are untouched.
     EXPECT_EQ(StoredCount(bystander), 1);
     EXPECT_EQ(db.DevicesWithId(bystander), (std::vector<KnownDevice>{{bystander, bystander}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, AwkwardIp,
+INSTANTIATE_TEST_SUITE_P(Texts, AwkwardDeviceId,
                          ::testing::Values("O'Brien", "it''s", "a\"b", "x'; DROP TABLE Records; --",
                                            "' OR '1'='1", "AA:BB;CC", "%s%d%n", "[IP]", "?1",
                                            "Wetterstation Müller", "測站 🌧", ""));

@@ -42,16 +42,16 @@ class RecordsDatabaseTest : public ::testing::Test {
     }
 
     // The Count of CountRecords over all time.
-    std::int64_t StoredCount(std::string_view ip) {
-        if (!db.CountRecords("0000", "9999", ip)) return -1;
+    std::int64_t StoredCount(std::string_view deviceId) {
+        if (!db.CountRecords("0000", "9999", deviceId)) return -1;
         return db.Field<std::uint32_t>("Count").value_or(0xFFFFFFFF);
     }
 
     // TIME texts of SelectRecords, in the order returned.
     std::vector<std::string> Times(std::string_view start, std::string_view end,
-                                   std::string_view ip) {
+                                   std::string_view deviceId) {
         std::vector<std::string> out;
-        if (!db.SelectRecords(start, end, ip)) return {"<failed>"};
+        if (!db.SelectRecords(start, end, deviceId)) return {"<failed>"};
         for (; !db.AtEnd(); db.MoveNext()) out.push_back(db.Field<std::string>("TIME").value);
         db.CloseResult();
         return out;

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <limits>
 #include <thread>
@@ -160,6 +168,76 @@ TEST_F(RecordsDatabaseTest, SaveDownloadProgressFailureGivesTheEnginesReason) {
     Raw("CREATE TRIGGER refuse BEFORE INSERT ON Devices BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_FALSE(db.SaveDownloadProgress("id", {1, 2}, "id"));
     EXPECT_EQ(db.LastError(), "refused");
+}
+
+// What a chunk store says on a file system that is full, or with a file it may only read. Runs in a
+// child with a mount namespace of its own (a process with one thread may make one) and
+// a small tmpfs; nothing when the namespace or the mount cannot be made here.
+enum class Disk { Full, ReadOnly };
+
+// Gives up CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH, which the tests' namespace grants.
+bool DropFileOverride() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        data[cap / 32].effective &= ~(1u << (cap % 32));
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+std::optional<std::string> StoreFailureOn(Disk disk) {
+    testing::TempDir dir;
+    int pipe[2];
+    if (::pipe(pipe) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        ::close(pipe[0]);
+        auto answer = [&](const std::string& text) {
+            (void)!::write(pipe[1], text.data(), text.size());
+            ::_exit(0);
+        };
+        const std::string mountPoint = dir.path().string();
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=256k") != 0)
+            ::_exit(1);
+        std::error_code ec;
+        const auto file = dir / "QW8100.db";
+        if (!std::filesystem::copy_file(testing::kShippedDatabase, file, ec)) ::_exit(1);
+        // A file without write permission, which the engine then opens for reading only;
+        // the child gives up the powers that would let it write anyway.
+        if (disk == Disk::ReadOnly && (::chmod(file.c_str(), 0444) != 0 || !DropFileOverride()))
+            ::_exit(1);
+        RecordsDatabase db;
+        if (!db.Open(file)) answer(db.LastError());
+        const bool stored = db.StoreDownloadChunk("id", Slot(5000), {1, 5000});
+        answer(stored ? "stored" : db.LastError());
+    }
+    ::close(pipe[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+// Before, a full disk or a read-only database printed only "0 records stored".
+TEST(ChunkStoreOnABadDisk, FullDiskAndReadOnlyFileSayTheEnginesReason) {
+    const struct {
+        Disk disk;
+        const char* reason;
+    } cases[] = {{Disk::Full, "database or disk is full"},
+                 {Disk::ReadOnly, "attempt to write a readonly database"}};
+    for (const auto& c : cases) {
+        const std::optional<std::string> said = StoreFailureOn(c.disk);
+        if (!said) GTEST_SKIP() << "no mount namespace here";
+        EXPECT_NE(said->find(c.reason), std::string::npos) << *said;
+    }
 }
 
 TEST_F(RecordsDatabaseTest, ProgressThatTheDownloadNeverWritesIsAFailedLookUp) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "hex.h"
 #include "link/station_data.h"
 
@@ -48,6 +50,11 @@ struct BoundCase {
     const char* refused;
     const char* message;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << "edit " << static_cast<int>(c.edit) << " unit " << int{c.unit} << " \"" << c.refused
+        << '"';
+}
 
 SetupBlock WithUnit(AlarmEdit edit, std::uint8_t unit) {
     SetupBlock s;
@@ -216,6 +223,24 @@ TEST(AlarmSave, WritesTheGoldenBlock) {
         "0000a0c0000020420000a4c100feff460000f0c10000c841000020c100408344"
         "00a06d440080844400007044000078410000f041feffff4a0000c942");
     EXPECT_EQ(std::vector<std::uint8_t>(block.begin(), block.end()), golden);
+}
+
+TEST(AlarmFormInput, AnyTextOfAnyLengthIsRefusedWithoutACrash) {
+    const std::string huge(1 << 20, '9');
+    const std::string mixed = "\xE4\xB8\xAD\xD7\xA9\xF0\x9F\x98\x80\xFF\xFE";
+    const std::string manyDigits = "0." + huge;  // a number, but no float32 in range
+    for (const std::string& text : {huge, mixed, std::string("-.")}) {
+        for (std::size_t i = 0; i < kAlarmEditCount; ++i) {
+            AlarmForm form;
+            form.Open({}, SetupBlock{});
+            form.fields().texts[i] = text;
+            EXPECT_TRUE(std::holds_alternative<RangeMessage>(form.Save())) << i;
+        }
+    }
+    AlarmForm form;
+    form.Open({}, SetupBlock{});
+    form.fields().texts[0] = manyDigits;
+    (void)form.Save();  // read as 0.999...: whatever it gives, it must not crash
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "hex.h"
 #include "link/station_data.h"
 
@@ -42,6 +44,10 @@ struct BoundCase {
     const char* refused;
     const char* message;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << "edit " << static_cast<int>(c.edit) << " \"" << c.refused << '"';
+}
 
 SetupBlock Units(std::uint8_t temperature, std::uint8_t pressure, std::uint8_t rain) {
     SetupBlock s;
@@ -150,6 +156,24 @@ TEST(CalibrationSave, WritesTheGoldenBlock) {
         "7f2d670100009142295cef416666f0416666863f6666fd42cdcc4c3d0000a040"
         "0000804f0000a03f9ad9c443feffff4a00000000cdcc44c1");
     EXPECT_EQ(std::vector<std::uint8_t>(block.begin(), block.end()), golden);
+}
+
+TEST(CalibrationFormInput, AnyTextOfAnyLengthIsRefusedWithoutACrash) {
+    const std::string huge(1 << 20, '9');
+    const std::string mixed = "\xE4\xB8\xAD\xD7\xA9\xF0\x9F\x98\x80\xFF\xFE";
+    const std::string manyDigits = "0." + huge;  // a number, but no float32 in range
+    for (const std::string& text : {huge, mixed, std::string("-.")}) {
+        for (std::size_t i = 0; i < kCalibrationEditCount; ++i) {
+            CalibrationForm form;
+            form.Open({}, SetupBlock{});
+            form.texts()[i] = text;
+            EXPECT_TRUE(std::holds_alternative<RangeMessage>(form.Save())) << i;
+        }
+    }
+    CalibrationForm form;
+    form.Open({}, SetupBlock{});
+    form.texts()[0] = manyDigits;
+    (void)form.Save();  // read as 0.999...: whatever it gives, it must not crash
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <clocale>
 #include <string>
 
@@ -13,6 +15,8 @@ struct DecimalCase {
     bool number;
     double value;
 };
+
+void PrintTo(const DecimalCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class Decimal : public ::testing::TestWithParam<DecimalCase> {};
 
@@ -67,6 +71,8 @@ struct CutCase {
     const char* characters;  // cut to characters
     const char* units;       // cut to UTF-16 units
 };
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << '"' << c.text << "\" to " << c.width; }
 
 class Cut : public ::testing::TestWithParam<CutCase> {};
 

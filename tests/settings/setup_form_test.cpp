@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 
 #include "hex.h"
@@ -94,11 +96,37 @@ TEST_F(SetupFormTest, NegativeCoordinatesShowAsMagnitudesSoASaveKeepsThePosition
     EXPECT_EQ(p.position.western, 1);
 }
 
+TEST_F(SetupFormTest, ASouthernZeroShowsWithoutASign) {
+    SetupBlocks b = ResetBlocks();
+    b.position.latitude = -0.0f;
+    b.position.southern = 1;
+    form.Open(b, zones);
+    EXPECT_EQ(form.fields().latitude, "0.0000");
+    EXPECT_EQ(form.fields().southern, 1);
+}
+
+TEST_F(SetupFormTest, AnyTextOfAnyLengthInAnyFieldSavesOrIsRefusedWithoutACrash) {
+    const std::string huge(1 << 20, '9');
+    const std::string mixed = "\xE4\xB8\xAD\xD7\xA9\xF0\x9F\x98\x80\xFF\xFE\x00x";
+    for (const std::string& text : {huge, mixed, std::string("-"), std::string()}) {
+        form.Open(ResetBlocks(), zones);
+        SetupFields& f = form.fields();
+        f.timeServer = f.stationId = f.stationPassword = f.customServer = text;
+        (void)form.Save();
+        f.latitude = f.longitude = f.serverPort = f.timeInterval = text;
+        EXPECT_TRUE(std::holds_alternative<SetupMessage>(form.Save()));
+    }
+}
+
 struct CoordinateCase {
     const char* latitude;
     const char* longitude;
     std::optional<SetupMessage> message;
 };
+
+void PrintTo(const CoordinateCase& c, std::ostream* os) {
+    *os << '"' << c.latitude << "\" \"" << c.longitude << '"';
+}
 
 class SetupCoordinates : public ::testing::TestWithParam<CoordinateCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <fstream>
 #include <vector>
@@ -17,6 +19,8 @@ struct OffsetCase {
     unsigned index;
     float offset;
 };
+
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << "zone " << c.index; }
 
 class ZoneOffset : public ::testing::TestWithParam<OffsetCase> {};
 
@@ -119,6 +123,8 @@ struct TzdataCase {
     const char* zone;
     bool daylight;  // in the current rules
 };
+
+void PrintTo(const TzdataCase& c, std::ostream* os) { *os << c.zone; }
 
 class GeneratedFlags : public ::testing::TestWithParam<TzdataCase> {};
 

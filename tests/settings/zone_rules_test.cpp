@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace calvessa::tz {
 namespace {
 
@@ -12,6 +14,8 @@ struct RuleCase {
     TransitionRule start;
     TransitionRule end;
 };
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class Rule : public ::testing::TestWithParam<RuleCase> {};
 

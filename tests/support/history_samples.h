@@ -56,9 +56,9 @@ inline std::vector<HistoryRecord> ExpectedRows(const std::vector<RowRange>& rang
 }
 
 // Every stored row of one console, in time order.
-inline std::vector<HistoryRecord> StoredRows(RecordsDatabase& db, std::string_view ip) {
+inline std::vector<HistoryRecord> StoredRows(RecordsDatabase& db, std::string_view deviceId) {
     std::vector<HistoryRecord> rows;
-    if (!db.SelectRecords("0000", "9999", ip)) return rows;
+    if (!db.SelectRecords("0000", "9999", deviceId)) return rows;
     for (; !db.AtEnd(); db.MoveNext())
         if (auto r = db.CurrentRecord()) rows.push_back(*r);
     db.CloseResult();

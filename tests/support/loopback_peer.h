@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "link/bound_socket.h"
 #include "link/discovery_answer.h"
+#include "link/ipv4_sockets.h"
 #include "link/unique_fd.h"
 
 namespace calvessa::testing {

@@ -157,6 +157,35 @@ TEST_F(FactoryDialog, ACommandTheConsoleDoesNotConfirmIsToldOnce) {
     EXPECT_NE(notes->texts()[0].find("did not confirm"), std::string::npos);
 }
 
+TEST_F(FactoryDialog, EachButtonAsksItsOwnQuestionAndCancelSendsNothing) {
+    struct Case {
+        const char* button;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"indoorButton", "Determined to re-register the indoor transmitter？"},
+        {"outdoorButton", "Determined to re-register the outdoor transmitter？"},
+        {"clearHistoryButton", "OK to clear the device records？"},
+        {"clearMaxMinButton", "Determine the maximum and minimum Device to clear？"},
+        {"resetButton", "Determined to restore the factory Settings?"},
+    };
+    auto dialog = MakeDialog();
+    dialog->show();
+    answer = false;
+    for (const Case& c : cases) {
+        questions.clear();
+        QTest::mouseClick(Child<QPushButton>(*dialog, c.button), Qt::LeftButton);
+        EXPECT_EQ(questions, QStringList{QString::fromUtf8(c.question)}) << c.button;
+    }
+    QComboBox* list = Child<QComboBox>(*dialog, "languageList");
+    questions.clear();
+    list->setCurrentIndex(kLanguageItalian);
+    emit list->activated(kLanguageItalian);
+    EXPECT_EQ(questions,
+              QStringList{QString::fromUtf8("Modify the device to determine the language？")});
+    EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(FactoryDialog, ADeclinedLanguagePutsTheListBackAndIsNotSentWithTheNextCommand) {
     SetLanguage(kLanguageGerman);
     auto dialog = MakeDialog();

@@ -21,7 +21,7 @@ class FakeLink final : public ShellLink {
         std::lock_guard lock(mutex);
         return status;
     }
-    std::vector<DiscoveredDevice> Devices() override {
+    std::vector<DeviceEntry> Devices() override {
         std::lock_guard lock(mutex);
         return devices;
     }
@@ -41,7 +41,7 @@ class FakeLink final : public ShellLink {
 
     std::mutex mutex;
     LinkStatus status;
-    std::vector<DiscoveredDevice> devices;
+    std::vector<DeviceEntry> devices;
     std::string linkedMac;
     std::vector<std::string> connectCalls;
     bool connectSucceeds = true;  // false: as when the link stays busy past the gate wait

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/exit_codes.h"
+#include "app/headless.h"
 #include "app/shell_link.h"
 #include "app/ui/host_dialog.h"
 #include "app/ui/language_dialog.h"
@@ -26,7 +27,7 @@ CCalvessaApp::CCalvessaApp(CommandLineOptions options, QStringList arguments, Li
       arguments_(std::move(arguments)),
       links_(std::move(links)),
       launch_([](const QString& program, const QStringList& args) {
-          QProcess::startDetached(program, args);
+          return QProcess::startDetached(program, args);
       }) {}
 
 CCalvessaApp::~CCalvessaApp() { ExitInstance(); }
@@ -72,7 +73,8 @@ void ReportStartProblems(const std::vector<StartProblem>& problems, bool critica
     if (problems.empty()) return;
     QStringList texts;
     for (const StartProblem& problem : problems) {
-        std::fprintf(stderr, "calvessa: %s\n", EnglishText(problem).c_str());
+        std::fprintf(stderr, "calvessa: %s\n",
+                     EscapeControlCharacters(EnglishText(problem)).c_str());
         texts << StartProblemText(problem);
     }
     std::fflush(stderr);
@@ -203,7 +205,13 @@ int CCalvessaApp::Run() {
 void CCalvessaApp::Restart() {
     // The new copy must find the lock free.
     instanceLock_.Release();
-    launch_(QCoreApplication::applicationFilePath(), arguments_);
+    const QString program = QCoreApplication::applicationFilePath();
+    if (launch_(program, arguments_)) return;
+    // The window is gone already: without a word the program would just vanish.
+    std::fprintf(stderr, "calvessa: %s could not be started again\n",
+                 program.toLocal8Bit().constData());
+    //% "The program could not be started again in the new language. Please start it yourself."
+    ShowMessage(nullptr, NoticeKind::Error, qtTrId("IDS_9210"));
 }
 
 }  // namespace calvessa

@@ -43,8 +43,9 @@ struct LinkFactory {
 // The text of a start-up problem in the user's language.
 QString StartProblemText(const StartProblem& problem);
 
-// Shows `problems` in one message box of `icon` kind and waits for OK; their English
-// texts also go to standard error, for whoever started the program from a terminal.
+// Shows `problems` in one message box (a critical one, or a warning) and waits for OK;
+// their English texts also go to standard error, escaped, for whoever started the
+// program from a terminal.
 void ReportStartProblems(const std::vector<StartProblem>& problems, bool critical);
 
 class CCalvessaApp {
@@ -70,11 +71,12 @@ class CCalvessaApp {
     // it, starts the program anew. Idempotent.
     void ExitInstance();
     // Gives up the single-instance lock and starts the program anew with the same
-    // arguments. A failed start leaves nothing running; nobody is told.
+    // arguments. A start that fails leaves nothing running, and the user is told so.
     void Restart();
-    // How Restart starts a program; the default starts it detached.
+    // How Restart starts a program (false when it could not); the default starts it
+    // detached.
     void SetLauncher(
-        std::function<void(const QString& program, const QStringList& arguments)> launch) {
+        std::function<bool(const QString& program, const QStringList& arguments)> launch) {
         launch_ = std::move(launch);
     }
 
@@ -88,7 +90,7 @@ class CCalvessaApp {
     CommandLineOptions options_;
     QStringList arguments_;
     LinkFactory links_;
-    std::function<void(const QString&, const QStringList&)> launch_;
+    std::function<bool(const QString&, const QStringList&)> launch_;
     SingleInstanceLock instanceLock_;
     ShellTranslation translation_;
     PreparedDataFolder folder_;

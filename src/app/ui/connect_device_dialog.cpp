@@ -55,8 +55,9 @@ void CConnectDevice::showEvent(QShowEvent* event) {
     filling_ = true;
     ui_->deviceList->setRowCount(static_cast<int>(form_.rows().size()));
     for (std::size_t i = 0; i < form_.rows().size(); ++i) {
-        const DeviceRow& row = form_.rows()[i];
-        auto* select = new QTableWidgetItem(QString::fromStdString(row.number));
+        const DeviceEntry& row = form_.rows()[i];
+        auto* select =
+            new QTableWidgetItem(QString::fromStdString(ConnectDeviceForm::RowNumber(i)));
         select->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         select->setTextAlignment(Qt::AlignCenter);
         auto* name = new QTableWidgetItem(QString::fromStdString(row.name));
@@ -80,7 +81,7 @@ void CConnectDevice::ShowChecks() {
     filling_ = true;
     for (std::size_t i = 0; i < form_.rows().size(); ++i) {
         if (QTableWidgetItem* item = ui_->deviceList->item(static_cast<int>(i), kSelectColumn)) {
-            item->setCheckState(form_.rows()[i].checked ? Qt::Checked : Qt::Unchecked);
+            item->setCheckState(form_.rows()[i].linked ? Qt::Checked : Qt::Unchecked);
         }
     }
     filling_ = false;

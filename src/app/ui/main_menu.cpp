@@ -2,54 +2,81 @@
 
 #include <QAction>
 #include <QMenu>
+#include <array>
 
 namespace calvessa {
 
-MainMenu::MainMenu(QMenuBar& bar, const std::string& languageName) {
-    //% "System"
-    QMenu* system = bar.addMenu(qtTrId("IDM_SYSTEM"));
+namespace {
+
+enum class Menu { System, Data, Bar, Help };
+
+// Every command of the menu, one row each, in menu order.
+struct CommandRow {
+    MenuCommand command;
+    Menu menu;
+    const char* trId;
+};
+
+constexpr std::array<CommandRow, 10> kCommands{{
     //% "Device Connect"
-    Add(*system, MenuCommand::DeviceConnect, qtTrId("IDM_32783"));
+    {MenuCommand::DeviceConnect, Menu::System, QT_TRID_NOOP("IDM_32783")},
     //% "Setup"
-    Add(*system, MenuCommand::Setup, qtTrId("IDM_32772"));
+    {MenuCommand::Setup, Menu::System, QT_TRID_NOOP("IDM_32772")},
     //% "Alarm"
-    Add(*system, MenuCommand::Alarm, qtTrId("IDM_32777"));
+    {MenuCommand::Alarm, Menu::System, QT_TRID_NOOP("IDM_32777")},
     //% "Calibration"
-    Add(*system, MenuCommand::Calibration, qtTrId("IDM_32778"));
+    {MenuCommand::Calibration, Menu::System, QT_TRID_NOOP("IDM_32778")},
     //% "Factory"
-    Add(*system, MenuCommand::Factory, qtTrId("IDM_32779"));
-
-    //% "Data"
-    QMenu* data = bar.addMenu(qtTrId("IDM_DATA"));
-    const bool english = languageName == "English";
-    const bool chinese = languageName == "Chinese";
-    if (english) data->addSeparator();
+    {MenuCommand::Factory, Menu::System, QT_TRID_NOOP("IDM_32779")},
     //% "Max/Min"
-    Add(*data, MenuCommand::MaxMin, qtTrId("IDM_32780"));
+    {MenuCommand::MaxMin, Menu::Data, QT_TRID_NOOP("IDM_32780")},
     //% "History Data"
-    Add(*data, MenuCommand::HistoryData, qtTrId("IDM_32781"));
-    if (!english && !chinese) {
-        //% "Chart"
-        Add(*data, MenuCommand::Chart, qtTrId("IDM_32782"));
-    }
-
+    {MenuCommand::HistoryData, Menu::Data, QT_TRID_NOOP("IDM_32781")},
+    //% "Chart"
+    {MenuCommand::Chart, Menu::Data, QT_TRID_NOOP("IDM_32782")},
     // A command on the menu bar itself, not a menu.
     //% "Language"
-    QAction* language = bar.addAction(qtTrId("IDM_32875"));
-    language->setEnabled(false);
-    actions_[MenuCommand::Language] = language;
-
-    //% "Help"
-    QMenu* help = bar.addMenu(qtTrId("IDM_HELP"));
+    {MenuCommand::Language, Menu::Bar, QT_TRID_NOOP("IDM_32875")},
     //% "About CalvessaNet"
-    Add(*help, MenuCommand::About, qtTrId("IDM_57664"));
-}
+    {MenuCommand::About, Menu::Help, QT_TRID_NOOP("IDM_57664")},
+}};
 
-QAction* MainMenu::Add(QMenu& menu, MenuCommand command, const QString& text) {
-    QAction* action = menu.addAction(text);
-    action->setEnabled(false);
-    actions_[command] = action;
-    return action;
+}  // namespace
+
+MainMenu::MainMenu(QMenuBar& bar, const std::string& languageName) {
+    const bool english = languageName == "English";
+    const bool chinese = languageName == "Chinese";
+    //% "System"
+    QMenu* system = bar.addMenu(qtTrId("IDM_SYSTEM"));
+    //% "Data"
+    QMenu* data = bar.addMenu(qtTrId("IDM_DATA"));
+    if (english) data->addSeparator();
+    QMenu* help = nullptr;  // after the language command, as the bar lists them
+
+    for (const CommandRow& row : kCommands) {
+        // Only the six other languages list the chart command; nothing serves it.
+        if (row.command == MenuCommand::Chart && (english || chinese)) continue;
+        const QString text = qtTrId(row.trId);
+        QAction* action = nullptr;
+        switch (row.menu) {
+            case Menu::System:
+                action = system->addAction(text);
+                break;
+            case Menu::Data:
+                action = data->addAction(text);
+                break;
+            case Menu::Bar:
+                action = bar.addAction(text);
+                break;
+            case Menu::Help:
+                //% "Help"
+                if (help == nullptr) help = bar.addMenu(qtTrId("IDM_HELP"));
+                action = help->addAction(text);
+                break;
+        }
+        action->setEnabled(false);
+        actions_[row.command] = action;
+    }
 }
 
 QAction* MainMenu::action(MenuCommand command) const {

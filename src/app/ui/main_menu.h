@@ -1,5 +1,6 @@
-// The main window's menu. Each command keeps the number the console software gives it;
-// a command stays disabled until a handler is bound to it.
+// The main window's menu. Each command keeps the number the console software gives it
+// and has one row in the table of main_menu.cpp; it stays disabled until the frame binds
+// a handler to it (CMainFrame::BindCommand).
 #pragma once
 
 #include <QMenuBar>
@@ -33,8 +34,6 @@ class MainMenu {
     QAction* action(MenuCommand command) const;
 
   private:
-    QAction* Add(QMenu& menu, MenuCommand command, const QString& text);
-
     std::map<MenuCommand, QAction*> actions_;
 };
 

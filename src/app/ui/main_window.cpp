@@ -58,7 +58,9 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     menu_ = std::make_unique<MainMenu>(*menuBar(), *context_.languageName);
 
     localIpPane_ = new QLabel(this);
+    localIpPane_->setObjectName(QStringLiteral("localIpPane"));
     devicePane_ = new QLabel(this);
+    devicePane_->setObjectName(QStringLiteral("devicePane"));
     devicePane_->setFixedWidth(kDevicePaneWidth);
     statusBar()->addWidget(localIpPane_, 1);
     statusBar()->addPermanentWidget(devicePane_);
@@ -86,6 +88,7 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     factory_->setWindowIcon(AppIcon());
     factory_->aboutDialog().setWindowIcon(AppIcon());
 
+    // One line per command that has its dialog; the others stay listed but disabled.
     BindCommand(MenuCommand::DeviceConnect, [this] { connectDevice_->exec(); });
     if (SettingsLink* settings = context_.link->Settings()) {
         StartWork start = [work = context_.work](std::function<void()> job) {

@@ -51,11 +51,7 @@ LinkStatus StationShell::Status() {
     return status;
 }
 
-std::vector<DiscoveredDevice> StationShell::Devices() {
-    std::vector<DiscoveredDevice> devices;
-    for (const DeviceEntry& entry : session_.Devices()) devices.push_back({entry.mac, entry.name});
-    return devices;
-}
+std::vector<DeviceEntry> StationShell::Devices() { return session_.Devices(); }
 
 std::string StationShell::LinkedMac() { return session_.LinkedMac(); }
 bool StationShell::ConnectDevice(const std::string& deviceId) {
@@ -91,6 +87,9 @@ std::optional<HistoryContext> StationShell::History() {
 }
 
 void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {
+    // Both ports fail together when another copy runs, and what to do is the same: one
+    // box is enough.
+    if (portReported_.exchange(true)) return;
     // A translation may leave the details out.
     QString text = qtTrId("IDS_7001");
     if (text.contains(QLatin1String("%1")))

@@ -3,6 +3,7 @@
 // ShellLink; the dashboard gets its DashboardSource.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,7 @@ class StationShell final : public ShellLink, public SessionObserver, public Sett
     ~StationShell() override;
 
     LinkStatus Status() override;
-    std::vector<DiscoveredDevice> Devices() override;
+    std::vector<DeviceEntry> Devices() override;
     std::string LinkedMac() override;
     bool ConnectDevice(const std::string& deviceId) override;
     void RequestStop() override;
@@ -51,6 +52,7 @@ class StationShell final : public ShellLink, public SessionObserver, public Sett
 
   private:
     Notifier& notifier_;
+    std::atomic<bool> portReported_{false};
     StationData data_;
     StationSession session_;
     StationDashboardSource dashboard_;

@@ -15,19 +15,6 @@ namespace {
 
 using namespace layout;
 
-// The dashboard's face at a given cell height. Qt sizes a font by its em, so the pixel
-// size is scaled until ascent plus descent fill the requested height.
-QFont DashboardFont(int cellHeight) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Normal);
-    font.setPixelSize(cellHeight);
-    const QFontMetricsF metrics(font);
-    const qreal actual = metrics.ascent() + metrics.descent();
-    if (actual > 0) font.setPixelSize(qMax(1, qRound(cellHeight * cellHeight / actual)));
-    return font;
-}
-
 QRect ToRect(const Box& b) { return QRect(b.left, b.top, b.width(), b.height()); }
 
 void DrawText(QPainter& p, const Box& box, Align align, const QString& text) {
@@ -58,6 +45,32 @@ void Line(QPainter& p, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
+// Qt sizes a font by its em, so the pixel size is scaled until ascent plus descent fill
+// the requested height.
+QFont DashboardFont(int cellHeight) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(cellHeight);
+    const QFontMetricsF metrics(font);
+    const qreal actual = metrics.ascent() + metrics.descent();
+    if (actual > 0) font.setPixelSize(qMax(1, qRound(cellHeight * cellHeight / actual)));
+    return font;
+}
+
+std::vector<FixedText> DashboardFixedTexts() {
+    std::vector<FixedText> texts;
+    for (std::size_t row = 0; row < kDashboardRowCount; ++row)
+        texts.push_back(
+            {kDashboardRows[row].captionId, {kRowBoxes[row].caption, Align::Left}, kCaptionFont});
+    for (const Heading& h : kHeadings) texts.push_back({h.id, {h.box, Align::Left}, kCaptionFont});
+    for (const Label& l : kLabels) texts.push_back({l.id, l.text, kLabelFont});
+    texts.push_back({kIndoorId, kIndoorHeading, kTemperatureFont});
+    texts.push_back({kOutdoorId, kOutdoorHeading, kTemperatureFont});
+    texts.push_back({kTemperatureId, kTemperatureHeading, kTemperatureFont});
+    return texts;
+}
+
 QImage DashboardBackground() {
     QImage image(QStringLiteral(":/calvessa/background.png"));
     if (image.isNull()) {  // never expected; keep the layout usable anyway
@@ -69,9 +82,7 @@ QImage DashboardBackground() {
 
 DashboardPainter::DashboardPainter()
     : valueFont_(DashboardFont(kValueFont)),
-      captionFont_(DashboardFont(kCaptionFont)),
       labelFont_(DashboardFont(kLabelFont)),
-      headingFont_(DashboardFont(kTemperatureFont)),
       degreesFont_(DashboardFont(kDegreesFont)) {}
 
 QImage DashboardPainter::FixedLayer(const QImage& background, const DashboardCaptions& captions,
@@ -91,22 +102,18 @@ QImage DashboardPainter::FixedLayer(const QImage& background, const DashboardCap
     return image;
 }
 
+// Drawn once per language and pixel ratio, so the fonts are made here.
 void DashboardPainter::PaintCaptions(QPainter& p, const DashboardCaptions& captions) const {
-    auto caption = [&captions](int id) { return captions.value(id); };
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setPen(Qt::black);
-    p.setFont(captionFont_);
-    for (std::size_t row = 0; row < kDashboardRowCount; ++row)
-        DrawText(p, kRowBoxes[row].caption, Align::Left, caption(kDashboardRows[row].captionId));
-    for (const Heading& h : kHeadings) DrawText(p, h.box, Align::Left, caption(h.id));
-
-    p.setFont(labelFont_);
-    for (const Label& l : kLabels) DrawText(p, l.text.box, l.text.align, caption(l.id));
-
-    p.setFont(headingFont_);
-    DrawText(p, kIndoorHeading.box, kIndoorHeading.align, caption(kIndoorId));
-    DrawText(p, kOutdoorHeading.box, kOutdoorHeading.align, caption(kOutdoorId));
-    DrawText(p, kTemperatureHeading.box, kTemperatureHeading.align, caption(kTemperatureId));
+    int fontHeight = 0;
+    for (const FixedText& t : DashboardFixedTexts()) {
+        if (t.fontHeight != fontHeight) {
+            fontHeight = t.fontHeight;
+            p.setFont(DashboardFont(fontHeight));
+        }
+        DrawText(p, t.place.box, t.place.align, captions.value(t.id));
+    }
 }
 
 void DashboardPainter::PaintFrame(QPainter& p, const DashboardFrame& f) const {

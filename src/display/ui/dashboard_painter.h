@@ -9,8 +9,10 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <vector>
 
 #include "display/dashboard_texts.h"
+#include "display/ui/dashboard_layout.h"
 
 class QPainter;
 
@@ -26,9 +28,22 @@ QImage DashboardBackground();
 // labels and the thermometer headings).
 using DashboardCaptions = QHash<int, QString>;
 
+// The dashboard's face at a given cell height (ascent plus descent).
+QFont DashboardFont(int cellHeight);
+
+// One caption, label or heading of the fixed layer: its string id, where it goes and
+// the cell height of its font.
+struct FixedText {
+    int id;
+    layout::Text place;
+    int fontHeight;
+};
+// Every fixed text, in the order the layer draws them.
+std::vector<FixedText> DashboardFixedTexts();
+
 class DashboardPainter {
   public:
-    // Makes the five fonts once; a painter serves every paint of its view.
+    // Makes the fonts of the live texts once; a painter serves every paint of its view.
     DashboardPainter();
 
     // `background` with the fixed texts drawn on. With a device pixel ratio above 1 the
@@ -53,9 +68,7 @@ class DashboardPainter {
     void PaintDegrees(QPainter& p, const DashboardFrame& f) const;
 
     QFont valueFont_;
-    QFont captionFont_;
     QFont labelFont_;
-    QFont headingFont_;
     QFont degreesFont_;
 };
 

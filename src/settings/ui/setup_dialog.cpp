@@ -66,9 +66,6 @@ CSetup::CSetup(SettingsLink& link, StartWork startWork, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (QComboBox* list : findChildren<QComboBox*>())
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // The zone labels are long; the list opens wide enough, the box need not be.
-    ui_->timeZoneList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ui_->timeZoneList->setMinimumContentsLength(34);
     ui_->consoleTime->setEnabled(false);
     ui_->consoleDate->setEnabled(false);
 
@@ -436,6 +433,8 @@ void CSetup::OnSave() {
         if (SetupForm::StoreDeviceName(database_, link_.DatabasePath(), link_.CurrentDeviceId(),
                                        *save.deviceName))
             link_.LoadDeviceNames();
+        else
+            link_.Notices().Notify(NoticeKind::Error, database_.LastError());
     }
     SettingsLink& link = link_;
     const auto payload = save.payload;

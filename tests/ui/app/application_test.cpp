@@ -29,7 +29,7 @@ class CountedLink final : public ShellLink {
     explicit CountedLink(int& alive) : alive_(alive) { ++alive_; }
     ~CountedLink() override { --alive_; }
     LinkStatus Status() override { return {}; }
-    std::vector<DiscoveredDevice> Devices() override { return {}; }
+    std::vector<DeviceEntry> Devices() override { return {}; }
     std::string LinkedMac() override { return {}; }
     bool ConnectDevice(const std::string&) override { return true; }
     void RequestStop() override {}
@@ -232,6 +232,7 @@ TEST_F(StartUpTest, RestartStartsTheNewCopyWithTheLockAlreadyFreeAndTheSameArgum
         lockFreeAtLaunch =
             probe.Acquire(SingleInstanceLock::DefaultPath()).outcome == LockOutcome::Acquired;
         launchedWith = arguments;
+        return true;
     });
     app->Restart();
     EXPECT_TRUE(lockFreeAtLaunch);
@@ -247,6 +248,7 @@ TEST_F(StartUpTest, LanguageRestartWaitsUntilTheLinkHasLetGoOfItsPorts) {
     app->SetLauncher([&](const QString&, const QStringList&) {
         ++launches;
         linkGoneAtLaunch = linksAlive == 0;
+        return true;
     });
     OnNextModal([](QDialog& dialog) { dialog.findChild<QPushButton*>(u"okButton"_s)->click(); });
     app->mainFrame()->action(MenuCommand::Language)->trigger();
@@ -256,6 +258,22 @@ TEST_F(StartUpTest, LanguageRestartWaitsUntilTheLinkHasLetGoOfItsPorts) {
     EXPECT_TRUE(linkGoneAtLaunch);
     app->ExitInstance();
     EXPECT_EQ(launches, 1);
+}
+
+TEST_F(StartUpTest, ARestartThatCannotStartTheProgramIsTold) {
+    ASSERT_TRUE(Config().WriteLanguage("English"));
+    auto app = MakeApp();
+    ASSERT_EQ(app->InitInstance(), std::nullopt);
+    app->SetLauncher([](const QString&, const QStringList&) { return false; });
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) shown = box->text();
+        dialog.accept();
+    });
+    app->Restart();
+    EXPECT_EQ(shown,
+              u"The program could not be started again in the new language. Please start "
+              u"it yourself."_s);
 }
 
 }  // namespace

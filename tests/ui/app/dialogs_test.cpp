@@ -116,7 +116,7 @@ class ConnectDeviceTest : public DialogTest {
 };
 
 TEST_F(ConnectDeviceTest, TickingASecondRowClearsTheFirstAndSaveLinksTheSecond) {
-    link.devices = {{"AA:00", "Roof"}, {"BB:00", ""}};
+    link.devices = {{"AA:00", "", "Roof"}, {"BB:00", "", ""}};
     link.linkedMac = "AA:00";
     CConnectDevice dialog(link, work, notifier);
     dialog.open();
@@ -137,7 +137,7 @@ TEST_F(ConnectDeviceTest, TickingASecondRowClearsTheFirstAndSaveLinksTheSecond) 
 }
 
 TEST_F(ConnectDeviceTest, SaveWithNothingTickedUnlinks) {
-    link.devices = {{"AA:00", "Roof"}};
+    link.devices = {{"AA:00", "", "Roof"}};
     link.linkedMac = "AA:00";
     CConnectDevice dialog(link, work, notifier);
     dialog.open();
@@ -149,16 +149,16 @@ TEST_F(ConnectDeviceTest, SaveWithNothingTickedUnlinks) {
 TEST_F(ConnectDeviceTest, SaveLinksTheTickedConsolesIdNotItsShownName) {
     struct Case {
         const char* what;
-        std::vector<DiscoveredDevice> devices;
+        std::vector<DeviceEntry> devices;
         int tick;
         const char* linked;
     };
     const Case cases[] = {
         {"a name of 25 characters",
-         {{"AA:00", "Weather station roof"}, {"BB:00", "ABCDEFGHIJKLMNOPQRSTUVWXY"}},
+         {{"AA:00", "", "Weather station roof"}, {"BB:00", "", "ABCDEFGHIJKLMNOPQRSTUVWXY"}},
          1,
          "BB:00"},
-        {"two consoles of one name", {{"AA:00", "Roof"}, {"BB:00", "Roof"}}, 1, "BB:00"},
+        {"two consoles of one name", {{"AA:00", "", "Roof"}, {"BB:00", "", "Roof"}}, 1, "BB:00"},
     };
     for (const Case& c : cases) {
         link.devices = c.devices;
@@ -172,7 +172,7 @@ TEST_F(ConnectDeviceTest, SaveLinksTheTickedConsolesIdNotItsShownName) {
 }
 
 TEST_F(ConnectDeviceTest, AChangeOfLinkThatTheBusyLinkRefusesIsToldToTheUser) {
-    link.devices = {{"AA:00", "Roof"}};
+    link.devices = {{"AA:00", "", "Roof"}};
     link.connectSucceeds = false;
     CConnectDevice dialog(link, work, notifier);
     dialog.open();
@@ -191,7 +191,7 @@ TEST_F(ConnectDeviceTest, ReopeningRebuildsTheListFromTheCurrentConsoles) {
     dialog.open();
     EXPECT_EQ(List(dialog)->rowCount(), 0);
     dialog.reject();
-    link.devices = {{"AA:00", "Roof"}};
+    link.devices = {{"AA:00", "", "Roof"}};
     dialog.open();
     EXPECT_EQ(List(dialog)->rowCount(), 1);
     EXPECT_EQ(List(dialog)->item(0, 0)->checkState(), Qt::Unchecked);

@@ -15,6 +15,8 @@
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/translation.h"
+#include "display/ui/maxmin_dialog.h"
+#include "settings/ui/factory_dialog.h"
 #include "widget_test_support.h"
 
 namespace calvessa {
@@ -166,6 +168,31 @@ TEST_F(MainFrameTest, AboutShowsTheWebAddressOfTheConfigurationFile) {
     });
     frame->action(MenuCommand::About)->trigger();
     EXPECT_EQ(shown, u"https://calvessa.example/help"_s);
+}
+
+TEST_F(MainFrameTest, MaxMinAndFactoryOpenTheirOwnDialogs) {
+    auto frame = MakeFrame();
+    frame->show();
+    const struct {
+        MenuCommand command;
+        QDialog* dialog;
+        const char* title;
+    } cases[] = {
+        {MenuCommand::MaxMin, &frame->maxMinDialog(), "MAX/MIN"},
+        {MenuCommand::Factory, &frame->factoryDialog(), "Factory "},
+    };
+    for (const auto& c : cases) {
+        QDialog* shown = nullptr;
+        QString title;
+        OnNextModal([&](QDialog& dialog) {
+            shown = &dialog;
+            title = dialog.windowTitle();
+            dialog.reject();
+        });
+        frame->action(c.command)->trigger();
+        EXPECT_EQ(shown, c.dialog) << c.title;
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+    }
 }
 
 TEST_F(MainFrameTest, ClosingStopsTheLink) {

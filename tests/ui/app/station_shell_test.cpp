@@ -93,13 +93,14 @@ TEST(StationShellPorts, AnUnavailablePortIsNamedInTheUsersLanguage) {
     };
     QTemporaryDir folder;
     const DataFolder paths = DataFolder::At(folder.path().toStdString());
-    testing::RecordingNotifier notes;
     ShellTranslation translation;
-    StationShell station{paths, HostChoice{"127.0.0.1", 0}, "", notes};
     for (const Case& c : cases) {
+        testing::RecordingNotifier notes;
+        StationShell station{paths, HostChoice{"127.0.0.1", 0}, "", notes};
         ASSERT_TRUE(translation.Install(c.language));
-        notes.clear();
         station.PortUnavailable(36745, PortProtocol::Udp, EADDRINUSE);
+        // The other port of the same copy fails too: one box says it all.
+        station.PortUnavailable(6500, PortProtocol::Tcp, EADDRINUSE);
         EXPECT_EQ(notes.texts(), std::vector<std::string>{c.expected}) << c.language;
     }
 }

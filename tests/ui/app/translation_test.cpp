@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QSet>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <map>
+#include <string>
+
 #include "app/language.h"
 
 namespace calvessa {
@@ -25,17 +32,77 @@ TEST(TranslationFor, SavedNameElseTheSystemsLanguageElseEnglish) {
     }
 }
 
-TEST(ShellTranslation, EveryLanguageHasACompleteTable) {
-    // Texts every table must carry, one from each area of the window.
-    const char* ids[] = {"IDS_1", "IDS_4", "IDS_31", "IDS_64", "IDS_165", "IDS_302", "IDM_57664"};
+// One table as its file holds it: every message id in file order, and the ids whose
+// translation is empty or marked unfinished.
+struct TableFile {
+    bool read = false;
+    QStringList ids;
+    QSet<QString> untranslated;
+};
+
+TableFile ReadTable(const std::string& suffix) {
+    TableFile table;
+    QFile file(QStringLiteral(CALVESSA_TRANSLATIONS_DIR "/calvessa_") +
+               QString::fromStdString(suffix) + QStringLiteral(".ts"));
+    if (!file.open(QIODevice::ReadOnly)) return table;
+    QXmlStreamReader xml(&file);
+    QString id;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("message")) {
+            id = xml.attributes().value(QLatin1String("id")).toString();
+            table.ids.append(id);
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString text = xml.readElementText();
+            if (unfinished || text.trimmed().isEmpty()) table.untranslated.insert(id);
+        }
+    }
+    table.read = !xml.hasError();
+    return table;
+}
+
+// The tables grow by messages that several branches append at once, and merge by union,
+// so a message added twice, or added to one table only, is caught here, for every id.
+TEST(ShellTranslation, EveryTableHasEveryEnglishIdOnceAndTranslated) {
+    const TableFile english = ReadTable("en");
+    ASSERT_TRUE(english.read);
+    ASSERT_FALSE(english.ids.isEmpty());
+    const QSet<QString> englishIds(english.ids.begin(), english.ids.end());
+    for (const LanguageEntry& entry : kLanguages) {
+        const std::string suffix(entry.translation);
+        const TableFile table = ReadTable(suffix);
+        ASSERT_TRUE(table.read) << suffix;
+        std::map<QString, int> count;
+        for (const QString& id : table.ids) ++count[id];
+        for (const auto& [id, n] : count) {
+            EXPECT_EQ(n, 1) << suffix << ": " << id.toStdString() << " is listed " << n << " times";
+            EXPECT_TRUE(englishIds.contains(id))
+                << suffix << ": " << id.toStdString() << " is not in the English table";
+        }
+        for (const QString& id : english.ids) {
+            EXPECT_TRUE(count.contains(id)) << suffix << " lacks " << id.toStdString();
+        }
+        for (const QString& id : table.untranslated) {
+            ADD_FAILURE() << suffix << ": " << id.toStdString() << " has no translation";
+        }
+    }
+}
+
+// What the program loads: the compiled tables, embedded in the program.
+TEST(ShellTranslation, EveryCompiledTableTranslatesEveryId) {
+    const TableFile english = ReadTable("en");
+    ASSERT_TRUE(english.read);
     ShellTranslation translation;
     for (const LanguageEntry& entry : kLanguages) {
         const std::string name(entry.name);
         ASSERT_TRUE(translation.Install(name)) << name;
-        for (const char* id : ids) {
-            const QString text = qtTrId(id);
-            EXPECT_FALSE(text.isEmpty()) << name << " " << id;
-            EXPECT_NE(text, QString::fromLatin1(id)) << name << " " << id;
+        for (const QString& id : english.ids) {
+            const QByteArray key = id.toLatin1();
+            const QString text = qtTrId(key.constData());
+            EXPECT_FALSE(text.isEmpty()) << name << " " << key.constData();
+            EXPECT_NE(text, id) << name << " " << key.constData();
         }
     }
 }

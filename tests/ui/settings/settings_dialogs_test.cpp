@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/background_work.h"
+#include "app/config_file.h"
+#include "app/ui/main_window.h"
 #include "app/ui/translation.h"
 #include "console_simulator/console_state.h"
 #include "settings/ui/alarm_dialog.h"
@@ -179,7 +182,7 @@ TEST_F(SettingsDialogTest, DaylightBoxShowsOnlyForZonesThatObserveIt) {
 
 TEST_F(SettingsDialogTest, SetupRenamesTheDeviceAndReloadsTheNames) {
     RecordsDatabase db;
-    ASSERT_GE(db.Open(link.DatabasePath()), 0);
+    ASSERT_TRUE(db.Open(link.DatabasePath()));
     ASSERT_TRUE(db.SaveDownloadProgress(link.CurrentDeviceId(), {1, 1}, "Old"));
     CSetup dialog(link, inline_);
     dialog.show();
@@ -255,6 +258,52 @@ TEST_F(SettingsDialogTest, WithoutTheTimeZoneFileSetupShowsNothingAndSavesNothin
     EXPECT_TRUE(link.writes.empty());
 }
 
+// The frame's link, offering the settings of the simulated console.
+class SettingsShellLink final : public ShellLink {
+  public:
+    explicit SettingsShellLink(SimulatedSettingsLink& settings) : settings_(settings) {}
+    LinkStatus Status() override { return {}; }
+    std::vector<DeviceEntry> Devices() override { return {}; }
+    std::string LinkedMac() override { return settings_.LinkedMac(); }
+    bool ConnectDevice(const std::string&) override { return true; }
+    void RequestStop() override {}
+    SettingsLink* Settings() override { return &settings_; }
+
+  private:
+    SimulatedSettingsLink& settings_;
+};
+
+TEST_F(SettingsDialogTest, TheSystemMenuOpensEachDialogAndItsSaveWritesOnTheWorker) {
+    SettingsShellLink shell(link);
+    BackgroundWork work;
+    ConfigFile config(folder.filePath(QStringLiteral("QW8100.ini")).toStdString());
+    std::string language = "English";
+    testing::RecordingNotifier notifier;
+    FrameContext context;
+    context.link = &shell;
+    context.work = &work;
+    context.config = &config;
+    context.languageName = &language;
+    context.localIp = "127.0.0.1";
+    context.notifier = &notifier;
+    CMainFrame frame(std::move(context));
+    const std::pair<MenuCommand, const char*> commands[] = {
+        {MenuCommand::Setup, "SETUP"},
+        {MenuCommand::Alarm, "ALARM"},
+        {MenuCommand::Calibration, "CALIBRATION"}};
+    for (const auto& [command, item] : commands) {
+        ASSERT_TRUE(frame.action(command)->isEnabled()) << item;
+        testing::OnNextModal([](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+        });
+        frame.action(command)->trigger();
+        work.JoinAll();
+        ASSERT_FALSE(link.writes.empty());
+        EXPECT_EQ(link.writes.back(), item);
+    }
+    EXPECT_EQ(link.writes.size(), 3u);
+}
+
 // Every caption, in every language, fits its control, and every dialog fits a small
 // screen. With CALVESSA_SCREENSHOT_DIR set, each dialog is also saved as a picture.
 class SettingsDialogLanguage : public ::testing::TestWithParam<const char*> {};
@@ -290,7 +339,7 @@ TEST_P(SettingsDialogLanguage, EveryDialogFits) {
     ASSERT_TRUE(translation.Install(GetParam()));
     SimulatedSettingsLink link{fs::path(folder.path().toStdString())};
     RecordsDatabase db;
-    ASSERT_GE(db.Open(link.DatabasePath()), 0);
+    ASSERT_TRUE(db.Open(link.DatabasePath()));
     ASSERT_TRUE(db.SaveDownloadProgress(link.CurrentDeviceId(), {1, 1}, "Garden"));
     StartWork none = [](std::function<void()>) {};
     CSetup setup(link, none);

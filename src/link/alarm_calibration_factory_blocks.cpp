@@ -1,4 +1,4 @@
-#include "link/device_blocks.h"
+#include "link/alarm_calibration_factory_blocks.h"
 
 #include <algorithm>
 

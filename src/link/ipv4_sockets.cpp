@@ -1,4 +1,4 @@
-#include "link/bound_socket.h"
+#include "link/ipv4_sockets.h"
 
 #include <poll.h>
 #include <sys/socket.h>
