@@ -2,6 +2,7 @@
 // short timing. Every test ends by comparing the database with the records the
 // simulator holds, row by row.
 #include <gtest/gtest.h>
+#include "records/device_blocks_store.h"
 
 #include <mutex>
 
@@ -9,6 +10,7 @@
 #include "console_simulator/console_simulator.h"
 #include "link/history_sample.h"
 #include "link/station_session.h"
+#include "records/device_blocks_store.h"
 #include "support/history_samples.h"
 #include "support/loopback_peer.h"
 #include "support/recording_notifier.h"
@@ -131,6 +133,19 @@ TEST_F(LinkEndToEnd, AfterTheWatchdogDropTheFirstResponderIsAdoptedSavedAndDownl
     ASSERT_TRUE(WaitFor([&] { return LinkKey() == Mac(0); }, 60s));
     ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));
     EXPECT_TRUE(DatabaseMatches(0));
+}
+
+TEST_F(LinkEndToEnd, ASweepKeepsTheConsolesSetupAndCalibrationForTheExports) {
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));
+    const StationSnapshot station = data.Snapshot();
+    const Bytes setup = station.Block(kSetupIndex);
+    const Bytes calibration = station.Block(kCalibrationIndex);
+    ASSERT_TRUE(
+        WaitFor([&] { return LoadDeviceBlocks(settings.databasePath, Mac(0)).has_value(); }));
+    const auto kept = LoadDeviceBlocks(settings.databasePath, Mac(0));
+    EXPECT_EQ(kept->setup, std::vector<std::uint8_t>(setup.begin(), setup.end()));
+    EXPECT_EQ(kept->calibration, std::vector<std::uint8_t>(calibration.begin(), calibration.end()));
 }
 
 TEST_F(LinkEndToEnd, OnlyTheLinkedConsoleStaysConnectedAndOnlyItsHistoryIsStored) {
