@@ -1,6 +1,5 @@
 #include "records/records_database.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -137,8 +136,8 @@ bool ParseRecordTime(std::string_view t, HistoryRecord& r) {
 
 }  // namespace
 
-std::optional<HistoryRecord> RecordFromStored(std::string_view time,
-                                              std::span<const std::int64_t, 19> readings) {
+std::optional<HistoryRecord> RecordFromStored(
+    std::string_view time, std::span<const std::int64_t, kRecordReadings> readings) {
     HistoryRecord r;
     if (!ParseRecordTime(time, r)) return std::nullopt;
     bool ok = true;
@@ -201,21 +200,30 @@ std::optional<std::int64_t> IntegerOf(sql::Statement& s, int column) {
     }
 }
 
-// The current row of a "SELECT *" on Records as the record that was stored; the
-// columns are found by name, so their order in the file does not matter.
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+// The current row of a "SELECT *" on Records as the record that was stored. The
+// columns are found by name without regard to case, so neither their order in the file
+// nor their spelling matters.
 std::optional<HistoryRecord> ReadWholeRecord(sql::Statement& s) {
     std::array<int, kRecordsColumns.size()> columns{};
     const int n = s.ColumnCount();
     for (std::size_t i = 0; i < kRecordsColumns.size(); ++i) {
         int found = -1;
         for (int c = 0; c < n && found < 0; ++c)
-            if (s.ColumnName(c) == kRecordsColumns[i]) found = c;
+            if (EqualNoCase(s.ColumnName(c), kRecordsColumns[i])) found = c;
         if (found < 0) return std::nullopt;
         columns[i] = found;
     }
     if (s.TypeOf(columns[1]) != sql::ColumnType::Text) return std::nullopt;
     const std::string time(s.ColumnText(columns[1]));
-    std::array<std::int64_t, 19> readings{};
+    std::array<std::int64_t, kRecordReadings> readings{};
     for (std::size_t i = 0; i < readings.size(); ++i) {
         const std::optional<std::int64_t> v = IntegerOf(s, columns[i + 2]);
         if (!v) return std::nullopt;

@@ -11,7 +11,6 @@
 // bound parameters.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -127,6 +126,6 @@ std::string_view FormatRecordTime(const HistoryRecord& record, std::span<char, 2
 // table order, each checked against its stored width and signedness. Empty when TIME is
 // not "YYYY-MM-DD hh:mm" or a reading does not fit (a -1 never reads as 65535).
 [[nodiscard]] std::optional<HistoryRecord> RecordFromStored(
-    std::string_view time, std::span<const std::int64_t, 19> readings);
+    std::string_view time, std::span<const std::int64_t, kRecordReadings> readings);
 
 }  // namespace calvessa

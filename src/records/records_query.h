@@ -48,6 +48,7 @@ enum class ReadingColumn : std::uint8_t {
     Count
 };
 inline constexpr std::size_t kReadingCount = static_cast<std::size_t>(ReadingColumn::Count);
+static_assert(kReadingCount == kRecordReadings);
 
 std::string_view ColumnName(ReadingColumn column);
 

@@ -144,6 +144,15 @@ TEST_F(RecordsDatabaseTest, LastStoredRecordTakesWholeNumbersInAnyStorageAndRefu
     }
 }
 
+TEST_F(RecordsDatabaseTest, LastStoredRecordFindsColumnsSpelledInAnotherCase) {
+    Raw("ALTER TABLE Records RENAME COLUMN IN_TEMP TO in_temp");
+    Raw("ALTER TABLE Records RENAME COLUMN TIME TO Time");
+    const HistoryRecord rows[] = {At(2020, 1, 1, 0, 0, -55)};
+    ASSERT_TRUE(db.InsertRecords("id", rows));
+    EXPECT_EQ(db.LastStoredRecord("id"), std::optional<std::optional<HistoryRecord>>(rows[0]))
+        << db.LastError();
+}
+
 TEST_F(RecordsDatabaseTest, StoredWidthsRoundTripThroughTheReaders) {
     HistoryRecord r = At(2021, 2, 3, 4, 5);
     r.inTemp = -400;
