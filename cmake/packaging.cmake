@@ -1,6 +1,6 @@
 # What `cmake --install` puts under the prefix, and the Debian package CPack makes of it:
 #   bin/calvessa, bin/calvessa-simulator
-#   share/calvessa/       the shipped QW8100.db, QW8100.ini (and TimeZone.dat when built),
+#   share/calvessa/       the shipped QW8100.db, QW8100.ini and TimeZone.dat,
 #                         which the program copies into the user's data folder
 #   share/applications/   the desktop entry, named after the program's application id
 #   share/icons/hicolor/scalable/apps/calvessa.svg
@@ -14,9 +14,7 @@ endif()
 install(TARGETS calvessa-simulator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CALVESSA_PROGRAM_DIR}/QW8100.db ${CALVESSA_PROGRAM_DIR}/QW8100.ini
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/calvessa)
-# The time-zone table, once a build makes it into the program folder.
-install(FILES ${CALVESSA_PROGRAM_DIR}/TimeZone.dat
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/calvessa OPTIONAL)
+# TimeZone.dat is installed beside them by its generator (tools/timezone_generator).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME calvessa)

@@ -243,36 +243,46 @@ offscreen_check='
   kill -0 $pc 2>/dev/null || { echo "the installed program did not stay up"; cat /tmp/gui.log; exit 1; }
   kill -TERM $pc; wait $pc; code=$?
   [ $code -eq 0 ] || { echo "exit code $code"; cat /tmp/gui.log; exit 1; }
-  ls /tmp/gui-data'
+  # The first start filled the data folder from /usr/share/calvessa.
+  [ "$(head -c 15 /tmp/gui-data/QW8100.db)" = "SQLite format 3" ] ||
+    { echo "no database copied into the data folder"; ls -la /tmp/gui-data; exit 1; }'
 
-mkdir -p "$work/logs"
-rm -f "$work"/logs/*.log
-if ! git -C "$repo" diff --quiet HEAD; then
-  say "note: uncommitted changes are not part of the check; it clones ${rev:0:12}"
-fi
-if [ ! -f "$tarball" ] || [ "${CALVESSA_FRESH_REBUILD:-0}" = 1 ]; then
-  timed "debootstrap bookworm minbase" make_tarball
-fi
-timed "unpack the clean root" unpack_root "$root"
-timed "git clone of HEAD" bash -c "git clone -q --no-local '$repo' '$root/root/calvessa' &&
-  git -C '$root/root/calvessa' checkout -q --detach '$rev'"
-timed "scripts/install-deps.sh (network)" in_root "$root" 'cd /root/calvessa && scripts/install-deps.sh'
-# The check's own tool for looking into the demo's database, not one the program needs.
-timed "apt-get install sqlite3 (for the check)" in_root "$root" 'DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -qq --no-install-recommends sqlite3'
-timed "scripts/test.sh" in_root "$root" netns "$ns_prelude && scripts/test.sh"
-timed "scripts/demo.sh: build, run to a download, Ctrl-C" in_root "$root" netns "$ns_prelude && $demo_check"
-timed "cpack .deb" in_root "$root" 'cd /root/calvessa/build/release && cpack -G DEB >/dev/null &&
-  ls calvessa_*.deb'
-timed "unpack a second clean root" unpack_root "$debroot"
-cp "$root"/root/calvessa/build/release/calvessa_*.deb "$debroot/tmp/"
-timed "apt-get install the .deb" in_root "$debroot" 'export DEBIAN_FRONTEND=noninteractive &&
-  apt-get update -qq && apt-get install -y -qq --no-install-recommends /tmp/calvessa_*.deb >/tmp/apt.log &&
-  apt-get install -y -qq --no-install-recommends iproute2 >>/tmp/apt.log'
-timed "installed calvessa --version" in_root "$debroot" 'calvessa --version'
-timed "installed program: headless download" in_root "$debroot" netns \
-  "mount -t proc proc /proc && ip link set lo up && export XDG_RUNTIME_DIR=\$(mktemp -d) && $headless_check"
-timed "installed program: offscreen window 5 s" in_root "$debroot" netns \
-  "mount -t proc proc /proc && ip link set lo up && export XDG_RUNTIME_DIR=\$(mktemp -d) && chmod 700 \$XDG_RUNTIME_DIR && $offscreen_check"
-print_summary
-say "passed"
+# Everything below runs from one function, which bash reads whole before it starts, so
+# that editing this file during a run cannot change the run.
+main() {
+  mkdir -p "$work/logs"
+  rm -f "$work"/logs/*.log
+  if ! git -C "$repo" diff --quiet HEAD; then
+    say "note: uncommitted changes are not part of the check; it clones ${rev:0:12}"
+  fi
+  if [ ! -f "$tarball" ] || [ "${CALVESSA_FRESH_REBUILD:-0}" = 1 ]; then
+    timed "debootstrap bookworm minbase" make_tarball
+  fi
+  timed "unpack the clean root" unpack_root "$root"
+  timed "git clone of HEAD" bash -c "git clone -q --no-local '$repo' '$root/root/calvessa' &&
+    git -C '$root/root/calvessa' checkout -q --detach '$rev'"
+  timed "scripts/install-deps.sh (network)" in_root "$root" 'cd /root/calvessa && scripts/install-deps.sh'
+  # The check's own tool for looking into the demo's database, not one the program needs.
+  timed "apt-get install sqlite3 (for the check)" in_root "$root" 'DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends sqlite3'
+  timed "scripts/test.sh" in_root "$root" netns "$ns_prelude && scripts/test.sh"
+  timed "scripts/demo.sh: build, run to a download, Ctrl-C" in_root "$root" netns "$ns_prelude && $demo_check"
+  timed "cpack .deb" in_root "$root" 'cd /root/calvessa/build/release && cpack -G DEB >/dev/null &&
+    ls calvessa_*.deb'
+  timed "unpack a second clean root" unpack_root "$debroot"
+  cp "$root"/root/calvessa/build/release/calvessa_*.deb "$debroot/tmp/"
+  timed "apt-get install the .deb" in_root "$debroot" 'export DEBIAN_FRONTEND=noninteractive &&
+    echo "note: Depends: $(dpkg-deb -f /tmp/calvessa_*.deb Depends)" &&
+    apt-get update -qq && apt-get install -y -qq --no-install-recommends /tmp/calvessa_*.deb >/tmp/apt.log &&
+    apt-get install -y -qq --no-install-recommends iproute2 >>/tmp/apt.log'
+  timed "installed calvessa --version" in_root "$debroot" 'calvessa --version'
+  timed "installed program: headless download" in_root "$debroot" netns \
+    "mount -t proc proc /proc && ip link set lo up && export XDG_RUNTIME_DIR=\$(mktemp -d) && $headless_check"
+  timed "installed program: offscreen window 5 s" in_root "$debroot" netns \
+    "mount -t proc proc /proc && ip link set lo up && export XDG_RUNTIME_DIR=\$(mktemp -d) && chmod 700 \$XDG_RUNTIME_DIR && $offscreen_check"
+  print_summary
+  say "passed"
+}
+
+main "$@"
+exit

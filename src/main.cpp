@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/headless.h"
 #include "app/ui/application.h"
+#include "app/ui/export_command.h"
 #include "app/ui/link_factory.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     }
 
     if (options.headless) return calvessa::RunHeadless(options);
+    if (options.exportOptions.Requested())
+        return calvessa::RunExportCommand(options, program.c_str());
 
     // The toolkit sees only the options the program does not use itself.
     std::vector<std::string> toolkitArgs = options.passThrough;

@@ -1051,6 +1051,170 @@
         <source>Device name</source>
         <translation>Enhedsnavn</translation>
     </message>
+    <message id="IDS_1301">
+        <source>History</source>
+        <translation>Historik</translation>
+    </message>
+    <message id="IDS_1302">
+        <source>Start time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message id="IDS_1303">
+        <source>End time</source>
+        <translation>Sluttid</translation>
+    </message>
+    <message id="IDS_1304">
+        <source>Device IP:  </source>
+        <translation>Enheds-IP:  </translation>
+    </message>
+    <message id="IDS_1305">
+        <source>Update</source>
+        <translation>Opdater</translation>
+    </message>
+    <message id="IDS_1306">
+        <source>Export Data</source>
+        <translation>Eksportér data</translation>
+    </message>
+    <message id="IDS_1307">
+        <source>Clear Record</source>
+        <translation>Slet data</translation>
+    </message>
+    <message id="IDS_1308">
+        <source>Graph</source>
+        <translation>Graf</translation>
+    </message>
+    <message id="IDS_1311">
+        <source>Rainfall intensity</source>
+        <translation>Regnintensitet</translation>
+    </message>
+    <message id="IDS_1313">
+        <source>Organization data...</source>
+        <translation>Data organiseres...</translation>
+    </message>
+    <message id="IDS_1314">
+        <source>Organization of data is completed.</source>
+        <translation>Data er organiseret.</translation>
+    </message>
+    <message id="IDS_1315">
+        <source>Start time should be before the end of time.</source>
+        <translation>Starttiden skal ligge før sluttiden.</translation>
+    </message>
+    <message id="IDS_1316">
+        <source>Export success</source>
+        <translation>Eksport fuldført</translation>
+    </message>
+    <message id="IDS_1317">
+        <source>Are you sure to delete History data?</source>
+        <translation>Vil du slette historikdata?</translation>
+    </message>
+    <message id="IDS_1318">
+        <source>Export pictures</source>
+        <translation>Eksportér billede</translation>
+    </message>
+    <message id="IDS_1319">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="IDS_1320">
+        <source>Humidity</source>
+        <translation>Luftfugtighed</translation>
+    </message>
+    <message id="IDS_1321">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Filen %1 kunne ikke skrives: %2</translation>
+    </message>
+    <message id="IDS_1322">
+        <source>The history data could not be deleted: %1</source>
+        <translation>Historikdata kunne ikke slettes: %1</translation>
+    </message>
+    <message id="IDS_1323">
+        <source>The picture %1 could not be saved: %2</source>
+        <translation>Billedet %1 kunne ikke gemmes: %2</translation>
+    </message>
+    <message id="IDS_1330">
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message id="IDS_1331">
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message id="IDS_1332">
+        <source>Indoor temperature</source>
+        <translation>Inde­temperatur</translation>
+    </message>
+    <message id="IDS_1333">
+        <source>Indoor humidity</source>
+        <translation>Fugtighed inde</translation>
+    </message>
+    <message id="IDS_1334">
+        <source>Outdoor temperature</source>
+        <translation>Ude­temperatur</translation>
+    </message>
+    <message id="IDS_1335">
+        <source>Outdoor humidity</source>
+        <translation>Fugtighed ude</translation>
+    </message>
+    <message id="IDS_1336">
+        <source>Average speed</source>
+        <translation>Middel­vind</translation>
+    </message>
+    <message id="IDS_1337">
+        <source>Gust speed</source>
+        <translation>Vind­stød</translation>
+    </message>
+    <message id="IDS_1338">
+        <source>Dewpoint</source>
+        <translation>Dug­punkt</translation>
+    </message>
+    <message id="IDS_1339">
+        <source>Wind chill</source>
+        <translation>Vind­afkøling</translation>
+    </message>
+    <message id="IDS_1340">
+        <source>Wind direction</source>
+        <translation>Vind­retning</translation>
+    </message>
+    <message id="IDS_1341">
+        <source>Absolute Pressure</source>
+        <translation>Absolut luft­tryk</translation>
+    </message>
+    <message id="IDS_1342">
+        <source>Relative pressure</source>
+        <translation>Relativt luft­tryk</translation>
+    </message>
+    <message id="IDS_1343">
+        <source>Rainfall intensity</source>
+        <translation>Regn­intensitet</translation>
+    </message>
+    <message id="IDS_1344">
+        <source>Daily rainfall</source>
+        <translation>Døgn­nedbør</translation>
+    </message>
+    <message id="IDS_1345">
+        <source>Weekly rainfall</source>
+        <translation>Uge­nedbør</translation>
+    </message>
+    <message id="IDS_1346">
+        <source>Monthly rainfall</source>
+        <translation>Måneds­nedbør</translation>
+    </message>
+    <message id="IDS_1347">
+        <source>Yearly rainfall</source>
+        <translation>Års­nedbør</translation>
+    </message>
+    <message id="IDS_1348">
+        <source>Solar</source>
+        <translation>Sol</translation>
+    </message>
+    <message id="IDS_1349">
+        <source>Heat Index</source>
+        <translation>Varme­indeks</translation>
+    </message>
+    <message id="IDS_1350">
+        <source>UVI</source>
+        <translation>UV-indeks</translation>
+    </message>
     <message id="IDS_7001">
         <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
         <translation>%1-porten %2 kan ikke bruges (%3). Måske kører en anden kopi af programmet: luk den, og start programmet igen.</translation>
@@ -1090,6 +1254,10 @@
     <message id="IDS_9209">
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>Konsollen kunne ikke skiftes: forbindelsen var optaget. Prøv igen.</translation>
+    </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Programmet kunne ikke startes igen på det nye sprog. Start det selv.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>
@@ -1170,10 +1338,6 @@
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Konsollen bekræftede ikke de nye indstillinger. Kontrollér dem og gem igen.</translation>
-    </message>
-    <message id="IDS_9210">
-        <source>The program could not be started again in the new language. Please start it yourself.</source>
-        <translation>Programmet kunne ikke startes igen på det nye sprog. Start det selv.</translation>
     </message>
 </context>
 </TS>

@@ -1051,6 +1051,170 @@
         <source>Device name</source>
         <translation>Gerätename</translation>
     </message>
+    <message id="IDS_1301">
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="IDS_1302">
+        <source>Start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message id="IDS_1303">
+        <source>End time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message id="IDS_1304">
+        <source>Device IP:  </source>
+        <translation>Geräte-IP:  </translation>
+    </message>
+    <message id="IDS_1305">
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="IDS_1306">
+        <source>Export Data</source>
+        <translation>Daten exportieren</translation>
+    </message>
+    <message id="IDS_1307">
+        <source>Clear Record</source>
+        <translation>Daten löschen</translation>
+    </message>
+    <message id="IDS_1308">
+        <source>Graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message id="IDS_1311">
+        <source>Rainfall intensity</source>
+        <translation>Regenintensität</translation>
+    </message>
+    <message id="IDS_1313">
+        <source>Organization data...</source>
+        <translation>Daten werden geordnet...</translation>
+    </message>
+    <message id="IDS_1314">
+        <source>Organization of data is completed.</source>
+        <translation>Daten sind geordnet.</translation>
+    </message>
+    <message id="IDS_1315">
+        <source>Start time should be before the end of time.</source>
+        <translation>Die Startzeit muss vor der Endzeit liegen.</translation>
+    </message>
+    <message id="IDS_1316">
+        <source>Export success</source>
+        <translation>Export erfolgreich</translation>
+    </message>
+    <message id="IDS_1317">
+        <source>Are you sure to delete History data?</source>
+        <translation>Verlaufsdaten wirklich löschen?</translation>
+    </message>
+    <message id="IDS_1318">
+        <source>Export pictures</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message id="IDS_1319">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="IDS_1320">
+        <source>Humidity</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message id="IDS_1321">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message id="IDS_1322">
+        <source>The history data could not be deleted: %1</source>
+        <translation>Die Verlaufsdaten konnten nicht gelöscht werden: %1</translation>
+    </message>
+    <message id="IDS_1323">
+        <source>The picture %1 could not be saved: %2</source>
+        <translation>Das Bild %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message id="IDS_1330">
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message id="IDS_1331">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="IDS_1332">
+        <source>Indoor temperature</source>
+        <translation>Innen­temperatur</translation>
+    </message>
+    <message id="IDS_1333">
+        <source>Indoor humidity</source>
+        <translation>Innen­feuchte</translation>
+    </message>
+    <message id="IDS_1334">
+        <source>Outdoor temperature</source>
+        <translation>Außen­temperatur</translation>
+    </message>
+    <message id="IDS_1335">
+        <source>Outdoor humidity</source>
+        <translation>Außen­feuchte</translation>
+    </message>
+    <message id="IDS_1336">
+        <source>Average speed</source>
+        <translation>Mittel­wind</translation>
+    </message>
+    <message id="IDS_1337">
+        <source>Gust speed</source>
+        <translation>Böen</translation>
+    </message>
+    <message id="IDS_1338">
+        <source>Dewpoint</source>
+        <translation>Tau­punkt</translation>
+    </message>
+    <message id="IDS_1339">
+        <source>Wind chill</source>
+        <translation>Wind­chill</translation>
+    </message>
+    <message id="IDS_1340">
+        <source>Wind direction</source>
+        <translation>Wind­richtung</translation>
+    </message>
+    <message id="IDS_1341">
+        <source>Absolute Pressure</source>
+        <translation>Abs. Luft­druck</translation>
+    </message>
+    <message id="IDS_1342">
+        <source>Relative pressure</source>
+        <translation>Rel. Luft­druck</translation>
+    </message>
+    <message id="IDS_1343">
+        <source>Rainfall intensity</source>
+        <translation>Regen­intensität</translation>
+    </message>
+    <message id="IDS_1344">
+        <source>Daily rainfall</source>
+        <translation>Regen Tag</translation>
+    </message>
+    <message id="IDS_1345">
+        <source>Weekly rainfall</source>
+        <translation>Regen Woche</translation>
+    </message>
+    <message id="IDS_1346">
+        <source>Monthly rainfall</source>
+        <translation>Regen Monat</translation>
+    </message>
+    <message id="IDS_1347">
+        <source>Yearly rainfall</source>
+        <translation>Regen Jahr</translation>
+    </message>
+    <message id="IDS_1348">
+        <source>Solar</source>
+        <translation>Sonne</translation>
+    </message>
+    <message id="IDS_1349">
+        <source>Heat Index</source>
+        <translation>Hitze­index</translation>
+    </message>
+    <message id="IDS_1350">
+        <source>UVI</source>
+        <translation>UV-Index</translation>
+    </message>
     <message id="IDS_7001">
         <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
         <translation>Der %1-Port %2 kann nicht verwendet werden (%3). Vielleicht läuft noch eine andere Kopie des Programms: Schließen Sie sie und starten Sie das Programm erneut.</translation>
@@ -1090,6 +1254,10 @@
     <message id="IDS_9209">
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>Die Konsole konnte nicht gewechselt werden: die Verbindung blieb belegt. Bitte erneut versuchen.</translation>
+    </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Das Programm konnte nicht in der neuen Sprache neu gestartet werden. Bitte starten Sie es selbst.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>
@@ -1170,10 +1338,6 @@
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
-    </message>
-    <message id="IDS_9210">
-        <source>The program could not be started again in the new language. Please start it yourself.</source>
-        <translation>Das Programm konnte nicht in der neuen Sprache neu gestartet werden. Bitte starten Sie es selbst.</translation>
     </message>
 </context>
 </TS>

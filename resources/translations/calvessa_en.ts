@@ -1051,6 +1051,170 @@
         <source>Device name</source>
         <translation>Device name</translation>
     </message>
+    <message id="IDS_1301">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="IDS_1302">
+        <source>Start time</source>
+        <translation>Start time</translation>
+    </message>
+    <message id="IDS_1303">
+        <source>End time</source>
+        <translation>End time</translation>
+    </message>
+    <message id="IDS_1304">
+        <source>Device IP:  </source>
+        <translation>Device IP:  </translation>
+    </message>
+    <message id="IDS_1305">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="IDS_1306">
+        <source>Export Data</source>
+        <translation>Export Data</translation>
+    </message>
+    <message id="IDS_1307">
+        <source>Clear Record</source>
+        <translation>Clear Record</translation>
+    </message>
+    <message id="IDS_1308">
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message id="IDS_1311">
+        <source>Rainfall intensity</source>
+        <translation>Rainfall intensity</translation>
+    </message>
+    <message id="IDS_1313">
+        <source>Organization data...</source>
+        <translation>Organization data...</translation>
+    </message>
+    <message id="IDS_1314">
+        <source>Organization of data is completed.</source>
+        <translation>Organization of data is completed.</translation>
+    </message>
+    <message id="IDS_1315">
+        <source>Start time should be before the end of time.</source>
+        <translation>Start time should be before the end of time.</translation>
+    </message>
+    <message id="IDS_1316">
+        <source>Export success</source>
+        <translation>Export success</translation>
+    </message>
+    <message id="IDS_1317">
+        <source>Are you sure to delete History data?</source>
+        <translation>Are you sure to delete History data?</translation>
+    </message>
+    <message id="IDS_1318">
+        <source>Export pictures</source>
+        <translation>Export pictures</translation>
+    </message>
+    <message id="IDS_1319">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="IDS_1320">
+        <source>Humidity</source>
+        <translation>Humidity</translation>
+    </message>
+    <message id="IDS_1321">
+        <source>The file %1 could not be written: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message id="IDS_1322">
+        <source>The history data could not be deleted: %1</source>
+        <translation>The history data could not be deleted: %1</translation>
+    </message>
+    <message id="IDS_1323">
+        <source>The picture %1 could not be saved: %2</source>
+        <translation>The picture %1 could not be saved: %2</translation>
+    </message>
+    <message id="IDS_1330">
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message id="IDS_1331">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="IDS_1332">
+        <source>Indoor temperature</source>
+        <translation>Indoor temperature</translation>
+    </message>
+    <message id="IDS_1333">
+        <source>Indoor humidity</source>
+        <translation>Indoor humidity</translation>
+    </message>
+    <message id="IDS_1334">
+        <source>Outdoor temperature</source>
+        <translation>Outdoor temperature</translation>
+    </message>
+    <message id="IDS_1335">
+        <source>Outdoor humidity</source>
+        <translation>Outdoor humidity</translation>
+    </message>
+    <message id="IDS_1336">
+        <source>Average speed</source>
+        <translation>Average speed</translation>
+    </message>
+    <message id="IDS_1337">
+        <source>Gust speed</source>
+        <translation>Gust speed</translation>
+    </message>
+    <message id="IDS_1338">
+        <source>Dewpoint</source>
+        <translation>Dewpoint</translation>
+    </message>
+    <message id="IDS_1339">
+        <source>Wind chill</source>
+        <translation>Wind chill</translation>
+    </message>
+    <message id="IDS_1340">
+        <source>Wind direction</source>
+        <translation>Wind direction</translation>
+    </message>
+    <message id="IDS_1341">
+        <source>Absolute Pressure</source>
+        <translation>Absolute Pressure</translation>
+    </message>
+    <message id="IDS_1342">
+        <source>Relative pressure</source>
+        <translation>Relative pressure</translation>
+    </message>
+    <message id="IDS_1343">
+        <source>Rainfall intensity</source>
+        <translation>Rainfall intensity</translation>
+    </message>
+    <message id="IDS_1344">
+        <source>Daily rainfall</source>
+        <translation>Daily rainfall</translation>
+    </message>
+    <message id="IDS_1345">
+        <source>Weekly rainfall</source>
+        <translation>Weekly rainfall</translation>
+    </message>
+    <message id="IDS_1346">
+        <source>Monthly rainfall</source>
+        <translation>Monthly rainfall</translation>
+    </message>
+    <message id="IDS_1347">
+        <source>Yearly rainfall</source>
+        <translation>Yearly rainfall</translation>
+    </message>
+    <message id="IDS_1348">
+        <source>Solar</source>
+        <translation>Solar</translation>
+    </message>
+    <message id="IDS_1349">
+        <source>Heat Index</source>
+        <translation>Heat Index</translation>
+    </message>
+    <message id="IDS_1350">
+        <source>UVI</source>
+        <translation>UVI</translation>
+    </message>
     <message id="IDS_7001">
         <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
         <translation>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</translation>
@@ -1090,6 +1254,10 @@
     <message id="IDS_9209">
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>The console could not be changed: the link stayed busy. Please try again.</translation>
+    </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>The program could not be started again in the new language. Please start it yourself.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>
@@ -1170,10 +1338,6 @@
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>The console did not confirm the new settings. Please check them and save again.</translation>
-    </message>
-    <message id="IDS_9210">
-        <source>The program could not be started again in the new language. Please start it yourself.</source>
-        <translation>The program could not be started again in the new language. Please start it yourself.</translation>
     </message>
 </context>
 </TS>

@@ -1051,6 +1051,170 @@
         <source>Device name</source>
         <translation>Nombre del equipo</translation>
     </message>
+    <message id="IDS_1301">
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message id="IDS_1302">
+        <source>Start time</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="IDS_1303">
+        <source>End time</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="IDS_1304">
+        <source>Device IP:  </source>
+        <translation>IP del dispositivo:  </translation>
+    </message>
+    <message id="IDS_1305">
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="IDS_1306">
+        <source>Export Data</source>
+        <translation>Exportar datos</translation>
+    </message>
+    <message id="IDS_1307">
+        <source>Clear Record</source>
+        <translation>Borrar datos</translation>
+    </message>
+    <message id="IDS_1308">
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message id="IDS_1311">
+        <source>Rainfall intensity</source>
+        <translation>Intensidad de lluvia</translation>
+    </message>
+    <message id="IDS_1313">
+        <source>Organization data...</source>
+        <translation>Organizando datos...</translation>
+    </message>
+    <message id="IDS_1314">
+        <source>Organization of data is completed.</source>
+        <translation>Datos organizados.</translation>
+    </message>
+    <message id="IDS_1315">
+        <source>Start time should be before the end of time.</source>
+        <translation>El inicio debe ser anterior al fin.</translation>
+    </message>
+    <message id="IDS_1316">
+        <source>Export success</source>
+        <translation>Exportación correcta</translation>
+    </message>
+    <message id="IDS_1317">
+        <source>Are you sure to delete History data?</source>
+        <translation>¿Seguro que desea borrar el historial?</translation>
+    </message>
+    <message id="IDS_1318">
+        <source>Export pictures</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message id="IDS_1319">
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message id="IDS_1320">
+        <source>Humidity</source>
+        <translation>Humedad</translation>
+    </message>
+    <message id="IDS_1321">
+        <source>The file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+    <message id="IDS_1322">
+        <source>The history data could not be deleted: %1</source>
+        <translation>No se pudo borrar el historial: %1</translation>
+    </message>
+    <message id="IDS_1323">
+        <source>The picture %1 could not be saved: %2</source>
+        <translation>No se pudo guardar la imagen %1: %2</translation>
+    </message>
+    <message id="IDS_1330">
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message id="IDS_1331">
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message id="IDS_1332">
+        <source>Indoor temperature</source>
+        <translation>Temp. interior</translation>
+    </message>
+    <message id="IDS_1333">
+        <source>Indoor humidity</source>
+        <translation>Humedad interior</translation>
+    </message>
+    <message id="IDS_1334">
+        <source>Outdoor temperature</source>
+        <translation>Temp. exterior</translation>
+    </message>
+    <message id="IDS_1335">
+        <source>Outdoor humidity</source>
+        <translation>Humedad exterior</translation>
+    </message>
+    <message id="IDS_1336">
+        <source>Average speed</source>
+        <translation>Velocidad media</translation>
+    </message>
+    <message id="IDS_1337">
+        <source>Gust speed</source>
+        <translation>Ráfaga</translation>
+    </message>
+    <message id="IDS_1338">
+        <source>Dewpoint</source>
+        <translation>Punto de rocío</translation>
+    </message>
+    <message id="IDS_1339">
+        <source>Wind chill</source>
+        <translation>Sensación térmica</translation>
+    </message>
+    <message id="IDS_1340">
+        <source>Wind direction</source>
+        <translation>Dirección del viento</translation>
+    </message>
+    <message id="IDS_1341">
+        <source>Absolute Pressure</source>
+        <translation>Presión absoluta</translation>
+    </message>
+    <message id="IDS_1342">
+        <source>Relative pressure</source>
+        <translation>Presión relativa</translation>
+    </message>
+    <message id="IDS_1343">
+        <source>Rainfall intensity</source>
+        <translation>Intensidad de lluvia</translation>
+    </message>
+    <message id="IDS_1344">
+        <source>Daily rainfall</source>
+        <translation>Lluvia diaria</translation>
+    </message>
+    <message id="IDS_1345">
+        <source>Weekly rainfall</source>
+        <translation>Lluvia semanal</translation>
+    </message>
+    <message id="IDS_1346">
+        <source>Monthly rainfall</source>
+        <translation>Lluvia mensual</translation>
+    </message>
+    <message id="IDS_1347">
+        <source>Yearly rainfall</source>
+        <translation>Lluvia anual</translation>
+    </message>
+    <message id="IDS_1348">
+        <source>Solar</source>
+        <translation>Sol</translation>
+    </message>
+    <message id="IDS_1349">
+        <source>Heat Index</source>
+        <translation>Índice de calor</translation>
+    </message>
+    <message id="IDS_1350">
+        <source>UVI</source>
+        <translation>Índice UV</translation>
+    </message>
     <message id="IDS_7001">
         <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
         <translation>No se puede usar el puerto %1 %2 (%3). Puede que otra copia del programa esté en ejecución: ciérrela y vuelva a iniciar el programa.</translation>
@@ -1090,6 +1254,10 @@
     <message id="IDS_9209">
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>No se pudo cambiar la consola: el enlace siguió ocupado. Vuelva a intentarlo.</translation>
+    </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>No se pudo reiniciar el programa en el nuevo idioma. Inícielo usted mismo.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>
@@ -1170,10 +1338,6 @@
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La consola no confirmó los nuevos ajustes. Compruébelos y guarde de nuevo.</translation>
-    </message>
-    <message id="IDS_9210">
-        <source>The program could not be started again in the new language. Please start it yourself.</source>
-        <translation>No se pudo reiniciar el programa en el nuevo idioma. Inícielo usted mismo.</translation>
     </message>
 </context>
 </TS>

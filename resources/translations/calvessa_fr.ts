@@ -1051,6 +1051,170 @@
         <source>Device name</source>
         <translation>Nom de l&apos;appareil</translation>
     </message>
+    <message id="IDS_1301">
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message id="IDS_1302">
+        <source>Start time</source>
+        <translation>Début</translation>
+    </message>
+    <message id="IDS_1303">
+        <source>End time</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="IDS_1304">
+        <source>Device IP:  </source>
+        <translation>IP de l&apos;appareil :  </translation>
+    </message>
+    <message id="IDS_1305">
+        <source>Update</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message id="IDS_1306">
+        <source>Export Data</source>
+        <translation>Exporter les données</translation>
+    </message>
+    <message id="IDS_1307">
+        <source>Clear Record</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message id="IDS_1308">
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDS_1311">
+        <source>Rainfall intensity</source>
+        <translation>Intensité de pluie</translation>
+    </message>
+    <message id="IDS_1313">
+        <source>Organization data...</source>
+        <translation>Organisation des données...</translation>
+    </message>
+    <message id="IDS_1314">
+        <source>Organization of data is completed.</source>
+        <translation>Organisation des données terminée.</translation>
+    </message>
+    <message id="IDS_1315">
+        <source>Start time should be before the end of time.</source>
+        <translation>L&apos;heure de début doit précéder l&apos;heure de fin.</translation>
+    </message>
+    <message id="IDS_1316">
+        <source>Export success</source>
+        <translation>Exportation réussie</translation>
+    </message>
+    <message id="IDS_1317">
+        <source>Are you sure to delete History data?</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;historique ?</translation>
+    </message>
+    <message id="IDS_1318">
+        <source>Export pictures</source>
+        <translation>Exporter l&apos;image</translation>
+    </message>
+    <message id="IDS_1319">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="IDS_1320">
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message id="IDS_1321">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+    </message>
+    <message id="IDS_1322">
+        <source>The history data could not be deleted: %1</source>
+        <translation>Impossible de supprimer l&apos;historique : %1</translation>
+    </message>
+    <message id="IDS_1323">
+        <source>The picture %1 could not be saved: %2</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image %1 : %2</translation>
+    </message>
+    <message id="IDS_1330">
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message id="IDS_1331">
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message id="IDS_1332">
+        <source>Indoor temperature</source>
+        <translation>Temp. intérieure</translation>
+    </message>
+    <message id="IDS_1333">
+        <source>Indoor humidity</source>
+        <translation>Humidité int.</translation>
+    </message>
+    <message id="IDS_1334">
+        <source>Outdoor temperature</source>
+        <translation>Temp. extérieure</translation>
+    </message>
+    <message id="IDS_1335">
+        <source>Outdoor humidity</source>
+        <translation>Humidité ext.</translation>
+    </message>
+    <message id="IDS_1336">
+        <source>Average speed</source>
+        <translation>Vitesse moyenne</translation>
+    </message>
+    <message id="IDS_1337">
+        <source>Gust speed</source>
+        <translation>Rafales</translation>
+    </message>
+    <message id="IDS_1338">
+        <source>Dewpoint</source>
+        <translation>Point de rosée</translation>
+    </message>
+    <message id="IDS_1339">
+        <source>Wind chill</source>
+        <translation>Refroid. éolien</translation>
+    </message>
+    <message id="IDS_1340">
+        <source>Wind direction</source>
+        <translation>Direction du vent</translation>
+    </message>
+    <message id="IDS_1341">
+        <source>Absolute Pressure</source>
+        <translation>Pression absolue</translation>
+    </message>
+    <message id="IDS_1342">
+        <source>Relative pressure</source>
+        <translation>Pression relative</translation>
+    </message>
+    <message id="IDS_1343">
+        <source>Rainfall intensity</source>
+        <translation>Intensité de pluie</translation>
+    </message>
+    <message id="IDS_1344">
+        <source>Daily rainfall</source>
+        <translation>Pluie du jour</translation>
+    </message>
+    <message id="IDS_1345">
+        <source>Weekly rainfall</source>
+        <translation>Pluie semaine</translation>
+    </message>
+    <message id="IDS_1346">
+        <source>Monthly rainfall</source>
+        <translation>Pluie du mois</translation>
+    </message>
+    <message id="IDS_1347">
+        <source>Yearly rainfall</source>
+        <translation>Pluie annuelle</translation>
+    </message>
+    <message id="IDS_1348">
+        <source>Solar</source>
+        <translation>Soleil</translation>
+    </message>
+    <message id="IDS_1349">
+        <source>Heat Index</source>
+        <translation>Indice de chaleur</translation>
+    </message>
+    <message id="IDS_1350">
+        <source>UVI</source>
+        <translation>Indice UV</translation>
+    </message>
     <message id="IDS_7001">
         <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
         <translation>Le port %1 %2 ne peut pas être utilisé (%3). Une autre copie du programme est peut-être en cours d’exécution : fermez-la, puis redémarrez le programme.</translation>
@@ -1090,6 +1254,10 @@
     <message id="IDS_9209">
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>La console n'a pas pu être changée : la liaison est restée occupée. Veuillez réessayer.</translation>
+    </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Le programme n'a pas pu redémarrer dans la nouvelle langue. Veuillez le lancer vous-même.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>
@@ -1170,10 +1338,6 @@
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
-    </message>
-    <message id="IDS_9210">
-        <source>The program could not be started again in the new language. Please start it yourself.</source>
-        <translation>Le programme n'a pas pu redémarrer dans la nouvelle langue. Veuillez le lancer vous-même.</translation>
     </message>
 </context>
 </TS>

@@ -1051,6 +1051,170 @@
         <source>Device name</source>
         <translation>Apparaatnaam</translation>
     </message>
+    <message id="IDS_1301">
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message id="IDS_1302">
+        <source>Start time</source>
+        <translation>Begintijd</translation>
+    </message>
+    <message id="IDS_1303">
+        <source>End time</source>
+        <translation>Eindtijd</translation>
+    </message>
+    <message id="IDS_1304">
+        <source>Device IP:  </source>
+        <translation>Apparaat-IP:  </translation>
+    </message>
+    <message id="IDS_1305">
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message id="IDS_1306">
+        <source>Export Data</source>
+        <translation>Gegevens exporteren</translation>
+    </message>
+    <message id="IDS_1307">
+        <source>Clear Record</source>
+        <translation>Gegevens wissen</translation>
+    </message>
+    <message id="IDS_1308">
+        <source>Graph</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message id="IDS_1311">
+        <source>Rainfall intensity</source>
+        <translation>Regenintensiteit</translation>
+    </message>
+    <message id="IDS_1313">
+        <source>Organization data...</source>
+        <translation>Gegevens ordenen...</translation>
+    </message>
+    <message id="IDS_1314">
+        <source>Organization of data is completed.</source>
+        <translation>Gegevens zijn geordend.</translation>
+    </message>
+    <message id="IDS_1315">
+        <source>Start time should be before the end of time.</source>
+        <translation>De begintijd moet voor de eindtijd liggen.</translation>
+    </message>
+    <message id="IDS_1316">
+        <source>Export success</source>
+        <translation>Export geslaagd</translation>
+    </message>
+    <message id="IDS_1317">
+        <source>Are you sure to delete History data?</source>
+        <translation>Weet u zeker dat u de historische gegevens wilt wissen?</translation>
+    </message>
+    <message id="IDS_1318">
+        <source>Export pictures</source>
+        <translation>Afbeelding exporteren</translation>
+    </message>
+    <message id="IDS_1319">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="IDS_1320">
+        <source>Humidity</source>
+        <translation>Luchtvochtigheid</translation>
+    </message>
+    <message id="IDS_1321">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Het bestand %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message id="IDS_1322">
+        <source>The history data could not be deleted: %1</source>
+        <translation>De historische gegevens konden niet worden gewist: %1</translation>
+    </message>
+    <message id="IDS_1323">
+        <source>The picture %1 could not be saved: %2</source>
+        <translation>De afbeelding %1 kon niet worden opgeslagen: %2</translation>
+    </message>
+    <message id="IDS_1330">
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message id="IDS_1331">
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message id="IDS_1332">
+        <source>Indoor temperature</source>
+        <translation>Binnen­temperatuur</translation>
+    </message>
+    <message id="IDS_1333">
+        <source>Indoor humidity</source>
+        <translation>Vocht binnen</translation>
+    </message>
+    <message id="IDS_1334">
+        <source>Outdoor temperature</source>
+        <translation>Buiten­temperatuur</translation>
+    </message>
+    <message id="IDS_1335">
+        <source>Outdoor humidity</source>
+        <translation>Vocht buiten</translation>
+    </message>
+    <message id="IDS_1336">
+        <source>Average speed</source>
+        <translation>Gem. snelheid</translation>
+    </message>
+    <message id="IDS_1337">
+        <source>Gust speed</source>
+        <translation>Wind­stoten</translation>
+    </message>
+    <message id="IDS_1338">
+        <source>Dewpoint</source>
+        <translation>Dauw­punt</translation>
+    </message>
+    <message id="IDS_1339">
+        <source>Wind chill</source>
+        <translation>Gevoels­temp.</translation>
+    </message>
+    <message id="IDS_1340">
+        <source>Wind direction</source>
+        <translation>Wind­richting</translation>
+    </message>
+    <message id="IDS_1341">
+        <source>Absolute Pressure</source>
+        <translation>Absolute druk</translation>
+    </message>
+    <message id="IDS_1342">
+        <source>Relative pressure</source>
+        <translation>Relatieve druk</translation>
+    </message>
+    <message id="IDS_1343">
+        <source>Rainfall intensity</source>
+        <translation>Regen­intensiteit</translation>
+    </message>
+    <message id="IDS_1344">
+        <source>Daily rainfall</source>
+        <translation>Dag­neerslag</translation>
+    </message>
+    <message id="IDS_1345">
+        <source>Weekly rainfall</source>
+        <translation>Week­neerslag</translation>
+    </message>
+    <message id="IDS_1346">
+        <source>Monthly rainfall</source>
+        <translation>Maand­neerslag</translation>
+    </message>
+    <message id="IDS_1347">
+        <source>Yearly rainfall</source>
+        <translation>Jaar­neerslag</translation>
+    </message>
+    <message id="IDS_1348">
+        <source>Solar</source>
+        <translation>Zon</translation>
+    </message>
+    <message id="IDS_1349">
+        <source>Heat Index</source>
+        <translation>Hitte-index</translation>
+    </message>
+    <message id="IDS_1350">
+        <source>UVI</source>
+        <translation>UV-index</translation>
+    </message>
     <message id="IDS_7001">
         <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
         <translation>De %1-poort %2 kan niet worden gebruikt (%3). Misschien draait er nog een exemplaar van het programma: sluit het en start het programma opnieuw.</translation>
@@ -1090,6 +1254,10 @@
     <message id="IDS_9209">
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>De console kon niet worden gewisseld: de verbinding bleef bezet. Probeer het opnieuw.</translation>
+    </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>Het programma kon niet opnieuw worden gestart in de nieuwe taal. Start het zelf.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>
@@ -1170,10 +1338,6 @@
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
-    </message>
-    <message id="IDS_9210">
-        <source>The program could not be started again in the new language. Please start it yourself.</source>
-        <translation>Het programma kon niet opnieuw worden gestart in de nieuwe taal. Start het zelf.</translation>
     </message>
 </context>
 </TS>

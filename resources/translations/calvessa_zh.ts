@@ -1051,6 +1051,170 @@
         <source>Device name</source>
         <translation>设备名称</translation>
     </message>
+    <message id="IDS_1301">
+        <source>History</source>
+        <translation>历史数据</translation>
+    </message>
+    <message id="IDS_1302">
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message id="IDS_1303">
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message id="IDS_1304">
+        <source>Device IP:  </source>
+        <translation>设备IP:  </translation>
+    </message>
+    <message id="IDS_1305">
+        <source>Update</source>
+        <translation>查询</translation>
+    </message>
+    <message id="IDS_1306">
+        <source>Export Data</source>
+        <translation>导出数据</translation>
+    </message>
+    <message id="IDS_1307">
+        <source>Clear Record</source>
+        <translation>清除记录</translation>
+    </message>
+    <message id="IDS_1308">
+        <source>Graph</source>
+        <translation>曲线图</translation>
+    </message>
+    <message id="IDS_1311">
+        <source>Rainfall intensity</source>
+        <translation>降雨强度</translation>
+    </message>
+    <message id="IDS_1313">
+        <source>Organization data...</source>
+        <translation>正在整理数据...</translation>
+    </message>
+    <message id="IDS_1314">
+        <source>Organization of data is completed.</source>
+        <translation>数据整理完成。</translation>
+    </message>
+    <message id="IDS_1315">
+        <source>Start time should be before the end of time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message id="IDS_1316">
+        <source>Export success</source>
+        <translation>导出成功</translation>
+    </message>
+    <message id="IDS_1317">
+        <source>Are you sure to delete History data?</source>
+        <translation>确定要删除历史数据吗？</translation>
+    </message>
+    <message id="IDS_1318">
+        <source>Export pictures</source>
+        <translation>导出图片</translation>
+    </message>
+    <message id="IDS_1319">
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message id="IDS_1320">
+        <source>Humidity</source>
+        <translation>湿度</translation>
+    </message>
+    <message id="IDS_1321">
+        <source>The file %1 could not be written: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message id="IDS_1322">
+        <source>The history data could not be deleted: %1</source>
+        <translation>无法删除历史数据：%1</translation>
+    </message>
+    <message id="IDS_1323">
+        <source>The picture %1 could not be saved: %2</source>
+        <translation>无法保存图片 %1：%2</translation>
+    </message>
+    <message id="IDS_1330">
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message id="IDS_1331">
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message id="IDS_1332">
+        <source>Indoor temperature</source>
+        <translation>室内温度</translation>
+    </message>
+    <message id="IDS_1333">
+        <source>Indoor humidity</source>
+        <translation>室内湿度</translation>
+    </message>
+    <message id="IDS_1334">
+        <source>Outdoor temperature</source>
+        <translation>室外温度</translation>
+    </message>
+    <message id="IDS_1335">
+        <source>Outdoor humidity</source>
+        <translation>室外湿度</translation>
+    </message>
+    <message id="IDS_1336">
+        <source>Average speed</source>
+        <translation>平均风速</translation>
+    </message>
+    <message id="IDS_1337">
+        <source>Gust speed</source>
+        <translation>阵风风速</translation>
+    </message>
+    <message id="IDS_1338">
+        <source>Dewpoint</source>
+        <translation>露点</translation>
+    </message>
+    <message id="IDS_1339">
+        <source>Wind chill</source>
+        <translation>风寒</translation>
+    </message>
+    <message id="IDS_1340">
+        <source>Wind direction</source>
+        <translation>风向</translation>
+    </message>
+    <message id="IDS_1341">
+        <source>Absolute Pressure</source>
+        <translation>绝对气压</translation>
+    </message>
+    <message id="IDS_1342">
+        <source>Relative pressure</source>
+        <translation>相对气压</translation>
+    </message>
+    <message id="IDS_1343">
+        <source>Rainfall intensity</source>
+        <translation>降雨强度</translation>
+    </message>
+    <message id="IDS_1344">
+        <source>Daily rainfall</source>
+        <translation>日雨量</translation>
+    </message>
+    <message id="IDS_1345">
+        <source>Weekly rainfall</source>
+        <translation>周雨量</translation>
+    </message>
+    <message id="IDS_1346">
+        <source>Monthly rainfall</source>
+        <translation>月雨量</translation>
+    </message>
+    <message id="IDS_1347">
+        <source>Yearly rainfall</source>
+        <translation>年雨量</translation>
+    </message>
+    <message id="IDS_1348">
+        <source>Solar</source>
+        <translation>光照</translation>
+    </message>
+    <message id="IDS_1349">
+        <source>Heat Index</source>
+        <translation>酷热指数</translation>
+    </message>
+    <message id="IDS_1350">
+        <source>UVI</source>
+        <translation>紫外线指数</translation>
+    </message>
     <message id="IDS_7001">
         <source>The %1 port %2 cannot be used (%3). Another copy of the program may be running: close it, then start the program again.</source>
         <translation>绑定端口失败</translation>
@@ -1090,6 +1254,10 @@
     <message id="IDS_9209">
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
         <translation>无法更改设备：连接一直忙碌。请重试。</translation>
+    </message>
+    <message id="IDS_9210">
+        <source>The program could not be started again in the new language. Please start it yourself.</source>
+        <translation>无法以新语言重新启动程序。请手动启动。</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>
@@ -1170,10 +1338,6 @@
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>主机未确认新的设置。请检查后重新保存。</translation>
-    </message>
-    <message id="IDS_9210">
-        <source>The program could not be started again in the new language. Please start it yourself.</source>
-        <translation>无法以新语言重新启动程序。请手动启动。</translation>
     </message>
 </context>
 </TS>

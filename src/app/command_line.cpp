@@ -2,10 +2,13 @@
 
 #include <arpa/inet.h>
 
+#include <charconv>
 #include <optional>
 #include <string_view>
 
+#include "app/language.h"
 #include "calvessa_version.h"
+#include "records/graph_series.h"
 
 namespace calvessa {
 namespace {
@@ -13,6 +16,32 @@ namespace {
 bool IsIpv4Address(const std::string& text) {
     in_addr addr{};
     return inet_pton(AF_INET, text.c_str(), &addr) == 1;
+}
+
+template <class T>
+std::optional<T> Number(std::string_view text) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+bool IsTimeText(const std::string& text) { return text.size() == 16 && NaiveSecondsOf(text); }
+
+// Whatever is wrong with the export options as a whole.
+std::optional<std::string> CheckExport(const CommandLineOptions& o) {
+    const ExportOptions& e = o.exportOptions;
+    if (!e.given) return std::nullopt;
+    if (!e.Requested()) return "the export options need --export-csv or --export-graph";
+    if (!e.csvPath.empty() && !e.graphPath.empty())
+        return "--export-csv and --export-graph are two runs; give one of them";
+    if (o.headless) return "an export runs without --headless";
+    if (e.device.empty()) return "an export needs --device";
+    if (e.from.empty() || e.to.empty()) return "an export needs --from and --to";
+    if (e.from > e.to) return "--from is later than --to";
+    if (!e.graphPath.empty() && e.graphType < 0) return "--export-graph needs --type";
+    if (!e.csvPath.empty() && e.graphType >= 0) return "--type belongs to --export-graph";
+    return std::nullopt;
 }
 
 // One option of the program. A new option is one more row.
@@ -40,6 +69,98 @@ constexpr OwnOption kOwnOptions[] = {
     {"--headless", "", "", "run the link and the history download without a window",
      [](CommandLineOptions& o, const std::string&) -> std::optional<std::string> {
          o.headless = true;
+         return std::nullopt;
+     }},
+    {"--export-csv", "", "FILE", "write the history of --device from --from to --to to FILE",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         o.exportOptions.csvPath = v;
+         o.exportOptions.given = true;
+         return std::nullopt;
+     }},
+    {"--export-graph", "", "FILE", "draw the graph of --type of that history into FILE (JPEG)",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         o.exportOptions.graphPath = v;
+         o.exportOptions.given = true;
+         return std::nullopt;
+     }},
+    {"--type", "", "N",
+     "graph type: 0 temperature, 1 humidity, 2 pressure, 3 wind, 4 rain, "
+     "5 solar, 6 UVI",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         const auto n = Number<int>(v);
+         if (!n || *n < 0 || *n > 6) return "--type: \"" + v + "\" is not a number from 0 to 6";
+         o.exportOptions.graphType = *n;
+         o.exportOptions.given = true;
+         return std::nullopt;
+     }},
+    {"--device", "", "ID", "the console of an export, by its id or its name",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         o.exportOptions.device = v;
+         o.exportOptions.given = true;
+         return std::nullopt;
+     }},
+    {"--from", "", "TIME", "start of an export, \"YYYY-MM-DD HH:MM\"",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         if (!IsTimeText(v)) return "--from: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
+         o.exportOptions.from = v;
+         o.exportOptions.given = true;
+         return std::nullopt;
+     }},
+    {"--to", "", "TIME", "end of an export, \"YYYY-MM-DD HH:MM\"",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         if (!IsTimeText(v)) return "--to: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
+         o.exportOptions.to = v;
+         o.exportOptions.given = true;
+         return std::nullopt;
+     }},
+    {"--size", "", "WxH", "size of the graph picture in pixels (default 1000x640)",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         const auto x = v.find('x');
+         const auto w = x == std::string::npos ? std::nullopt : Number<int>(v.substr(0, x));
+         const auto h = x == std::string::npos ? std::nullopt : Number<int>(v.substr(x + 1));
+         if (!w || !h || *w < 200 || *h < 150 || *w > 8000 || *h > 8000)
+             return "--size: \"" + v + "\" is not WIDTHxHEIGHT between 200x150 and 8000x8000";
+         o.exportOptions.width = *w;
+         o.exportOptions.height = *h;
+         o.exportOptions.given = true;
+         return std::nullopt;
+     }},
+    {"--units", "", "T,P,W,R,L",
+     "units of an export, codes of the console's setup: "
+     "temperature 0-1, pressure 0-2, wind 0-5, rain 0-1, light 0-2",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         constexpr std::array<int, 5> kLargest{1, 2, 5, 1, 2};
+         std::array<std::uint8_t, 5> units{};
+         std::size_t at = 0;
+         for (std::size_t i = 0; i < units.size(); ++i) {
+             const auto comma = v.find(',', at);
+             const bool last = i + 1 == units.size();
+             if (last != (comma == std::string::npos))
+                 return "--units: \"" + v + "\" is not five codes";
+             const auto n = Number<int>(v.substr(at, last ? std::string::npos : comma - at));
+             if (!n || *n < 0 || *n > kLargest[i])
+                 return "--units: \"" + v + "\" has a code out of its range";
+             units[i] = static_cast<std::uint8_t>(*n);
+             at = comma + 1;
+         }
+         o.exportOptions.units = units;
+         o.exportOptions.given = true;
+         return std::nullopt;
+     }},
+    {"--lux-per-wm2", "", "F", "light factor of an export in lux per W/m2",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         const auto f = Number<float>(v);
+         if (!f || !(*f > 0.0f) || !(*f < 1e9f))
+             return "--lux-per-wm2: \"" + v + "\" is not a positive number";
+         o.exportOptions.luxPerWm2 = *f;
+         o.exportOptions.given = true;
+         return std::nullopt;
+     }},
+    {"--language", "", "NAME", "language of an export's captions (English, German, ...)",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         if (!FindLanguage(v)) return "--language: \"" + v + "\" is not a language of the program";
+         o.exportOptions.language = v;
+         o.exportOptions.given = true;
          return std::nullopt;
      }},
     {"--help", "-h", "", "show this text",
@@ -166,6 +287,9 @@ CommandLineResult ParseCommandLine(std::span<const char* const> args) {
 
     if (result.ok() && o.headless && !firstToolkitOption.empty())
         result.error = firstToolkitOption + " is an option of the window; --headless has none";
+    if (result.ok()) {
+        if (auto wrong = CheckExport(o)) result.error = std::move(*wrong);
+    }
     return result;
 }
 
@@ -175,7 +299,7 @@ std::string CommandLineUsage(const std::string& programName) {
         std::string left = "  " + std::string(o.name);
         if (!o.valueName.empty()) left += " " + std::string(o.valueName);
         if (!o.alias.empty()) left += ", " + std::string(o.alias);
-        if (left.size() < 19) left.resize(19, ' ');
+        if (left.size() < 24) left.resize(24, ' ');
         text += left + std::string(o.help) + "\n";
     }
     text +=

@@ -4,11 +4,29 @@
 // is refused, so that a mistyped option never goes unnoticed.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace calvessa {
+
+// The history exports run from the command line, without the link and the window.
+struct ExportOptions {
+    std::string csvPath;    // --export-csv
+    std::string graphPath;  // --export-graph
+    int graphType = -1;     // --type, 0 to 6 as the graph's type list
+    std::string device;     // --device: a console's id or its name
+    std::string from, to;   // "YYYY-MM-DD HH:MM"
+    int width = 1000, height = 640;
+    std::optional<std::array<std::uint8_t, 5>> units;  // temp, pressure, wind, rain, light
+    std::optional<float> luxPerWm2;
+    std::string language;  // empty: the saved language
+    bool given = false;    // any export option was given
+    bool Requested() const { return !csvPath.empty() || !graphPath.empty(); }
+};
 
 struct CommandLineOptions {
     bool headless = false;
@@ -16,6 +34,7 @@ struct CommandLineOptions {
     bool version = false;
     std::string localIp;  // empty: ask the user
     std::string dataDir;  // empty: the default data folder
+    ExportOptions exportOptions;
     // argv[0] first, then the toolkit's options with their values, in order.
     std::vector<std::string> passThrough;
 };

@@ -2,12 +2,14 @@
 // real session over; tests hand a fake one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/connect_device_form.h"
 #include "link/device_blocks.h"
 #include "link/station_data.h"
+#include "records/history_context.h"
 #include "settings/settings_link.h"
 
 namespace calvessa {
@@ -43,6 +45,10 @@ class ShellLink {
 
     // What the settings dialogs use; a link without them leaves their commands off.
     virtual SettingsLink* Settings() { return nullptr; }
+
+    // What the history browser and the graph take when they open: the database, the
+    // consoles' names, the connected console and its units. Nothing: no history to show.
+    virtual std::optional<HistoryContext> History() { return std::nullopt; }
 };
 
 }  // namespace calvessa

@@ -24,9 +24,12 @@ void PollLoop::Run() {
     do {
         if (state_.Connected()) {
             const int counter = counter_;
-            if (counter == 0 || (counter >= kSweepEveryTicks && counter % kSweepEveryTicks == 0))
+            if (counter == 0 || (counter >= kSweepEveryTicks && counter % kSweepEveryTicks == 0)) {
                 // The sweep takes the gate itself, and gives up when it does not open.
-                observer_.SweepFinished(ReadSweepReport(link_, data_));
+                const SweepReport report = ReadSweepReport(link_, data_);
+                if (report.ok()) KeepDeviceBlocks();
+                observer_.SweepFinished(report);
+            }
             if (counter_ > kDownloadAfterTicks) {
                 Download();
                 counter_ = 0;
@@ -39,6 +42,14 @@ void PollLoop::Run() {
             if (hold) state_.CloseRetired();
         }
     } while (stop_.Sleep(link_.Timing().tick));
+}
+
+void PollLoop::KeepDeviceBlocks() {
+    const StationSnapshot station = data_.Snapshot();
+    // Only written when they changed; a failure costs nothing but stale units for an
+    // export, and the next sweep tries again.
+    (void)deviceBlocks_.Keep(databasePath_, state_.CurrentDeviceId(), station.Block(kSetupIndex),
+                             station.Block(kCalibrationIndex));
 }
 
 void PollLoop::Download() {

@@ -17,6 +17,7 @@
 #include "link/session_observer.h"
 #include "link/station_data.h"
 #include "link/stop_event.h"
+#include "records/device_blocks_store.h"
 #include "records/records_database.h"
 
 namespace calvessa {
@@ -50,6 +51,8 @@ class PollLoop {
   private:
     void Run();
     void Download();
+    // Keeps the console's SETUP and CALIBRATION blocks for exports without a console.
+    void KeepDeviceBlocks();
 
     ConsoleLink& link_;
     LinkState& state_;
@@ -62,6 +65,7 @@ class PollLoop {
     // Used by the poll thread only, inside the gate.
     RecordsDatabase database_;
     HistoryBuffer buffer_;
+    DeviceBlocksStore deviceBlocks_;
     std::jthread thread_;  // ends at the stop
 };
 

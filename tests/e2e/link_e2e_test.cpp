@@ -2,6 +2,7 @@
 // short timing. Every test ends by comparing the database with the records the
 // simulator holds, row by row.
 #include <gtest/gtest.h>
+#include "records/device_blocks_store.h"
 
 #include <mutex>
 
@@ -9,6 +10,7 @@
 #include "console_simulator/console_simulator.h"
 #include "link/history_sample.h"
 #include "link/station_session.h"
+#include "records/device_blocks_store.h"
 #include "support/history_samples.h"
 #include "support/loopback_peer.h"
 #include "support/recording_notifier.h"
@@ -33,7 +35,8 @@ class EventLog final : public SessionObserver {
         std::lock_guard lock(mutex_);
         refused_.push_back(ip);
     }
-    void DownloadDone(bool ok, const DownloadReport&) override {
+    void DownloadDone(bool ok, const DownloadReport& report) override {
+        if (report.consoleReset) ++resets;
         ++(ok ? downloads : failedDownloads);
     }
     void Dropped() override { ++drops; }
@@ -42,7 +45,7 @@ class EventLog final : public SessionObserver {
         return std::find(refused_.begin(), refused_.end(), ip) != refused_.end();
     }
 
-    std::atomic<int> connected{0}, downloads{0}, failedDownloads{0}, drops{0};
+    std::atomic<int> connected{0}, downloads{0}, failedDownloads{0}, drops{0}, resets{0};
 
   private:
     std::mutex mutex_;
@@ -132,6 +135,19 @@ TEST_F(LinkEndToEnd, AfterTheWatchdogDropTheFirstResponderIsAdoptedSavedAndDownl
     EXPECT_TRUE(DatabaseMatches(0));
 }
 
+TEST_F(LinkEndToEnd, ASweepKeepsTheConsolesSetupAndCalibrationForTheExports) {
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));
+    const StationSnapshot station = data.Snapshot();
+    const Bytes setup = station.Block(kSetupIndex);
+    const Bytes calibration = station.Block(kCalibrationIndex);
+    ASSERT_TRUE(
+        WaitFor([&] { return LoadDeviceBlocks(settings.databasePath, Mac(0)).has_value(); }));
+    const auto kept = LoadDeviceBlocks(settings.databasePath, Mac(0));
+    EXPECT_EQ(kept->setup, std::vector<std::uint8_t>(setup.begin(), setup.end()));
+    EXPECT_EQ(kept->calibration, std::vector<std::uint8_t>(calibration.begin(), calibration.end()));
+}
+
 TEST_F(LinkEndToEnd, OnlyTheLinkedConsoleStaysConnectedAndOnlyItsHistoryIsStored) {
     console.address = "127.0.0.2";
     testing::WriteFile(dir / "QW8100.ini", "[Link]\nLink=02:00:00:00:00:01\n");
@@ -196,15 +212,16 @@ TEST_F(LinkEndToEnd, AGrowingFileAndANewFileAreEachFetchedExactlyOnce) {
     // 500 more records: the first file fills up to 1,500 and a second one starts.
     sim->Console(0).State().AdvanceTo(sim::LocalNowMs() + 500 * 3'600'000ll);
     ASSERT_EQ(sim->Console(0).State().HistoryFiles().size(), 2u);
-    const std::uint32_t pagesBefore = sim->Console(0).Stats().historyPages;
     ASSERT_TRUE(WaitFor([&] { return DatabaseMatches(0); }, 60s));
     // A later download finds nothing new.
     const int after = events.downloads;
     ASSERT_TRUE(WaitFor([&] { return events.downloads > after; }, 60s));
     EXPECT_TRUE(DatabaseMatches(0));
-    // One page for the 300 new records of the first file, one for the second file.
-    EXPECT_EQ(sim->Console(0).Stats().historyPages - pagesBefore, 2u);
     EXPECT_EQ(StoredRows(Mac(0)).size(), 1700u);
+    // None of the downloads took the console for a cleared one, the only way its
+    // records are fetched a second time. (Each download past the first asks for one
+    // record besides the new ones: the one stored last, to tell exactly that.)
+    EXPECT_EQ(events.resets, 0);
 }
 
 }  // namespace

@@ -13,11 +13,10 @@ expected=(
   bin/calvessa-simulator
   share/calvessa/QW8100.db
   share/calvessa/QW8100.ini
+  share/calvessa/TimeZone.dat
   share/applications/Calvessa.AppID.NoVersion.desktop
   share/icons/hicolor/scalable/apps/calvessa.svg
 )
-# The time-zone table ships once the build makes it.
-[ -f "$build/bin/TimeZone.dat" ] && expected+=(share/calvessa/TimeZone.dat)
 for f in "${expected[@]}"; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
@@ -35,12 +34,15 @@ grep -qx 'Icon=calvessa' "$desktop" || fail "the desktop entry does not name the
   fail "--version does not say $version"
 
 # The installed program fills an empty data folder from <prefix>/share/calvessa. It opens
-# the link's ports, so only inside a network namespace of its own.
-if unshare -rn true 2>/dev/null; then
+# the link's ports, so only inside a network namespace of its own (a user namespace too
+# when not root).
+netns=(unshare -n)
+[ "$(id -u)" -eq 0 ] || netns=(unshare -rn)
+if "${netns[@]}" true 2>/dev/null; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   mkdir -m 700 "$work/runtime"
-  XDG_RUNTIME_DIR="$work/runtime" unshare -rn bash -c '
+  XDG_RUNTIME_DIR="$work/runtime" "${netns[@]}" bash -c '
     ip link set lo up 2>/dev/null || ifconfig lo up 2>/dev/null || exit 3
     "$0" --headless --local-ip 127.0.0.1 --data-dir "$1" >"$2" 2>&1 &
     pid=$!
@@ -54,6 +56,7 @@ if unshare -rn true 2>/dev/null; then
     { cat "$work/log" >&2; fail "the installed program did not run headless"; }
   # The database may already be opened (and so changed) by the link; the ini is not.
   cmp -s "$prefix/share/calvessa/QW8100.ini" "$work/data/QW8100.ini" &&
+    cmp -s "$prefix/share/calvessa/TimeZone.dat" "$work/data/TimeZone.dat" &&
     [ "$(head -c 15 "$work/data/QW8100.db")" = "SQLite format 3" ] ||
     { cat "$work/log" >&2; fail "the installed program did not fill the data folder"; }
 fi

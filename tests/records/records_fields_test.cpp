@@ -41,7 +41,9 @@ struct FitCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.stored; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.stored << "_as" << static_cast<int>(c.as);
+}
 
 class IntegerRead : public RecordsDatabaseTest, public ::testing::WithParamInterface<FitCase> {};
 

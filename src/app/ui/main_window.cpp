@@ -13,6 +13,7 @@
 #include "app/ui/message_box_notifier.h"
 #include "display/ui/about_dialog.h"
 #include "display/ui/maxmin_dialog.h"
+#include "records/ui/history_dialog.h"
 #include "settings/ui/alarm_dialog.h"
 #include "settings/ui/calibration_dialog.h"
 #include "settings/ui/factory_dialog.h"
@@ -104,6 +105,7 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     BindCommand(MenuCommand::Factory, [this] { factory_->exec(); });
     BindCommand(MenuCommand::Language, [this] { OnLanguage(); });
     BindCommand(MenuCommand::About, [this] { OnAbout(); });
+    BindCommand(MenuCommand::HistoryData, [this] { OnHistory(); });
 }
 
 void CMainFrame::SetDashboard(QWidget* dashboard) {
@@ -151,6 +153,14 @@ void CMainFrame::OnLanguage() {
 void CMainFrame::OnAbout() {
     CAboutDlg about(context_.config->AboutWeb(), context_.config->Copyright(), this);
     about.exec();
+}
+
+void CMainFrame::OnHistory() {
+    auto context = context_.link->History();
+    if (!context) return;
+    CHistory history(std::move(*context), this);
+    history.setWindowIcon(windowIcon());
+    history.exec();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

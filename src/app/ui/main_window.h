@@ -75,6 +75,7 @@ class CMainFrame : public QMainWindow {
   private:
     void OnLanguage();
     void OnAbout();
+    void OnHistory();
 
     FrameContext context_;
     std::unique_ptr<MainMenu> menu_;

@@ -9,6 +9,7 @@
 #include "app/connect_device_form.h"
 #include "display/ui/station_dashboard_source.h"
 #include "link/block_exchange.h"
+#include "link/device_blocks.h"
 
 namespace calvessa {
 
@@ -67,6 +68,22 @@ StationSnapshot StationShell::Snapshot() { return data_.Snapshot(); }
 bool StationShell::WriteFactory(const FactoryBlock& command) {
     const auto bytes = command.Encode();
     return calvessa::WriteFactory(session_, bytes);
+}
+
+std::optional<HistoryContext> StationShell::History() {
+    HistoryContext context;
+    context.databasePath = session_.DatabasePath();
+    context.deviceNames = session_.DeviceNames();
+    for (const auto& [deviceId, name] : context.deviceNames) context.deviceIds[name] = deviceId;
+    context.currentDeviceId = session_.CurrentDeviceId();
+    context.connected = session_.Connected();
+    const StationSnapshot station = data_.Snapshot();
+    context.units.units = station.Units();
+    if (const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex)))
+        context.units.luxPerWm2 = calibration->luxPerWm2;
+    // The cleared console's Devices row is gone: the names are read anew from the table.
+    context.forgetDevice = [this](const std::string&) { session_.LoadDeviceNames(); };
+    return context;
 }
 
 void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) {

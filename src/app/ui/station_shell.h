@@ -29,6 +29,7 @@ class StationShell final : public ShellLink, public SessionObserver, public Sett
     void RequestStop() override;
     StationSnapshot Snapshot() override;
     bool WriteFactory(const FactoryBlock& command) override;
+    std::optional<HistoryContext> History() override;
 
     // The station's readings for the dashboard; starting the view starts the link.
     DashboardSource& dashboard() { return dashboard_; }

@@ -114,7 +114,7 @@ TEST_F(MainFrameTest, CommandsWithoutTheirDialogsAreListedButDisabled) {
         {MenuCommand::Calibration, "Calibration", false},
         {MenuCommand::Factory, "Factory", true},
         {MenuCommand::MaxMin, "Max/Min", true},
-        {MenuCommand::HistoryData, "History Data", false},
+        {MenuCommand::HistoryData, "History Data", true},
         {MenuCommand::Language, "Language", true},
         {MenuCommand::About, "About CalvessaNet", true},
     };

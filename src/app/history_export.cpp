@@ -1,0 +1,90 @@
+#include "app/history_export.h"
+
+#include "app/data_folder.h"
+#include "app/headless.h"
+#include "link/device_blocks.h"
+#include "link/setup_blocks.h"
+#include "records/csv_export.h"
+#include "records/device_blocks_store.h"
+
+namespace calvessa {
+
+std::filesystem::path ExportDataFolder(const CommandLineOptions& options) {
+    return options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
+}
+
+std::optional<ExportPlan> PlanExport(const CommandLineOptions& options, std::string& error) {
+    const ExportOptions& e = options.exportOptions;
+    ExportPlan plan;
+    plan.database = DataFolder::At(ExportDataFolder(options)).databasePath;
+    plan.range = {e.from, e.to};
+    RecordsQuery query;
+    std::optional<std::vector<KnownDevice>> devices;
+    if (query.Open(plan.database)) devices = query.Devices();
+    if (!devices) {
+        error =
+            "cannot read the records database " + plan.database.string() + ": " + query.LastError();
+        return std::nullopt;
+    }
+    // The id itself, or the name the user gave the console.
+    for (const KnownDevice& device : *devices) {
+        if (device.deviceId == e.device) {
+            plan.deviceId = device.deviceId;
+            plan.deviceKnown = true;
+            break;
+        }
+        if (device.name == e.device && !plan.deviceKnown) {
+            plan.deviceId = device.deviceId;
+            plan.deviceKnown = true;
+        }
+    }
+    if (!plan.deviceKnown) plan.deviceId = e.device;
+
+    if (const auto kept = LoadDeviceBlocks(plan.database, plan.deviceId)) {
+        if (const auto setup = SetupBlock::Decode(kept->setup)) plan.units.units = setup->Units();
+        if (const auto calibration = CalibrationBlock::Decode(kept->calibration))
+            plan.units.luxPerWm2 = calibration->luxPerWm2;
+    }
+    if (e.units) {
+        UnitSettings& u = plan.units.units;
+        u.temperatureUnit = (*e.units)[0];
+        u.pressureUnit = (*e.units)[1];
+        u.windUnit = (*e.units)[2];
+        u.rainUnit = (*e.units)[3];
+        u.lightUnit = (*e.units)[4];
+    }
+    if (e.luxPerWm2) plan.units.luxPerWm2 = *e.luxPerWm2;
+    return plan;
+}
+
+int RunCsvExport(const ExportPlan& plan, const std::vector<std::string>& captions,
+                 const std::filesystem::path& target, std::FILE* err) {
+    std::vector<HistoryListRow> rows;
+    if (plan.deviceKnown) {
+        RecordsQuery query;
+        if (!query.Open(plan.database) ||
+            !LoadHistoryRows(query, plan.range, plan.deviceId, plan.units, rows)) {
+            std::fprintf(err, "calvessa: cannot read the records of %s: %s\n",
+                         EscapeControlCharacters(plan.deviceId).c_str(), query.LastError().c_str());
+            return kExportFailed;
+        }
+    }
+    const ExportResult written = WriteHistoryCsv(target, captions, rows);
+    if (!written.ok) {
+        std::fprintf(err, "calvessa: cannot write %s: %s\n", target.c_str(),
+                     written.reason.c_str());
+        return kExportFailed;
+    }
+    if (!plan.deviceKnown)
+        std::fprintf(
+            err, "calvessa: no console \"%s\" in the database; %s holds the header line alone\n",
+            EscapeControlCharacters(plan.deviceId).c_str(), target.c_str());
+    else if (rows.empty())
+        std::fprintf(err,
+                     "calvessa: no records of %s from %s to %s; %s holds the header line alone\n",
+                     EscapeControlCharacters(plan.deviceId).c_str(), plan.range.start.c_str(),
+                     plan.range.end.c_str(), target.c_str());
+    return 0;
+}
+
+}  // namespace calvessa

@@ -1,0 +1,40 @@
+// The history export: the table as a text file, UTF-16 little-endian with the byte-order
+// mark, tab-separated, "\r\n" lines, the header of the current language first and then
+// the cell texts exactly as the table shows them. The file is written beside the target
+// under a temporary name and renamed into place once every byte is on disk, so a failed
+// export leaves the user's old file as it was.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "records/history_rows.h"
+
+namespace calvessa {
+
+// What an export did: ok, or what failed (the system's reason, in English).
+struct [[nodiscard]] ExportResult {
+    bool ok = false;
+    std::string reason;
+};
+
+// Appends UTF-16LE code units of UTF-8 text to a byte buffer; a malformed byte becomes
+// U+FFFD.
+void AppendUtf16Le(std::string& out, std::string_view utf8);
+
+// `captions` are the 21 column captions in UTF-8. `progress(rowsWritten)` is called now
+// and then during a long export.
+ExportResult WriteHistoryCsv(const std::filesystem::path& target,
+                             std::span<const std::string> captions,
+                             std::span<const HistoryListRow> rows,
+                             const std::function<void(std::size_t)>& progress = {});
+
+// Writes `bytes` to `target` through a temporary file in the same folder and a rename,
+// as the exports do; for the picture export, which gets its bytes from an encoder.
+ExportResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace calvessa

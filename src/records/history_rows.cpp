@@ -1,0 +1,322 @@
+#include "records/history_rows.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "common/raw_conversions.h"
+#include "records/history_texts.h"
+
+namespace calvessa {
+
+namespace ht = history_text;
+
+const std::array<HistoryColumnSpec, kHistoryColumnCount> kHistoryColumns = [] {
+    constexpr std::array<int, kHistoryColumnCount> kWidths{
+        50, 168, 115, 95, 115, 95, 90, 80, 80, 80, 80, 115, 115, 100, 80, 90, 90, 80, 80, 80, 80};
+    std::array<HistoryColumnSpec, kHistoryColumnCount> columns{};
+    for (int c = 0; c < kHistoryColumnCount; ++c)
+        columns[static_cast<std::size_t>(c)] = {ht::kFirstColumnCaption + c,
+                                                kWidths[static_cast<std::size_t>(c)]};
+    return columns;
+}();
+
+namespace {
+
+// The stored value in the reader's type, or nothing when it does not fit.
+template <class T>
+std::optional<T> As(std::int64_t v) {
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(v);
+}
+
+float Temperature(std::int64_t raw, const UnitSettings& u) {
+    const auto v = As<std::int16_t>(raw);
+    if (!v || !IsStoredTemperatureValid(*v)) return NoReading;
+    return TemperatureFromRaw(*v, u.temperatureUnit);
+}
+
+float Wind(std::int64_t raw, const UnitSettings& u) {
+    const auto v = As<std::uint16_t>(raw);
+    if (!v || !IsStoredWindValid(*v)) return NoReading;
+    return WindFromRaw(*v, u.windUnit);
+}
+
+float Pressure(std::int64_t raw, const UnitSettings& u) {
+    const auto v = As<std::uint16_t>(raw);
+    if (!v || !IsStoredPressureValid(*v)) return NoReading;
+    return PressureFromRaw(*v, u.pressureUnit);
+}
+
+float Rain(std::int64_t raw, const UnitSettings& u) {
+    const auto v = As<std::uint32_t>(raw);
+    if (!v || !IsStoredRainValid(*v)) return NoReading;
+    return RainFromRaw(*v, u.rainUnit);
+}
+
+}  // namespace
+
+HistoryListRow ConvertRow(const StoredRow& s, std::int32_t number, const HistoryUnits& hu) {
+    using C = ReadingColumn;
+    const UnitSettings& u = hu.units;
+    HistoryListRow r;
+    r.number = number;
+    const std::size_t n = std::min(s.time.size(), r.time.size() - 1);
+    if (n > 0) std::memcpy(r.time.data(), s.time.data(), n);  // a NULL TIME reads as no text
+    r.time[n] = '\0';
+    r.inTemp = Temperature(s[C::InTemp], u);
+    r.inHumi = As<std::uint8_t>(s[C::InHumi]).value_or(0);
+    r.outTemp = Temperature(s[C::OutTemp], u);
+    r.outHumi = As<std::uint8_t>(s[C::OutHumi]).value_or(0);
+    r.windSpeed = Wind(s[C::WindSpeed], u);
+    r.gustSpeed = Wind(s[C::GustSpeed], u);
+    r.dewPoint = Temperature(s[C::DewPoint], u);
+    r.windChill = Temperature(s[C::WindChill], u);
+    r.windDir = As<std::uint16_t>(s[C::WindDir]).value_or(kNoWord);
+    r.absBaro = Pressure(s[C::AbsBaro], u);
+    r.relBaro = Pressure(s[C::RelBaro], u);
+    r.rainRate = Rain(s[C::RainRate], u);
+    r.dayRain = Rain(s[C::DayRain], u);
+    r.weekRain = Rain(s[C::WeekRain], u);
+    r.monthRain = Rain(s[C::MonthRain], u);
+    r.yearRain = Rain(s[C::YearRain], u);
+    if (const auto light = As<std::uint32_t>(s[C::Solar]); light && IsStoredLightValid(*light))
+        r.solar = LightFromRaw(*light, hu.luxPerWm2, u.lightUnit);
+    if (const auto heat = As<std::uint8_t>(s[C::HeatIndex]); heat && *heat >= 80 && *heat <= 199) {
+        r.heatIndex = u.temperatureUnit == kFahrenheit
+                          ? *heat
+                          : static_cast<std::uint8_t>(static_cast<int>((*heat - 32) / 1.8));
+    }
+    if (const auto uv = As<std::int32_t>(s[C::Uvi]); uv && IsStoredUvValid(*uv))
+        r.uvIndex = static_cast<std::uint16_t>(UvIndexFromRaw(*uv));
+    return r;
+}
+
+namespace {
+
+// Digits of `value` right-aligned before `end`, two at a time; returns where they start.
+char* DigitsBefore(char* end, std::uint64_t value) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    while (value >= 100) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        *--end = kPairs[pair + 1];
+        *--end = kPairs[pair];
+    }
+    if (value >= 10) {
+        const auto pair = static_cast<std::size_t>(value) * 2;
+        *--end = kPairs[pair + 1];
+        *--end = kPairs[pair];
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
+// A few characters: a plain loop, cheaper than a call for so short a copy.
+template <class Char>
+std::size_t Copy(Char* out, const char* from, const char* end) {
+    const auto n = static_cast<std::size_t>(end - from);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = static_cast<Char>(static_cast<unsigned char>(from[i]));
+    return n;
+}
+
+template <class Char>
+std::size_t PutInt(Char* out, long value) {
+    char digits[24];
+    char* end = digits + sizeof digits;
+    const bool negative = value < 0;
+    char* p = DigitsBefore(
+        end, negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+    if (negative) *--p = '-';
+    return Copy(out, p, end);
+}
+
+template <class Char>
+std::size_t PutText(Char* out, std::string_view text) {
+    const std::size_t n = std::min(text.size(), kCellTextCapacity);
+    return Copy(out, text.data(), text.data() + n);
+}
+
+// `x` rounded to a whole number, to the even one on a tie, as the floating-point unit
+// rounds by default: adding and taking away 1.5 × 2^52 leaves no fraction bits, and the
+// addition rounds. Exact for |x| below 2^51; no branch, whatever the data.
+std::int64_t RoundHalfEven(double x) {
+    constexpr double kShift = 6755399441055744.0;
+    const double shifted = x + kShift;  // IEEE arithmetic: never folded away
+    return static_cast<std::int64_t>(shifted - kShift);
+}
+
+// "%0.1f", or "--.-" for no reading. NoReading is larger than every real value, so any
+// value at or beyond it is shown dashed too.
+template <class Char>
+std::size_t PutFloat(Char* out, float value) {
+    if (!(value < NoReading && value > -NoReading)) return PutText(out, "--.-");
+    // A float times ten is exact in a double, so rounding it to a whole number (to the
+    // even one on a tie) gives the one decimal that "%0.1f" prints.
+    const double tenths = static_cast<double>(value) * 10.0;
+    if (std::fabs(tenths) < 1e15) {
+        const std::int64_t n = RoundHalfEven(tenths);
+        const std::uint64_t magnitude =
+            n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+        char digits[24];
+        char* end = digits + sizeof digits;
+        char* p = end;
+        *--p = static_cast<char>('0' + magnitude % 10);
+        *--p = '.';
+        p = DigitsBefore(p, magnitude / 10);
+        if (std::signbit(value)) *--p = '-';  // "-0.0" as printf writes it
+        return Copy(out, p, end);
+    }
+    char text[kCellTextCapacity];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                         std::chars_format::fixed, 1);
+    if (ec != std::errc()) return PutText(out, "--.-");
+    return Copy(out, text, end);
+}
+
+template <class Char>
+std::size_t PutPercent(Char* out, int h) {
+    return h >= 1 && h <= 99 ? PutInt(out, h) : PutText(out, "--");
+}
+
+template <class Char>
+std::size_t WriteCell(const HistoryListRow& r, int column, Char* out) {
+    using C = HistoryColumn;
+    switch (static_cast<C>(column)) {
+        case C::Number:
+            return PutInt(out, r.number);
+        case C::Time:
+            return PutText(
+                out, std::string_view(r.time.data(), ::strnlen(r.time.data(), r.time.size())));
+        case C::InTemp:
+            return PutFloat(out, r.inTemp);
+        case C::InHumi:
+            return PutPercent(out, r.inHumi);
+        case C::OutTemp:
+            return PutFloat(out, r.outTemp);
+        case C::OutHumi:
+            return PutPercent(out, r.outHumi);
+        case C::WindSpeed:
+            return PutFloat(out, r.windSpeed);
+        case C::GustSpeed:
+            return PutFloat(out, r.gustSpeed);
+        case C::DewPoint:
+            return PutFloat(out, r.dewPoint);
+        case C::WindChill:
+            return PutFloat(out, r.windChill);
+        case C::WindDir:
+            return r.windDir <= 359 ? PutInt(out, r.windDir) : PutText(out, "--");
+        case C::AbsBaro:
+            return PutFloat(out, r.absBaro);
+        case C::RelBaro:
+            return PutFloat(out, r.relBaro);
+        case C::RainRate:
+            return PutFloat(out, r.rainRate);
+        case C::DayRain:
+            return PutFloat(out, r.dayRain);
+        case C::WeekRain:
+            return PutFloat(out, r.weekRain);
+        case C::MonthRain:
+            return PutFloat(out, r.monthRain);
+        case C::YearRain:
+            return PutFloat(out, r.yearRain);
+        case C::Solar:
+            return PutFloat(out, r.solar);
+        case C::HeatIndex:
+            return r.heatIndex == kNoByte ? PutText(out, "--") : PutInt(out, r.heatIndex);
+        case C::Uvi:
+            return r.uvIndex <= 15 ? PutInt(out, r.uvIndex) : PutText(out, "--");
+        case C::Count:
+            break;
+    }
+    return 0;
+}
+
+// Every cell of a row in column order, each followed by a tab; straight-line, for the
+// export's inner loop.
+template <class Char>
+Char* WriteRow(const HistoryListRow& r, Char* p) {
+    const auto cell = [&p](std::size_t n) {
+        p += n;
+        *p++ = static_cast<Char>('\t');
+    };
+    cell(PutInt(p, r.number));
+    cell(PutText(p, std::string_view(r.time.data(), ::strnlen(r.time.data(), r.time.size()))));
+    cell(PutFloat(p, r.inTemp));
+    cell(PutPercent(p, r.inHumi));
+    cell(PutFloat(p, r.outTemp));
+    cell(PutPercent(p, r.outHumi));
+    cell(PutFloat(p, r.windSpeed));
+    cell(PutFloat(p, r.gustSpeed));
+    cell(PutFloat(p, r.dewPoint));
+    cell(PutFloat(p, r.windChill));
+    cell(r.windDir <= 359 ? PutInt(p, r.windDir) : PutText(p, "--"));
+    cell(PutFloat(p, r.absBaro));
+    cell(PutFloat(p, r.relBaro));
+    cell(PutFloat(p, r.rainRate));
+    cell(PutFloat(p, r.dayRain));
+    cell(PutFloat(p, r.weekRain));
+    cell(PutFloat(p, r.monthRain));
+    cell(PutFloat(p, r.yearRain));
+    cell(PutFloat(p, r.solar));
+    cell(r.heatIndex == kNoByte ? PutText(p, "--") : PutInt(p, r.heatIndex));
+    cell(r.uvIndex <= 15 ? PutInt(p, r.uvIndex) : PutText(p, "--"));
+    return p;
+}
+
+}  // namespace
+
+char16_t* WriteHistoryLineUtf16(const HistoryListRow& row, char16_t* out) {
+    char16_t* p = WriteRow(row, out);
+    p[-1] = u'\r';  // no tab after the last field
+    *p++ = u'\n';
+    return p;
+}
+
+std::size_t WriteHistoryCell(const HistoryListRow& row, int column, char* out) {
+    return WriteCell(row, column, out);
+}
+
+std::size_t WriteHistoryCellUtf16(const HistoryListRow& row, int column, char16_t* out) {
+    return WriteCell(row, column, out);
+}
+
+CellText HistoryCellText(const HistoryListRow& r, int column) {
+    CellText cell;
+    cell.resize(WriteHistoryCell(r, column, cell.buffer().data()));
+    return cell;
+}
+
+std::optional<CellText> HistoryCellText(std::span<const HistoryListRow> rows, std::size_t r,
+                                        int column) {
+    if (r >= rows.size() || column < 0 || column >= kHistoryColumnCount) return std::nullopt;
+    return HistoryCellText(rows[r], column);
+}
+
+bool LoadHistoryRows(RecordsQuery& query, const TimeRange& range, std::string_view deviceId,
+                     const HistoryUnits& units, std::vector<HistoryListRow>& rows,
+                     const HistoryLoad& load) {
+    constexpr std::size_t kProgressEvery = 4096;
+    rows.clear();
+    if (load.expectedRows > rows.capacity()) rows.reserve(load.expectedRows);
+    std::int32_t number = 0;
+    const ReadEnd end = query.ForEachRecord(range, deviceId, [&](const StoredRow& stored) {
+        rows.push_back(ConvertRow(stored, ++number, units));
+        if (rows.size() % kProgressEvery == 0) {
+            if (load.cancel && load.cancel->load(std::memory_order_relaxed)) return false;
+            if (load.progress) load.progress(rows.size());
+        }
+        return true;
+    });
+    if (load.progress) load.progress(rows.size());
+    return end == ReadEnd::Done;
+}
+
+}  // namespace calvessa

@@ -1,0 +1,131 @@
+// The rows of the history browser: each stored record converted once, at load, into the
+// user's units, and the text of every cell as the table shows it and the export writes
+// it. The table holds no texts; it asks for a cell's text when it paints it.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "common/values.h"
+#include "records/records_query.h"
+
+namespace calvessa {
+
+// The units every value of a load is converted into: the console's SETUP units and its
+// light factor (from the CALIBRATION block).
+struct HistoryUnits {
+    UnitSettings units;
+    float luxPerWm2 = NoReading;
+};
+
+// One loaded row in the user's units. A float without a reading holds NoReading.
+struct HistoryListRow {
+    std::int32_t number = 0;      // from 1, in load order
+    std::array<char, 20> time{};  // the TIME text, NUL-terminated
+    float inTemp = NoReading;
+    std::uint8_t inHumi = 0;  // percent; 0 when none
+    float outTemp = NoReading;
+    std::uint8_t outHumi = 0;
+    float windSpeed = NoReading;
+    float gustSpeed = NoReading;
+    float dewPoint = NoReading;
+    float windChill = NoReading;
+    std::uint16_t windDir = kNoWord;  // degrees
+    float absBaro = NoReading;
+    float relBaro = NoReading;
+    float rainRate = NoReading;
+    float dayRain = NoReading;
+    float weekRain = NoReading;
+    float monthRain = NoReading;
+    float yearRain = NoReading;
+    float solar = NoReading;
+    std::uint8_t heatIndex = kNoByte;  // whole degrees of the user's unit
+    std::uint16_t uvIndex = kNoWord;   // 0 to 15
+};
+
+HistoryListRow ConvertRow(const StoredRow& stored, std::int32_t number, const HistoryUnits& units);
+
+// The 21 columns of the table, in their order.
+enum class HistoryColumn : std::uint8_t {
+    Number,
+    Time,
+    InTemp,
+    InHumi,
+    OutTemp,
+    OutHumi,
+    WindSpeed,
+    GustSpeed,
+    DewPoint,
+    WindChill,
+    WindDir,
+    AbsBaro,
+    RelBaro,
+    RainRate,
+    DayRain,
+    WeekRain,
+    MonthRain,
+    YearRain,
+    Solar,
+    HeatIndex,
+    Uvi,
+    Count
+};
+inline constexpr int kHistoryColumnCount = static_cast<int>(HistoryColumn::Count);
+
+// String number of each column's caption and its width in pixels.
+struct HistoryColumnSpec {
+    int captionId;
+    int width;
+};
+extern const std::array<HistoryColumnSpec, kHistoryColumnCount> kHistoryColumns;
+
+// Room for the longest cell text, a time text.
+inline constexpr std::size_t kCellTextCapacity = 24;
+
+// Writes the text of `column` of `row` to `out` (room for kCellTextCapacity characters);
+// returns its length, 0 for a column beyond the last. The texts are ASCII.
+std::size_t WriteHistoryCell(const HistoryListRow& row, int column, char* out);
+// The same text as UTF-16 code units.
+std::size_t WriteHistoryCellUtf16(const HistoryListRow& row, int column, char16_t* out);
+// A whole export line of `row` as UTF-16 code units: the 21 cell texts separated by tabs
+// and ended by "\r\n" (room for kHistoryLineMax units). Returns the end.
+inline constexpr std::size_t kHistoryLineMax = kHistoryColumnCount * (kCellTextCapacity + 1) + 2;
+char16_t* WriteHistoryLineUtf16(const HistoryListRow& row, char16_t* out);
+
+// A cell's text, kept in place.
+class CellText {
+  public:
+    std::string_view view() const { return {data_.data(), size_}; }
+    std::span<char> buffer() { return data_; }
+    void resize(std::size_t n) { size_ = n; }
+
+  private:
+    std::array<char, kCellTextCapacity> data_{};
+    std::size_t size_ = 0;
+};
+
+// The text of `column` of `row`; a column beyond the last gets no text.
+CellText HistoryCellText(const HistoryListRow& row, int column);
+// The text of row `r` of `rows`; a row or column the array does not hold gets no text.
+std::optional<CellText> HistoryCellText(std::span<const HistoryListRow> rows, std::size_t r,
+                                        int column);
+
+// Loads the rows of a console's range into `rows` (emptied first, storage kept). Calls
+// `progress(rowsSoFar)` every few thousand rows; a set `cancel` ends the load early.
+// False when the select failed or the load was cancelled; `rows` then holds what was read.
+struct HistoryLoad {
+    std::function<void(std::size_t)> progress;
+    const std::atomic<bool>* cancel = nullptr;
+    std::size_t expectedRows = 0;  // reserved up front, so a year grows the array once
+};
+[[nodiscard]] bool LoadHistoryRows(RecordsQuery& query, const TimeRange& range,
+                                   std::string_view deviceId, const HistoryUnits& units,
+                                   std::vector<HistoryListRow>& rows, const HistoryLoad& load = {});
+
+}  // namespace calvessa

@@ -1,0 +1,116 @@
+#include "records/records_query.h"
+
+namespace calvessa {
+namespace {
+
+// A download's transaction may hold the write lock for a while; the clear waits for it.
+constexpr int kBusyTimeoutMs = 10000;
+
+constexpr std::array<std::string_view, kReadingCount> kColumnNames{
+    "IN_TEMP",    "IN_HUMI",   "OUT_TEMP", "OUT_HUMI",   "WIND_SPEED", "GUST_SPEED", "DEW_POINT",
+    "WIND_CHILL", "WIND_DIR",  "ABS_BARO", "REL_BARO",   "RAIN_RATE",  "DAY_RAIN",   "WEEK_RAIN",
+    "MONTH_RAIN", "YEAR_RAIN", "SOLAR",    "HEAT_INDEX", "UVI"};
+
+// TIME first, then the readings in table order: column i + 1 is reading i.
+constexpr std::string_view kSelectSql =
+    "SELECT TIME, IN_TEMP, IN_HUMI, OUT_TEMP, OUT_HUMI, WIND_SPEED, GUST_SPEED, DEW_POINT, "
+    "WIND_CHILL, WIND_DIR, ABS_BARO, REL_BARO, RAIN_RATE, DAY_RAIN, WEEK_RAIN, MONTH_RAIN, "
+    "YEAR_RAIN, SOLAR, HEAT_INDEX, UVI FROM Records "
+    "WHERE TIME >= ?1 AND TIME <= ?2 AND IP = ?3 ORDER BY TIME, rowid";
+
+}  // namespace
+
+std::string_view ColumnName(ReadingColumn column) {
+    const auto i = static_cast<std::size_t>(column);
+    return i < kColumnNames.size() ? kColumnNames[i] : std::string_view();
+}
+
+bool RecordsQuery::Open(const std::filesystem::path& path) {
+    select_.reset();
+    if (!connection_.Open(path, sql::OpenMode::ExistingFile)) return false;
+    // Reading the schema reads the file's header: a file that is no database fails here.
+    if (!connection_.SetBusyTimeout(kBusyTimeoutMs) ||
+        !connection_.Execute("SELECT count(*) FROM sqlite_master")) {
+        connection_.Close();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<KnownDevice>> RecordsQuery::Devices() {
+    auto statement = connection_.Prepare("SELECT IP, DEVNAME FROM Devices");
+    if (!statement) return std::nullopt;
+    std::vector<KnownDevice> devices;
+    for (;;) {
+        const sql::StepResult step = statement->Step();
+        if (step == sql::StepResult::Done) return devices;
+        if (step == sql::StepResult::Error) return std::nullopt;
+        KnownDevice device;
+        device.deviceId = std::string(statement->ColumnText(0));
+        device.name = std::string(statement->ColumnText(1));
+        devices.push_back(std::move(device));
+    }
+}
+
+std::optional<std::uint32_t> RecordsQuery::CountRecords(const TimeRange& range,
+                                                        std::string_view deviceId) {
+    auto statement = connection_.Prepare(
+        "SELECT count(*) FROM Records WHERE TIME >= ?1 AND TIME <= ?2 AND IP = ?3");
+    if (!statement ||
+        !statement->BindAll({std::string_view(range.start), std::string_view(range.end), deviceId}))
+        return std::nullopt;
+    if (statement->Step() != sql::StepResult::Row) return std::nullopt;
+    const std::int64_t n = statement->ColumnInt(0);
+    if (n < 0 || n > UINT32_MAX) return std::nullopt;
+    return static_cast<std::uint32_t>(n);
+}
+
+std::optional<ColumnSpan> RecordsQuery::ColumnRange(ReadingColumn column, const TimeRange& range,
+                                                    std::string_view deviceId, std::int64_t lower,
+                                                    std::int64_t upper) {
+    const std::string_view name = ColumnName(column);
+    if (name.empty()) return std::nullopt;
+    // The column name comes from the table above, never from outside.
+    std::string text = "SELECT max(";
+    text.append(name).append("), min(").append(name).append(") FROM Records WHERE TIME > ?1 ");
+    text.append("AND TIME <= ?2 AND ").append(name).append(" > ?3 AND ").append(name);
+    text.append(" < ?4 AND IP = ?5");
+    auto statement = connection_.Prepare(text);
+    if (!statement || !statement->BindAll({std::string_view(range.start),
+                                           std::string_view(range.end), lower, upper, deviceId}))
+        return std::nullopt;
+    if (statement->Step() != sql::StepResult::Row) return std::nullopt;
+    ColumnSpan span;
+    if (statement->TypeOf(0) != sql::ColumnType::Null) span.max = statement->ColumnInt(0);
+    if (statement->TypeOf(1) != sql::ColumnType::Null) span.min = statement->ColumnInt(1);
+    return span;
+}
+
+bool RecordsQuery::PrepareSelect(const TimeRange& range, std::string_view deviceId) {
+    if (!select_) select_ = connection_.Prepare(kSelectSql);
+    if (!select_) return false;
+    select_->Reset();
+    return select_->BindAll({std::string_view(range.start), std::string_view(range.end), deviceId});
+}
+
+void RecordsQuery::ReadRow(StoredRow& row) {
+    row.time = select_->ColumnText(0);
+    for (std::size_t i = 0; i < kReadingCount; ++i)
+        row.values[i] = select_->ColumnInt(static_cast<int>(i) + 1);
+}
+
+bool RecordsQuery::DeleteRecords(std::string_view deviceId) {
+    select_.reset();
+    sql::Transaction transaction(connection_);
+    if (!transaction.active()) return false;
+    for (const char* text :
+         {"DELETE FROM Records WHERE IP = ?1", "DELETE FROM Devices WHERE IP = ?1"}) {
+        auto statement = connection_.Prepare(text);
+        if (!statement || !statement->BindText(1, deviceId) ||
+            statement->Step() != sql::StepResult::Done)
+            return false;
+    }
+    return transaction.Commit();
+}
+
+}  // namespace calvessa

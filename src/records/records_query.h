@@ -1,0 +1,138 @@
+// The read side of the records database for the history browser, the graph and the
+// exports: typed results, one forward pass per select, each column read by its index
+// with one integer call. Every object owns its own connection and is used by one thread
+// at a time, so a load may run on a worker while the download writes on another.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/records_database.h"  // KnownDevice
+#include "records/sqlite.h"
+
+namespace calvessa {
+
+// A span of TIME texts ("YYYY-MM-DD hh:mm"), both ends included by the selects.
+struct TimeRange {
+    std::string start;
+    std::string end;
+};
+
+// The reading columns of Records, in the order of the table.
+enum class ReadingColumn : std::uint8_t {
+    InTemp,
+    InHumi,
+    OutTemp,
+    OutHumi,
+    WindSpeed,
+    GustSpeed,
+    DewPoint,
+    WindChill,
+    WindDir,
+    AbsBaro,
+    RelBaro,
+    RainRate,
+    DayRain,
+    WeekRain,
+    MonthRain,
+    YearRain,
+    Solar,
+    HeatIndex,
+    Uvi,
+    Count
+};
+inline constexpr std::size_t kReadingCount = static_cast<std::size_t>(ReadingColumn::Count);
+
+std::string_view ColumnName(ReadingColumn column);
+
+// One stored row as the select gives it. The readings keep the engine's 64-bit value,
+// so that a reader can tell a value that does not fit its type from a small one.
+struct StoredRow {
+    std::string_view time;  // valid during the callback only
+    // The program only ever stores integers; a NULL someone else stored reads as 0.
+    std::array<std::int64_t, kReadingCount> values{};
+
+    std::int64_t operator[](ReadingColumn c) const { return values[static_cast<std::size_t>(c)]; }
+};
+
+// MAX1 and Min1 of one column. Both empty when no row qualified.
+struct ColumnSpan {
+    std::optional<std::int64_t> max;
+    std::optional<std::int64_t> min;
+};
+
+// How a select ended: every row read, stopped by the caller, or failed in the engine.
+enum class ReadEnd { Done, Stopped, Failed };
+
+class RecordsQuery {
+  public:
+    RecordsQuery() = default;
+    RecordsQuery(const RecordsQuery&) = delete;
+    RecordsQuery& operator=(const RecordsQuery&) = delete;
+
+    // Opens an existing database file; never creates one. LastError() says why not.
+    [[nodiscard]] bool Open(const std::filesystem::path& path);
+    bool IsOpen() const { return connection_.IsOpen(); }
+    const std::string& LastError() const { return connection_.LastError(); }
+
+    // Every Devices row, in table order.
+    [[nodiscard]] std::optional<std::vector<KnownDevice>> Devices();
+    // The rows with start <= TIME <= end of the console.
+    [[nodiscard]] std::optional<std::uint32_t> CountRecords(const TimeRange& range,
+                                                            std::string_view deviceId);
+    // MAX1/Min1 of `column` over start < TIME <= end and lower < value < upper (all
+    // strict but the end), as the graph asks for its axis ranges.
+    [[nodiscard]] std::optional<ColumnSpan> ColumnRange(ReadingColumn column,
+                                                        const TimeRange& range,
+                                                        std::string_view deviceId,
+                                                        std::int64_t lower, std::int64_t upper);
+
+    // Calls `onRow(const StoredRow&)` for the rows of CountRecords, in TIME order (insert
+    // order within one minute), at most `limit` of them. `onRow` returns false to stop.
+    template <class OnRow>
+    [[nodiscard]] ReadEnd ForEachRecord(const TimeRange& range, std::string_view deviceId,
+                                        OnRow&& onRow, std::uint64_t limit = UINT64_MAX);
+
+    // Clear Record: every Records row and the Devices row of the console, both or
+    // neither, in one transaction.
+    [[nodiscard]] bool DeleteRecords(std::string_view deviceId);
+
+  private:
+    bool PrepareSelect(const TimeRange& range, std::string_view deviceId);
+    void ReadRow(StoredRow& row);
+
+    sql::Connection connection_;
+    std::optional<sql::Statement> select_;
+};
+
+template <class OnRow>
+ReadEnd RecordsQuery::ForEachRecord(const TimeRange& range, std::string_view deviceId,
+                                    OnRow&& onRow, std::uint64_t limit) {
+    if (!PrepareSelect(range, deviceId)) return ReadEnd::Failed;
+    StoredRow row;
+    ReadEnd end = ReadEnd::Done;
+    for (std::uint64_t n = 0;; ++n) {
+        if (n == limit) break;
+        const sql::StepResult step = select_->Step();
+        if (step == sql::StepResult::Done) break;
+        if (step == sql::StepResult::Error) {
+            end = ReadEnd::Failed;
+            break;
+        }
+        ReadRow(row);
+        if (!onRow(static_cast<const StoredRow&>(row))) {
+            end = ReadEnd::Stopped;
+            break;
+        }
+    }
+    // Ends the read snapshot at once, so the download's checkpoint is not held back.
+    select_->Reset();
+    return end;
+}
+
+}  // namespace calvessa

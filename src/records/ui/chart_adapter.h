@@ -1,0 +1,62 @@
+// CTchart1: the chart of the graph dialog behind exactly the operations the dialog uses.
+// Five line series with fixed colours and 2-pixel pens, a date-time bottom axis, a value
+// left axis, the legend on top and one title line.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <array>
+
+class QChart;
+class QChartView;
+class QDateTimeAxis;
+class QLineSeries;
+class QValueAxis;
+class QWidget;
+
+namespace calvessa {
+
+class CTchart1 {
+  public:
+    static constexpr int kSeriesCount = 5;
+
+    explicit CTchart1(QWidget* parent);
+
+    QChartView* view() const { return view_; }
+
+    // Off: the axis keeps the range set. On: the axis fits the points shown.
+    void SetLeftAutoScale(bool on);
+    void SetLeftRange(double min, double max);
+    void SetLeftTitle(const QString& title);
+    QString LeftTitle() const;
+    void SetBottomRange(const QDateTime& start, const QDateTime& end);
+
+    void ClearSeries(int i);
+    void SetSeriesActive(int i, bool active);
+    void SetSeriesTitle(int i, const QString& title);
+    // Replaces the series' points in one call.
+    void SetSeriesPoints(int i, const QList<QPointF>& points);
+    void SetTitle(const QString& title);
+    QString Title() const;
+
+    // Width of the plot area in pixels, the number of columns a series can show.
+    int PlotWidth() const;
+
+    // The chart as shown, as a JPEG of quality 100; false with the reason when the
+    // picture could not be encoded or written.
+    [[nodiscard]] bool SaveJpeg(const QString& path, QString* reason) const;
+
+  private:
+    void FitLeftAxis();
+
+    QChart* chart_;
+    QChartView* view_ = nullptr;
+    QValueAxis* left_;
+    QDateTimeAxis* bottom_;
+    std::array<QLineSeries*, kSeriesCount> series_{};
+    bool leftAuto_ = false;
+};
+
+}  // namespace calvessa

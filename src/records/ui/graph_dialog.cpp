@@ -1,0 +1,145 @@
+#include "records/ui/graph_dialog.h"
+
+#include <QChartView>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "records/history_texts.h"
+#include "records/records_query.h"
+#include "records/ui/chart_adapter.h"
+#include "records/ui/graph_plot.h"
+#include "records/ui/history_dialog.h"
+#include "records/ui/history_ui_texts.h"
+#include "ui_graph_dialog.h"
+
+namespace calvessa {
+
+namespace ht = history_text;
+
+namespace {
+
+QDateTime Join(const QDate& date, const QTime& time) {
+    return QDateTime(date, QTime(time.hour(), time.minute(), time.second()));
+}
+
+}  // namespace
+
+CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& end,
+               QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::CGraph>()), context_(std::move(context)) {
+    ui_->setupUi(this);
+    setWindowTitle(HistoryText(ht::kGraph));
+    ui_->startLabel->setText(HistoryText(ht::kStartTime));
+    ui_->endLabel->setText(HistoryText(ht::kEndTime));
+    ui_->deviceLabel->setText(HistoryText(ht::kDeviceLabel));
+    ui_->typeLabel->setText(HistoryText(ht::kType));
+    ui_->updateButton->setText(HistoryText(ht::kUpdate));
+    ui_->exportButton->setText(HistoryText(ht::kExportPictures));
+    for (int t = 0; t < kGraphTypeCount; ++t)
+        ui_->typeList->addItem(HistoryText(GraphTypeInfo(static_cast<GraphType>(t)).entryId));
+    ui_->typeList->setCurrentIndex(0);
+    ui_->startDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    ui_->endDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    ui_->startDate->setDate(start.date());
+    ui_->startTime->setTime(start.time());
+    ui_->endDate->setDate(end.date());
+    ui_->endTime->setTime(end.time());
+
+    auto* layout = new QVBoxLayout(ui_->chartHost);
+    layout->setContentsMargins(0, 0, 0, 0);
+    chart_ = std::make_unique<CTchart1>(ui_->chartHost);
+    layout->addWidget(chart_->view());
+    // Empty until the first query, over the range handed over.
+    chart_->SetBottomRange(start, end);
+
+    // The console list as the history browser fills it.
+    RecordsQuery query;
+    std::optional<std::vector<KnownDevice>> devices;
+    if (query.Open(context_.databasePath)) devices = query.Devices();
+    if (!devices) {
+        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+    } else {
+        QStringList names;
+        for (const KnownDevice& device : *devices) names << QString::fromStdString(device.name);
+        names.sort();
+        ui_->deviceList->addItems(names);
+        const std::string first =
+            names.isEmpty() ? std::string() : names.constFirst().toStdString();
+        ui_->deviceList->setCurrentIndex(ui_->deviceList->findText(
+            QString::fromStdString(InitialListText(context_, first)), Qt::MatchExactly));
+    }
+
+    connect(ui_->updateButton, &QPushButton::clicked, this, &CGraph::OnUpdate);
+    connect(ui_->exportButton, &QPushButton::clicked, this, &CGraph::OnExport);
+
+    // A resize redraws the points at the new width, once the layout has settled.
+    redraw_.setSingleShot(true);
+    redraw_.setInterval(0);
+    connect(&redraw_, &QTimer::timeout, this, [this] {
+        if (plotted_) ShowGraphPoints(*chart_, data_, plottedStart_, plottedEnd_);
+    });
+
+    choosePictureFile = [this] {
+        QFileDialog dialog(this);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(QStringLiteral("(*.jpeg)"));
+        dialog.setDefaultSuffix(QStringLiteral("jpeg"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+}
+
+CGraph::~CGraph() = default;
+
+void CGraph::SelectType(GraphType type) { ui_->typeList->setCurrentIndex(static_cast<int>(type)); }
+
+void CGraph::SelectDevice(const QString& listText) {
+    ui_->deviceList->setCurrentIndex(ui_->deviceList->findText(listText, Qt::MatchExactly));
+}
+
+void CGraph::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    redraw_.start();
+}
+
+void CGraph::OnUpdate() {
+    const QDateTime start = Join(ui_->startDate->date(), ui_->startTime->time());
+    const QDateTime end = Join(ui_->endDate->date(), ui_->endTime->time());
+    if (start > end) {
+        QMessageBox::warning(this, QString(), HistoryText(ht::kStartAfterEnd));
+        return;
+    }
+    const std::string deviceId =
+        DeviceIdForListText(context_, ui_->deviceList->currentText().toStdString());
+    const auto type = static_cast<GraphType>(std::max(0, ui_->typeList->currentIndex()));
+    RecordsQuery query;
+    if (!query.Open(context_.databasePath)) {
+        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+        return;
+    }
+    const GraphQueryResult result =
+        QueryGraph(query, type, {TimeText(start), TimeText(end)}, deviceId, context_.units, data_);
+    if (result.status == GraphQuery::CountFailed || result.spanQueryFailed)
+        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+    if (result.status != GraphQuery::Plotted) return;
+    plotted_ = true;
+    plottedStart_ = start;
+    plottedEnd_ = end;
+    ShowGraph(*chart_, data_, start, end);
+}
+
+void CGraph::OnExport() {
+    const QString path = choosePictureFile ? choosePictureFile() : QString();
+    if (path.isEmpty()) return;
+    QString reason;
+    if (chart_->SaveJpeg(path, &reason)) {
+        QMessageBox::information(this, QString(), HistoryText(ht::kExportSuccess));
+    } else {
+        QMessageBox::warning(this, QString(), HistoryText(ht::kPictureFailed).arg(path, reason));
+    }
+}
+
+}  // namespace calvessa

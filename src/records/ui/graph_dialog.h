@@ -1,0 +1,55 @@
+// CGraph, the "Graph" dialog: up to five curves of one quantity group of a console's
+// stored history over the range handed over by the history browser, and the chart's
+// export as a JPEG picture.
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "records/graph_series.h"
+#include "records/history_context.h"
+
+namespace Ui {
+class CGraph;
+}
+
+namespace calvessa {
+
+class CTchart1;
+
+class CGraph : public QDialog {
+    Q_OBJECT
+  public:
+    CGraph(HistoryContext context, const QDateTime& start, const QDateTime& end,
+           QWidget* parent = nullptr);
+    ~CGraph() override;
+
+    // The save dialog of the picture export; tests answer it themselves.
+    std::function<QString()> choosePictureFile;
+
+    void OnUpdate();
+    void OnExport();
+    void SelectType(GraphType type);
+    void SelectDevice(const QString& listText);
+
+    CTchart1& chart() { return *chart_; }
+    Ui::CGraph& ui() { return *ui_; }
+    const GraphData& data() const { return data_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    std::unique_ptr<Ui::CGraph> ui_;
+    HistoryContext context_;
+    std::unique_ptr<CTchart1> chart_;
+    GraphData data_;
+    bool plotted_ = false;
+    QDateTime plottedStart_, plottedEnd_;
+    QTimer redraw_;
+};
+
+}  // namespace calvessa

@@ -1,0 +1,47 @@
+#include "records/ui/graph_plot.h"
+
+#include <QList>
+#include <QPointF>
+
+#include "records/ui/chart_adapter.h"
+#include "records/ui/history_ui_texts.h"
+
+namespace calvessa {
+
+void ShowGraph(CTchart1& chart, const GraphData& data, const QDateTime& start,
+               const QDateTime& end) {
+    const LeftAxis& axis = data.leftAxis;
+    chart.SetLeftAutoScale(false);
+    chart.SetBottomRange(start, end);
+    if (axis.hasRange) chart.SetLeftRange(axis.min, axis.max);
+    if (axis.hasTitle) chart.SetLeftTitle(QString::fromStdString(axis.title));
+    const GraphTypeSpec& spec = GraphTypeInfo(data.type);
+    for (int s = 0; s < kGraphSeriesCount; ++s) chart.ClearSeries(s);
+    chart.SetTitle(HistoryText(spec.entryId));
+    for (int s = 0; s < kGraphSeriesCount; ++s) {
+        const bool active = data.active[static_cast<std::size_t>(s)];
+        chart.SetSeriesActive(s, active);
+        if (active)
+            chart.SetSeriesTitle(s, HistoryText(spec.series[static_cast<std::size_t>(s)].titleId));
+    }
+    ShowGraphPoints(chart, data, start, end);
+    if (axis.autoScale) chart.SetLeftAutoScale(true);
+}
+
+void ShowGraphPoints(CTchart1& chart, const GraphData& data, const QDateTime& start,
+                     const QDateTime& end) {
+    const double x0 = static_cast<double>(start.toMSecsSinceEpoch());
+    const double x1 = static_cast<double>(end.toMSecsSinceEpoch());
+    std::vector<PlotPoint> points;
+    for (int s = 0; s < kGraphSeriesCount; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        if (!data.active[i]) continue;
+        Decimate(data.x, data.y[i], x0, x1, chart.PlotWidth(), points);
+        QList<QPointF> list;
+        list.reserve(static_cast<qsizetype>(points.size()));
+        for (const PlotPoint& p : points) list.append(QPointF(p.x, p.y));
+        chart.SetSeriesPoints(s, list);
+    }
+}
+
+}  // namespace calvessa

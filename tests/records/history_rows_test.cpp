@@ -1,0 +1,177 @@
+// The conversion of stored readings at load and the cell texts the table and the export
+// show, as one table of edge cases.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "common/raw_conversions.h"
+#include "records/history_rows.h"
+
+namespace calvessa {
+namespace {
+
+using C = ReadingColumn;
+using H = HistoryColumn;
+
+struct CellCase {
+    const char* name;
+    ReadingColumn stored;
+    std::int64_t raw;
+    HistoryColumn shown;
+    UnitSettings units;
+    const char* text;
+};
+
+UnitSettings Units(std::uint8_t temperature, std::uint8_t pressure = kHpa,
+                   std::uint8_t wind = kMetresPerSecond, std::uint8_t rain = kMillimetres) {
+    UnitSettings u;
+    u.temperatureUnit = temperature;
+    u.pressureUnit = pressure;
+    u.windUnit = wind;
+    u.rainUnit = rain;
+    return u;
+}
+
+const UnitSettings kBase = Units(kCelsius);
+const UnitSettings kF = Units(kFahrenheit);
+const UnitSettings kInch = Units(kCelsius, kInHg, kMetresPerSecond, kInches);
+
+const CellCase kCases[] = {
+    {"temperature below the span is no reading", C::InTemp, -401, H::InTemp, kBase, "--.-"},
+    {"lowest temperature in C", C::InTemp, -400, H::InTemp, kBase, "-40.0"},
+    {"lowest temperature in F", C::InTemp, -400, H::InTemp, kF, "-40.0"},
+    {"temperature above the span is no reading", C::InTemp, 601, H::InTemp, kBase, "--.-"},
+    {"highest temperature", C::OutTemp, 600, H::OutTemp, kBase, "60.0"},
+    {"dew point that does not fit 16 bits", C::DewPoint, 70000, H::DewPoint, kBase, "--.-"},
+    {"wind chill in F", C::WindChill, 215, H::WindChill, kF, "70.7"},
+    {"humidity 0 is no reading", C::InHumi, 0, H::InHumi, kBase, "--"},
+    {"humidity 100 is no reading", C::InHumi, 100, H::InHumi, kBase, "--"},
+    {"humidity 1", C::InHumi, 1, H::InHumi, kBase, "1"},
+    {"humidity 99", C::OutHumi, 99, H::OutHumi, kBase, "99"},
+    {"humidity that does not fit 8 bits", C::OutHumi, 300, H::OutHumi, kBase, "--"},
+    {"wind 500 is the top", C::WindSpeed, 500, H::WindSpeed, kBase, "50.0"},
+    {"wind 501 is no reading", C::GustSpeed, 501, H::GustSpeed, kBase, "--.-"},
+    {"pressure 2999 is no reading", C::AbsBaro, 2999, H::AbsBaro, kBase, "--.-"},
+    {"pressure in hPa", C::AbsBaro, 10132, H::AbsBaro, kBase, "1013.2"},
+    {"pressure in inHg, one decimal", C::RelBaro, 10132, H::RelBaro, kInch, "29.9"},
+    {"pressure stored as -1 is no reading", C::RelBaro, -1, H::RelBaro, kBase, "--.-"},
+    {"pressure above the span is no reading", C::AbsBaro, 11001, H::AbsBaro, kBase, "--.-"},
+    {"rain in mm", C::DayRain, 123, H::DayRain, kBase, "12.3"},
+    {"rain 100000 is no reading", C::YearRain, 100000, H::YearRain, kBase, "--.-"},
+    {"rain stored as -1 is no reading", C::RainRate, -1, H::RainRate, kBase, "--.-"},
+    {"rain in inches", C::WeekRain, 254, H::WeekRain, kInch, "1.0"},
+    {"light in lux", C::Solar, 123456, H::Solar, kBase, "12345.6"},
+    {"light above the span", C::Solar, 3000001, H::Solar, kBase, "--.-"},
+    {"heat index 80 in F", C::HeatIndex, 80, H::HeatIndex, kF, "80"},
+    {"heat index 80 in C", C::HeatIndex, 80, H::HeatIndex, kBase, "26"},
+    {"heat index 79 is none", C::HeatIndex, 79, H::HeatIndex, kBase, "--"},
+    {"heat index 200 is none", C::HeatIndex, 200, H::HeatIndex, kF, "--"},
+    {"heat index 255 is none", C::HeatIndex, 255, H::HeatIndex, kBase, "--"},
+    {"UV 32767 is none", C::Uvi, 32767, H::Uvi, kBase, "--"},
+    {"UV 98 is index 0", C::Uvi, 98, H::Uvi, kBase, "0"},
+    {"UV at the top", C::Uvi, 9000, H::Uvi, kBase, "15"},
+    {"direction 359", C::WindDir, 359, H::WindDir, kBase, "359"},
+    {"direction 360 is none", C::WindDir, 360, H::WindDir, kBase, "--"},
+    {"direction that does not fit 16 bits", C::WindDir, 70000, H::WindDir, kBase, "--"},
+};
+
+TEST(HistoryRows, ConvertsEachStoredValueOnceAndShowsItAsTheTableDoes) {
+    for (const CellCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        StoredRow stored;
+        stored.time = "2015-10-14 01:48";
+        stored.values[static_cast<std::size_t>(c.stored)] = c.raw;
+        const HistoryListRow row = ConvertRow(stored, 7, {c.units, 100.0f});
+        EXPECT_EQ(HistoryCellText(row, static_cast<int>(c.shown)).view(), c.text);
+    }
+}
+
+TEST(HistoryRows, NumberAndTimeColumnsShowTheLoadOrderAndTheStoredText) {
+    StoredRow stored;
+    stored.time = "2015-10-14 01:48";
+    const HistoryListRow row = ConvertRow(stored, 42, {});
+    EXPECT_EQ(HistoryCellText(row, 0).view(), "42");
+    EXPECT_EQ(HistoryCellText(row, 1).view(), "2015-10-14 01:48");
+}
+
+TEST(HistoryRows, AnOverlongTimeTextIsCutToItsField) {
+    StoredRow stored;
+    const std::string longText(40, '9');
+    stored.time = longText;
+    const HistoryListRow row = ConvertRow(stored, 1, {});
+    EXPECT_EQ(HistoryCellText(row, 1).view(), std::string(19, '9'));
+}
+
+TEST(HistoryRows, ACellOfARowTheArrayDoesNotHoldGetsNoText) {
+    std::vector<HistoryListRow> rows(2);
+    EXPECT_TRUE(HistoryCellText(rows, 1, 0).has_value());
+    EXPECT_FALSE(HistoryCellText(rows, 2, 0).has_value());
+    EXPECT_FALSE(HistoryCellText(rows, 0, kHistoryColumnCount).has_value());
+    EXPECT_FALSE(HistoryCellText(rows, 0, -1).has_value());
+    EXPECT_TRUE(HistoryCellText(rows[0], 21).view().empty());
+}
+
+TEST(HistoryRows, DecimalPointStaysAPointUnderACommaLocale) {
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale";
+    StoredRow stored;
+    stored.values[static_cast<std::size_t>(C::InTemp)] = 215;
+    const HistoryListRow row = ConvertRow(stored, 1, {});
+    EXPECT_EQ(HistoryCellText(row, static_cast<int>(H::InTemp)).view(), "21.5");
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(HistoryRows, AYearOfRowsFitsTheMemoryBudget) {
+    // 525,600 rows in one array, no allocation per row, under 64 MiB.
+    EXPECT_LT(sizeof(HistoryListRow) * 525600, 64u * 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace calvessa
+
+namespace calvessa {
+namespace {
+
+// The table's one decimal must be what "%0.1f" prints, ties and signs included.
+TEST(HistoryRows, FloatCellsMatchPrintfToOneDecimalForEveryKindOfValue) {
+    std::vector<float> values{0.25f,  0.35f,  -0.25f,    -0.04f,    0.05f, 0.15f, 2.5f,    1013.25f,
+                              29.95f, -40.0f, 300000.0f, 12345.65f, 0.0f,  -0.0f, 99999.9f};
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        values.push_back(static_cast<float>(static_cast<std::int32_t>(seed % 6000000) - 3000000) /
+                         (i % 2 ? 10.0f : 1000.0f));
+    }
+    for (float v : values) {
+        HistoryListRow row;
+        row.inTemp = v;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%0.1f", static_cast<double>(v));
+        ASSERT_EQ(HistoryCellText(row, static_cast<int>(HistoryColumn::InTemp)).view(),
+                  std::string_view(expected))
+            << v;
+    }
+}
+
+TEST(HistoryRows, TheExportLineHoldsTheCellTextsOfTheTable) {
+    StoredRow stored;
+    stored.time = "2015-10-14 01:48";
+    stored.values[static_cast<std::size_t>(ReadingColumn::InTemp)] = 215;
+    const HistoryListRow row = ConvertRow(stored, 3, {});
+    std::u16string line(kHistoryLineMax, u'\0');
+    line.resize(static_cast<std::size_t>(WriteHistoryLineUtf16(row, line.data()) - line.data()));
+    std::u16string expected;
+    for (int c = 0; c < kHistoryColumnCount; ++c) {
+        if (c > 0) expected += u'\t';
+        const CellText cell = HistoryCellText(row, c);
+        for (char ch : cell.view()) expected += static_cast<char16_t>(ch);
+    }
+    expected += u"\r\n";
+    EXPECT_TRUE(line == expected);
+}
+
+}  // namespace
+}  // namespace calvessa
