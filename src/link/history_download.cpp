@@ -54,6 +54,23 @@ bool ConsoleWasReset(const HistoryListing& listing, const DownloadProgress& stor
     return !reachesStored;
 }
 
+// Asks for records [cur, cur + count) and receives the reply into the buffer's page.
+// Returns how many records it carries (at most `count`; they follow the header), or
+// nothing when the exchange failed.
+std::optional<std::uint32_t> ExchangePage(const ConsoleChannel& channel, std::uint16_t fileId,
+                                          std::uint32_t cur, std::uint16_t count,
+                                          HistoryBuffer& buffer) {
+    const auto request = BuildHistoryDataRequest(fileId, count, cur);
+    if (!SendAll(channel, request)) return std::nullopt;
+    const MutableBytes page = buffer.Page();
+    std::fill(page.begin(), page.end(), std::uint8_t{0});
+    if (!ReceiveFramed(channel, page)) return std::nullopt;
+    const std::uint32_t length = LoadU32(page, kLengthOffset);
+    if (!PayloadChecksumMatches(page, length - kFrameHeaderSize)) return std::nullopt;
+    return std::min<std::uint32_t>(
+        count, static_cast<std::uint32_t>((length - kFrameHeaderSize) / kHistorySampleSize));
+}
+
 // Fetches records [cur, cur + count) and appends those the reply carries to the buffer,
 // leaving out those not newer than `newerThan` when it is given. Returns how many the
 // reply carried, or nothing when the exchange failed. A console that sends fewer
@@ -63,24 +80,72 @@ std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint1
                                        std::uint32_t cur, std::uint16_t count,
                                        const std::optional<std::string>& newerThan,
                                        HistoryBuffer& buffer) {
-    const auto request = BuildHistoryDataRequest(fileId, count, cur);
-    if (!SendAll(channel, request)) return std::nullopt;
-    const MutableBytes page = buffer.Page();
-    std::fill(page.begin(), page.end(), std::uint8_t{0});
-    if (!ReceiveFramed(channel, page)) return std::nullopt;
-    const std::uint32_t length = LoadU32(page, kLengthOffset);
-    if (!PayloadChecksumMatches(page, length - kFrameHeaderSize)) return std::nullopt;
-    const std::uint32_t carried = std::min<std::uint32_t>(
-        count, static_cast<std::uint32_t>((length - kFrameHeaderSize) / kHistorySampleSize));
-    const Bytes samples = Bytes(page).subspan(kFrameHeaderSize);
+    const std::optional<std::uint32_t> carried = ExchangePage(channel, fileId, cur, count, buffer);
+    if (!carried) return std::nullopt;
+    const Bytes samples = Bytes(buffer.Page()).subspan(kFrameHeaderSize);
     std::array<char, 24> time{};
-    for (std::size_t i = 0; i < carried; ++i) {
+    for (std::size_t i = 0; i < *carried; ++i) {
         const HistoryRecord r =
             DecodeHistorySample(samples.subspan(i * kHistorySampleSize, kHistorySampleSize));
         if (newerThan && FormatRecordTime(r, time) <= *newerThan) continue;
         buffer.Records().push_back(r);
     }
     return carried;
+}
+
+enum class StoredRecordCheck { Holds, Lost, ExchangeFailed, ReadFailed };
+
+struct RecordPosition {
+    std::uint16_t fileId = 0;
+    std::uint32_t index = 0;
+};
+
+// Where a console that was not cleared holds the record stored last: just before the
+// stored progress, or, when nothing of the stored file was stored yet, at the end of
+// the newest listed file before it (a file is full once a newer one is begun). Nothing
+// when the console lists no such file: it dropped the stored one, and every file it
+// lists is newer, or nothing was stored before the stored file.
+std::optional<RecordPosition> LastStoredPosition(const HistoryListing& listing,
+                                                 const DownloadProgress& stored) {
+    std::optional<RecordPosition> position;
+    for (std::size_t i = 0; i < kHistorySlotCount; ++i) {
+        const std::uint16_t id = listing.fileIds[i];
+        const std::uint32_t count = listing.recordCounts[i];
+        if (stored.recordCount > 0) {
+            if (id == stored.fileId) return RecordPosition{id, stored.recordCount - 1};
+        } else if (id < stored.fileId && count > 0 && (!position || id > position->fileId)) {
+            position = RecordPosition{id, count - 1};
+        }
+    }
+    return position;
+}
+
+// A console that was cleared and has since written at least as many records as were
+// stored of its file lists that file as grown (or full, with newer files after it): the
+// listing alone cannot tell. The record stored last can: a console that was not cleared
+// still holds it where it was. It is compared whole with the console's row stored last,
+// not by its TIME with the newest stored TIME: a clock set back (as at the end of
+// daylight saving) writes minutes older than the newest stored one. And only the row
+// stored last will do: after a reset download that broke off, the stored progress is
+// the old one while rows of the new memory, the one at that place and maybe some after
+// it, are stored already; the check holds only when nothing after it was. Holds also
+// when there is nothing to compare: no such place listed, or no row of the console
+// stored.
+StoredRecordCheck CheckStoredRecord(const ConsoleChannel& channel, RecordsDatabase& database,
+                                    std::string_view deviceId, const HistoryListing& listing,
+                                    const DownloadProgress& stored, HistoryBuffer& buffer) {
+    const std::optional<RecordPosition> position = LastStoredPosition(listing, stored);
+    if (!position) return StoredRecordCheck::Holds;
+    const std::optional<std::optional<HistoryRecord>> last = database.LastStoredRecord(deviceId);
+    if (!last) return StoredRecordCheck::ReadFailed;
+    if (!*last) return StoredRecordCheck::Holds;  // its rows were deleted, not its progress
+    const std::optional<std::uint32_t> carried =
+        ExchangePage(channel, position->fileId, position->index, 1, buffer);
+    if (!carried) return StoredRecordCheck::ExchangeFailed;
+    if (*carried == 0) return StoredRecordCheck::Lost;
+    const HistoryRecord held =
+        DecodeHistorySample(Bytes(buffer.Page()).subspan(kFrameHeaderSize, kHistorySampleSize));
+    return held == **last ? StoredRecordCheck::Holds : StoredRecordCheck::Lost;
 }
 
 // Stores the chunks a download hands over, in order, on a thread of its own, so that the
@@ -207,14 +272,29 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     DownloadProgress progress = *stored;
 
     // After a reset the console numbers its files from the start again, below or within
-    // what was stored. Its files are read again from the start, and only records newer
-    // than the newest stored one are kept: nothing is doubled, nothing new is lost. The
-    // chunks of such a download keep the old progress, and the new one is stored only
-    // once the download got through: one that breaks off is a reset again the next time,
-    // whose newest stored record is then the last one this download kept. (Moving the
-    // progress chunk by chunk would let the next download take the rest of the new
-    // memory without that filter and store its older records a second time.)
-    const bool reset = ConsoleWasReset(listing, progress);
+    // what was stored, or past it when it wrote more than was stored; then the record
+    // before the stored progress is no longer the one stored last. Its files are read
+    // again from the start, and only records newer than the newest stored one are kept:
+    // nothing is doubled, nothing new is lost. The chunks of such a download keep the
+    // old progress, and the new one is stored only once the download got through: one
+    // that breaks off is a reset again the next time, whose newest stored record is then
+    // the last one this download kept. (Moving the progress chunk by chunk would let the
+    // next download take the rest of the new memory without that filter and store its
+    // older records a second time.)
+    bool reset = ConsoleWasReset(listing, progress);
+    if (!reset) {
+        switch (CheckStoredRecord(channel, database, deviceId, listing, progress, buffer)) {
+            case StoredRecordCheck::Holds:
+                break;
+            case StoredRecordCheck::Lost:
+                reset = true;
+                break;
+            case StoredRecordCheck::ExchangeFailed:
+                return Failed(r, DownloadFailure::Exchange, nullptr);
+            case StoredRecordCheck::ReadFailed:
+                return Failed(r, DownloadFailure::ReadProgress, &database);
+        }
+    }
     std::optional<std::string> newerThan;
     if (reset) {
         newerThan = database.NewestRecordTime(deviceId);

@@ -64,7 +64,7 @@ HistoryListRow ConvertRow(const StoredRow& s, std::int32_t number, const History
     HistoryListRow r;
     r.number = number;
     const std::size_t n = std::min(s.time.size(), r.time.size() - 1);
-    std::memcpy(r.time.data(), s.time.data(), n);
+    if (n > 0) std::memcpy(r.time.data(), s.time.data(), n);  // a NULL TIME reads as no text
     r.time[n] = '\0';
     r.inTemp = Temperature(s[C::InTemp], u);
     r.inHumi = As<std::uint8_t>(s[C::InHumi]).value_or(0);

@@ -549,6 +549,25 @@ std::optional<std::string> RecordsDatabase::NewestRecordTime(std::string_view de
     return std::string(s->ColumnText(0));
 }
 
+std::optional<std::optional<HistoryRecord>> RecordsDatabase::LastStoredRecord(
+    std::string_view deviceId) {
+    // rowid grows with every insert. Read backwards from the end of the table, the
+    // console's last row is near: only the rows stored for other consoles since come
+    // before it, where the (IP, TIME) index would visit every row of the console.
+    if (!RunSelect("SELECT * FROM Records NOT INDEXED WHERE IP = ?1 ORDER BY rowid DESC LIMIT 1",
+                   {deviceId}))
+        return std::nullopt;
+    std::optional<HistoryRecord> last;
+    if (!AtEnd()) {
+        last = CurrentRecord();
+        if (!last) connection_.KeepError("the last stored record cannot be read");
+    }
+    const bool read = AtEnd() || last;
+    CloseResult();
+    if (!read) return std::nullopt;
+    return last;
+}
+
 bool RecordsDatabase::StoreDownloadChunk(std::string_view deviceId,
                                          std::span<const HistoryRecord> records,
                                          DownloadProgress progress) {

@@ -98,6 +98,11 @@ class RecordsDatabase {
     [[nodiscard]] std::optional<DownloadProgress> StoredProgress(std::string_view deviceId);
     // The newest TIME stored for the console, empty when it has no records.
     [[nodiscard]] std::optional<std::string> NewestRecordTime(std::string_view deviceId);
+    // The console's row stored last (the latest insert of it still there), an empty
+    // one inside when it has no rows. Nothing when the database could not say. It
+    // closes the current result set.
+    [[nodiscard]] std::optional<std::optional<HistoryRecord>> LastStoredRecord(
+        std::string_view deviceId);
     // Stores one chunk of a download all or nothing: the records and the progress they
     // reach (the Devices row made with DEVNAME = deviceId when missing) in one
     // transaction.

@@ -35,6 +35,7 @@ struct ClearCase {
     const char* name;
     std::size_t records;  // before the clear
     std::size_t recordsPerFile;
+    std::size_t fresh = 7;  // written after the clear
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -103,6 +104,16 @@ class HistoryClear : public ::testing::TestWithParam<ClearCase> {
         };
         return SendFactoryCommand(*command, write, notes, "not confirmed");
     }
+    // The same command reaching the console from a PC that does not download afterwards
+    // (this one is off meanwhile).
+    bool ClearHistoryFromAnotherPc() {
+        FactoryForm form;
+        form.Open(data.Get<kFactoryIndex>());
+        const auto command = form.Press(FactoryAction::ClearHistory, [] { return true; });
+        if (!command) return false;
+        const auto bytes = command->Encode();
+        return Console().ApplyWrite("FACTORY", bytes);
+    }
 
     testing::TempDir dir;
     testing::RecordingNotifier notes;
@@ -140,6 +151,52 @@ TEST_P(HistoryClear, RecordsAfterAClearArriveAndNoneStoredBeforeIsLostOrDoubled)
     EXPECT_TRUE(StoredRows() == expected) << StoredRows().size() << " rows stored";
     EXPECT_TRUE(notes.texts().empty());
 }
+
+// The PC is off from before the clear until the console has written more records than
+// were stored of the stored file: the listing then shows that file as grown (or full
+// with newer files after it), and only the record before the stored progress tells
+// that the console's memory is a new one.
+class HistoryClearWhileOff : public HistoryClear {};
+
+TEST_P(HistoryClearWhileOff, EveryRecordWrittenAfterTheClearArrivesWhenThePcIsBack) {
+    ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));
+    const std::vector<HistoryRecord> before = StoredRows();
+    ASSERT_EQ(before, ConsoleRows());
+    ASSERT_EQ(before.size(), GetParam().records);
+    ASSERT_TRUE(
+        WaitFor([&] { return !StationInfo::Decode(data.Get<kAboutIndex>())->model.empty(); }, 60s));
+
+    session.reset();  // the PC is off
+    ASSERT_TRUE(ClearHistoryFromAnotherPc());
+    ASSERT_EQ(Console().HistoryCount(), 0u);
+    Console().AppendRecords(GetParam().fresh);
+    std::vector<HistoryRecord> expected = before;
+    const std::vector<HistoryRecord> fresh = ConsoleRows();
+    ASSERT_EQ(fresh.size(), GetParam().fresh);
+    expected.insert(expected.end(), fresh.begin(), fresh.end());
+
+    events.downloads = 0;
+    session.emplace(data, settings);  // and on again
+    session->LinkStartThread();
+    EXPECT_TRUE(WaitFor([&] { return StoredRows() == expected; }, 30s))
+        << StoredRows().size() << " rows stored, " << expected.size() << " expected";
+    if (HasFailure()) return;
+    // The downloads after it take the console for one that was not cleared.
+    const int after = events.downloads;
+    ASSERT_TRUE(WaitFor([&] { return events.downloads > after + 1; }, 60s));
+    EXPECT_TRUE(StoredRows() == expected) << StoredRows().size() << " rows stored";
+    EXPECT_TRUE(notes.texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, HistoryClearWhileOff,
+                         ::testing::Values(
+                             // Stored (1, 40); the new file 1 holds 50.
+                             ClearCase{"SameFileMoreRecords", 40, 100000, 50},
+                             // Stored (3, 50); the new files 1 to 3 hold 100, 100 and 60.
+                             ClearCase{"SameFileIdReachedAgain", 250, 100, 260},
+                             // Stored (3, 50); the new files run on to 5.
+                             ClearCase{"FilesPastTheStoredOne", 250, 100, 450}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, HistoryClear,

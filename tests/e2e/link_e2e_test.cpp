@@ -35,7 +35,8 @@ class EventLog final : public SessionObserver {
         std::lock_guard lock(mutex_);
         refused_.push_back(ip);
     }
-    void DownloadDone(bool ok, const DownloadReport&) override {
+    void DownloadDone(bool ok, const DownloadReport& report) override {
+        if (report.consoleReset) ++resets;
         ++(ok ? downloads : failedDownloads);
     }
     void Dropped() override { ++drops; }
@@ -44,7 +45,7 @@ class EventLog final : public SessionObserver {
         return std::find(refused_.begin(), refused_.end(), ip) != refused_.end();
     }
 
-    std::atomic<int> connected{0}, downloads{0}, failedDownloads{0}, drops{0};
+    std::atomic<int> connected{0}, downloads{0}, failedDownloads{0}, drops{0}, resets{0};
 
   private:
     std::mutex mutex_;
@@ -211,15 +212,16 @@ TEST_F(LinkEndToEnd, AGrowingFileAndANewFileAreEachFetchedExactlyOnce) {
     // 500 more records: the first file fills up to 1,500 and a second one starts.
     sim->Console(0).State().AdvanceTo(sim::LocalNowMs() + 500 * 3'600'000ll);
     ASSERT_EQ(sim->Console(0).State().HistoryFiles().size(), 2u);
-    const std::uint32_t pagesBefore = sim->Console(0).Stats().historyPages;
     ASSERT_TRUE(WaitFor([&] { return DatabaseMatches(0); }, 60s));
     // A later download finds nothing new.
     const int after = events.downloads;
     ASSERT_TRUE(WaitFor([&] { return events.downloads > after; }, 60s));
     EXPECT_TRUE(DatabaseMatches(0));
-    // One page for the 300 new records of the first file, one for the second file.
-    EXPECT_EQ(sim->Console(0).Stats().historyPages - pagesBefore, 2u);
     EXPECT_EQ(StoredRows(Mac(0)).size(), 1700u);
+    // None of the downloads took the console for a cleared one, the only way its
+    // records are fetched a second time. (Each download past the first asks for one
+    // record besides the new ones: the one stored last, to tell exactly that.)
+    EXPECT_EQ(events.resets, 0);
 }
 
 }  // namespace

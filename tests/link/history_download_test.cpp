@@ -26,6 +26,12 @@ struct PageRequest {
     friend bool operator==(const PageRequest&, const PageRequest&) = default;
 };
 
+// The one-record page a download asks for first when it goes on from `stored`: the
+// record before it, which must still be the one stored last.
+PageRequest StoredRecordCheck(DownloadProgress stored) {
+    return {stored.fileId, 1, stored.recordCount - 1};
+}
+
 // A console that lists `files` and serves their pages. The HISTORY_DATA request with
 // index `faultyPage` (from 0) is answered with a wrong checksum, or cut off halfway.
 struct HistoryConsole {
@@ -139,29 +145,50 @@ TEST_P(DownloadPlan, FetchesExactlyWhatIsNotStoredYet) {
     EXPECT_EQ(report.consoleReset, c.reset);
     EXPECT_EQ(report.failure, DownloadFailure::None);
 
-    // A second download finds nothing new and stores nothing twice.
+    // A second download finds nothing new and stores nothing twice; it only makes sure
+    // the record it stored last is still there.
     pages.clear();
-    ASSERT_TRUE(Download(console, buffer, &pages));
-    EXPECT_EQ(pages, std::vector<PageRequest>{});
+    report = {};
+    ASSERT_TRUE(Download(console, buffer, &pages, &report));
+    EXPECT_EQ(pages, c.after.recordCount ? std::vector{StoredRecordCheck(c.after)}
+                                         : std::vector<PageRequest>{});
+    EXPECT_FALSE(report.consoleReset);
     EXPECT_EQ(Rows(), ExpectedRows(all));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DownloadPlan,
     ::testing::Values(
+        // A console that was not cleared still holds the record stored last where it
+        // was: the download goes on after it, and only after it.
         PlanCase{"GrownFileThenNewFile",
                  DownloadProgress{7, 100},
                  {{7, 120}, {8, 30}},
-                 {{7, 20, 100}, {8, 30, 0}},
+                 {{7, 1, 99}, {7, 20, 100}, {8, 30, 0}},
                  {8, 30},
-                 {{7, 100, 120}, {8, 0, 30}}},
-        PlanCase{"NothingNew", DownloadProgress{7, 100}, {{7, 100}}, {}, {7, 100}, {}},
+                 {{7, 100, 120}, {8, 0, 30}},
+                 {{7, 0, 100}}},
+        PlanCase{"NothingNew",
+                 DownloadProgress{7, 100},
+                 {{7, 100}},
+                 {{7, 1, 99}},
+                 {7, 100},
+                 {},
+                 {{7, 0, 100}}},
         PlanCase{"OlderSlotsNeverFetchedAgain",
                  DownloadProgress{9, 10},
                  {{8, 50}, {9, 10}},
-                 {},
+                 {{9, 1, 9}},
                  {9, 10},
-                 {}},
+                 {},
+                 {{8, 0, 50}, {9, 0, 10}}},
+        // Progress whose rows were deleted: nothing to compare, the listing decides.
+        PlanCase{"ProgressWithoutRowsGoesOnFromIt",
+                 DownloadProgress{7, 100},
+                 {{7, 120}},
+                 {{7, 20, 100}},
+                 {7, 120},
+                 {{7, 100, 120}}},
         PlanCase{"PagesOfAThousand",
                  std::nullopt,
                  {{5, 2500}},
@@ -182,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{8, 30}, {9, 5}},
                  {{8, 30, 0}, {9, 5, 0}},
                  {9, 5},
-                 {{8, 0, 30}, {9, 0, 5}}},
+                 {{8, 0, 30}, {9, 0, 5}},
+                 {{7, 0, 100}}},
         // The simulator started again: file 1 once more, holding the last 1,440 records,
         // of which only the newest one was not stored before.
         PlanCase{"RestartedConsoleListsTheStoredFileWithFewerRecords",
@@ -210,7 +238,54 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 50},
                  {{7, 100, 130}},
                  {{7, 0, 100}},
-                 true}),
+                 true},
+        // Cleared while the PC was off, the console wrote more records than were stored
+        // of the stored file: the listing looks like a grown file. The record before the
+        // stored progress is not the one stored last; all of the new memory arrives.
+        PlanCase{"ClearedConsoleWroteMoreThanTheStoredFileHeld",
+                 DownloadProgress{1, 40},
+                 {{1, 50, 2, 0}},
+                 {{1, 1, 39}, {1, 50, 0}},
+                 {1, 50},
+                 {{2, 0, 50}},
+                 {{1, 0, 40}},
+                 true},
+        PlanCase{"ClearedConsoleWroteMoreFilesThanWereStored",
+                 DownloadProgress{3, 50},
+                 {{1, 100, 4, 0}, {2, 100, 4, 100}, {3, 60, 4, 200}},
+                 {{3, 1, 49}, {1, 100, 0}, {2, 100, 0}, {3, 60, 0}},
+                 {3, 60},
+                 {{4, 0, 260}},
+                 {{1, 0, 100}, {2, 0, 100}, {3, 0, 50}},
+                 true},
+        // Nothing of the stored file stored yet: the record stored last is the end of
+        // the file before it.
+        PlanCase{"NewEmptyFileThenItsFirstRecords",
+                 DownloadProgress{3, 0},
+                 {{2, 100}, {3, 20}},
+                 {{2, 1, 99}, {3, 20, 0}},
+                 {3, 20},
+                 {{3, 0, 20}},
+                 {{2, 0, 100}}},
+        PlanCase{"ClearedConsoleWhileTheStoredFileWasEmpty",
+                 DownloadProgress{3, 0},
+                 {{1, 100, 4, 0}, {2, 100, 4, 100}, {3, 60, 4, 200}},
+                 {{2, 1, 99}, {1, 100, 0}, {2, 100, 0}, {3, 60, 0}},
+                 {3, 60},
+                 {{4, 0, 260}},
+                 {{2, 0, 100}},
+                 true},
+        // Full files up to the stored one and newer ones after it: those alone would be
+        // fetched, and the progress would move past the new memory's first files.
+        PlanCase{
+            "ClearedConsoleWrotePastTheStoredFile",
+            DownloadProgress{3, 100},
+            {{1, 100, 4, 0}, {2, 100, 4, 100}, {3, 100, 4, 200}, {4, 100, 4, 300}, {5, 50, 4, 400}},
+            {{3, 1, 99}, {1, 100, 0}, {2, 100, 0}, {3, 100, 0}, {4, 100, 0}, {5, 50, 0}},
+            {5, 50},
+            {{4, 0, 450}},
+            {{1, 0, 100}, {2, 0, 100}, {3, 0, 100}},
+            true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct FaultCase {
@@ -235,7 +310,8 @@ TEST_P(DownloadFault, BadSecondPageOfASlotStoresNothingOfItAndTheNextDownloadFet
     console.faultyPage = -1;
     std::vector<PageRequest> pages;
     EXPECT_TRUE(Download(console, buffer, &pages));
-    EXPECT_EQ(pages, (std::vector<PageRequest>{{3, 1000, 0}, {3, 1000, 1000}, {3, 500, 2000}}));
+    EXPECT_EQ(pages,
+              (std::vector<PageRequest>{{2, 1, 9}, {3, 1000, 0}, {3, 1000, 1000}, {3, 500, 2000}}));
     EXPECT_EQ(Progress(), (DownloadProgress{3, 2500}));
     EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 40}, {2, 0, 10}, {3, 0, 2500}}));
 }
@@ -271,7 +347,48 @@ TEST_F(HistoryDownloadTest, AResetDownloadThatBreaksOffIsAResetAgainAndDoublesNo
     report = {};
     ASSERT_TRUE(Download(console, buffer, &pages, &report));
     EXPECT_FALSE(report.consoleReset);
-    EXPECT_EQ(pages, std::vector<PageRequest>{});
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{2, 1, 1999}}));
+}
+
+// A console cleared while the PC was off lists the stored file as grown. Its reset
+// download stores a chunk of the new memory, which holds the stored file's index, and
+// breaks off: the progress is still the old one. Had the next download found the
+// console's record there among the stored rows and gone on from the old progress, it
+// would store the rest of that chunk a second time; it is not the row stored last.
+TEST_F(HistoryDownloadTest, AClearedConsoleWhoseResetDownloadBrokeOffIsAResetAgain) {
+    HistoryBuffer chunks(2000);
+    ASSERT_TRUE(db.StoreDownloadChunk(kId, ExpectedRows({{1, 0, 40}}), {1, 40}));
+    HistoryConsole console{{{1, 5000, 2, 0}}};
+    console.faultyPage = 4;  // the check, [0, 2000) stored, [2000, 3000), then [3000, 4000) fails
+    DownloadReport report;
+    EXPECT_FALSE(Download(console, chunks, nullptr, &report));
+    EXPECT_TRUE(report.consoleReset);
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 40}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 40}, {2, 0, 2000}}));
+
+    console.faultyPage = -1;
+    report = {};
+    ASSERT_TRUE(Download(console, chunks, nullptr, &report));
+    EXPECT_TRUE(report.consoleReset);
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 5000}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 40}, {2, 0, 5000}}));
+}
+
+// The console's clock was set back (daylight saving ended): the file it writes now holds
+// minutes older than the newest stored one. Its record stored last is still where it
+// was, so the download goes on after it; taken for a reset, the new records would be
+// dropped as not newer than the stored ones.
+TEST_F(HistoryDownloadTest, AClockSetBackIsNoReset) {
+    ASSERT_TRUE(db.StoreDownloadChunk(kId, ExpectedRows({{7, 0, 100}, {7, 50, 60}}), {8, 10}));
+    HistoryConsole console{{{7, 100}, {8, 20, 7, 50}}};
+    std::vector<PageRequest> pages;
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, &pages, &report));
+    EXPECT_FALSE(report.consoleReset);
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{8, 1, 9}, {8, 10, 10}}));
+    EXPECT_EQ(report.recordsStored, 10u);
+    EXPECT_EQ(Progress(), (DownloadProgress{8, 20}));
+    EXPECT_EQ(Rows().size(), 120u);
 }
 
 TEST_F(HistoryDownloadTest, AShortPageStoresOnlyTheRecordsItCarriesAndTheRestComesNextTime) {
@@ -289,7 +406,7 @@ TEST_F(HistoryDownloadTest, AShortPageStoresOnlyTheRecordsItCarriesAndTheRestCom
     console.shortPage = -1;
     pages.clear();
     EXPECT_TRUE(Download(console, buffer, &pages));
-    EXPECT_EQ(pages, (std::vector<PageRequest>{{4, 70, 980}}));
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{4, 1, 979}, {4, 70, 980}}));
     EXPECT_EQ(Progress(), (DownloadProgress{4, 1050}));
     EXPECT_EQ(Rows(), ExpectedRows({{4, 0, 1050}}));
 }
@@ -308,7 +425,7 @@ TEST_F(HistoryDownloadTest, AShortPageEndsTheDownloadSoALaterFileCannotSkipTheRe
     console.shortPage = -1;
     pages.clear();
     EXPECT_TRUE(Download(console, buffer, &pages));
-    EXPECT_EQ(pages, (std::vector<PageRequest>{{1, 20, 20}, {2, 10, 0}}));
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{1, 1, 19}, {1, 20, 20}, {2, 10, 0}}));
     EXPECT_EQ(Progress(), (DownloadProgress{2, 10}));
     EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 40}, {2, 0, 10}}));
 }
@@ -394,8 +511,10 @@ TEST_F(HistoryDownloadTest, AFileOfThreeChunksWithABadPageInItsMiddleArrivesWhol
     console.faultyPage = -1;
     std::vector<PageRequest> pages;
     ASSERT_TRUE(Download(console, chunks, &pages));
-    EXPECT_EQ(pages, (std::vector<PageRequest>{
-                         {1, 1000, 2000}, {1, 1000, 3000}, {1, 1000, 4000}, {1, 1000, 5000}}));
+    EXPECT_EQ(
+        pages,
+        (std::vector<PageRequest>{
+            {1, 1, 1999}, {1, 1000, 2000}, {1, 1000, 3000}, {1, 1000, 4000}, {1, 1000, 5000}}));
     EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 6000}}));
     EXPECT_EQ(Progress(), (DownloadProgress{1, 6000}));
 }

@@ -166,7 +166,8 @@ TEST(HistoryRows, TheExportLineHoldsTheCellTextsOfTheTable) {
     std::u16string expected;
     for (int c = 0; c < kHistoryColumnCount; ++c) {
         if (c > 0) expected += u'\t';
-        for (char ch : HistoryCellText(row, c).view()) expected += static_cast<char16_t>(ch);
+        const CellText cell = HistoryCellText(row, c);
+        for (char ch : cell.view()) expected += static_cast<char16_t>(ch);
     }
     expected += u"\r\n";
     EXPECT_TRUE(line == expected);

@@ -53,6 +53,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, AwkwardDeviceId,
                                            "' OR '1'='1", "AA:BB;CC", "%s%d%n", "[IP]", "?1",
                                            "Wetterstation Müller", "測站 🌧", ""));
 
+// The download compares the console's record with the row stored last: that is the
+// latest insert, not the newest TIME (a clock set back writes older minutes), and not
+// another console's row stored after it.
+TEST_F(RecordsDatabaseTest, LastStoredRecordIsTheConsolesLatestInsertWhateverItsTime) {
+    const auto last = [this](std::string_view deviceId) {
+        const auto read = db.LastStoredRecord(deviceId);
+        EXPECT_TRUE(read.has_value());
+        return read.value_or(std::nullopt);
+    };
+    EXPECT_EQ(last("a"), std::nullopt);
+    const HistoryRecord rows[] = {At(2020, 10, 25, 2, 50), At(2020, 10, 25, 2, 5)};
+    ASSERT_TRUE(db.InsertRecords("a", rows));
+    const HistoryRecord other[] = {At(2021, 1, 1, 0, 0)};
+    ASSERT_TRUE(db.InsertRecords("b", other));
+    EXPECT_EQ(last("a"), rows[1]);
+    EXPECT_EQ(last("b"), other[0]);
+    EXPECT_EQ(last("c"), std::nullopt);
+}
+
 TEST_F(RecordsDatabaseTest, ShippedDatabaseHasBothTablesEmptyInWalMode) {
     EXPECT_EQ(db.CountDevices(), 0u);
     EXPECT_EQ(db.Devices(), std::vector<KnownDevice>{});

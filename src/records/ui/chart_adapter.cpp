@@ -24,11 +24,10 @@ const std::array<QColor, CTchart1::kSeriesCount> kColours{QColor(0, 255, 255), Q
 }  // namespace
 
 CTchart1::CTchart1(QWidget* parent)
-    : view_(new QChartView(parent)),
-      chart_(new QChart),
-      left_(new QValueAxis),
-      bottom_(new QDateTimeAxis) {
-    view_->setChart(chart_);
+    : chart_(new QChart), left_(new QValueAxis), bottom_(new QDateTimeAxis) {
+    // Made with its chart: a view made without one makes a chart of its own, which
+    // setChart would give up without deleting.
+    view_ = new QChartView(chart_, parent);
     view_->setRenderHint(QPainter::Antialiasing, false);
     chart_->legend()->setAlignment(Qt::AlignTop);
     chart_->setTitle(QString());

@@ -51,8 +51,8 @@ class CTchart1 {
   private:
     void FitLeftAxis();
 
-    QChartView* view_;
     QChart* chart_;
+    QChartView* view_ = nullptr;
     QValueAxis* left_;
     QDateTimeAxis* bottom_;
     std::array<QLineSeries*, kSeriesCount> series_{};
