@@ -18,7 +18,10 @@ cmake --build --preset ci-core -j "$jobs"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 scripts/check-test-names.sh build/ci
-ctest --preset ci -j "$jobs"
+# A test that fails is run once more before the run fails: LeakSanitizer's exit-time
+# thread stop now and then crashes on a machine under load ("Tracer caught signal 11")
+# after the test itself passed. The first failure stays in the log.
+ctest --preset ci -j "$jobs" --repeat until-pass:2
 
 scripts/smoke.sh build/ci
 scripts/headless_smoke.sh build/ci
