@@ -5,6 +5,13 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+// The leak check at exit is off for the widget tests: with this toolchain's sanitizer
+// runtime, LeakSanitizer crashes on the dynamic TLS that Qt's plugins leave once several
+// are loaded ("Tracer caught signal 11" after a passing test). The address and
+// undefined-behaviour checks stay on; the core and end-to-end tests keep the leak check,
+// and the programs these tests start keep theirs.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);

@@ -113,12 +113,12 @@ TEST_F(GraphDialogTest, ExportPicturesWritesAJpegAndSaysSo) {
 
 TEST_F(GraphDialogTest, AFailedPictureSaveNamesTheFileInsteadOfSuccess) {
     CGraph graph(context, kStart, kStart.addSecs(600));
-    graph.choosePictureFile = [] { return QStringLiteral("/proc/self/chart.jpeg"); };
+    const QString target = folder.filePath(QStringLiteral("missing/chart.jpeg"));
+    graph.choosePictureFile = [target] { return target; };
     AnswerNextMessage();
     graph.OnExport();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("/proc/self/chart.jpeg")))
-        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(target)) << messages[0].toStdString();
 }
 
 }  // namespace
