@@ -202,10 +202,9 @@ bool PlainReplace(const std::filesystem::path& target, std::string_view bytes) {
     const std::filesystem::path temp = target.parent_path() / ".plain.tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    constexpr std::size_t kBuffer = 256 * 1024;
     bool ok = true;
-    for (std::size_t at = 0; ok && at < bytes.size(); at += kBuffer) {
-        const std::size_t n = std::min(kBuffer, bytes.size() - at);
+    for (std::size_t at = 0; ok && at < bytes.size(); at += kExportBufferBytes) {
+        const std::size_t n = std::min(kExportBufferBytes, bytes.size() - at);
         ok = ::write(fd, bytes.data() + at, n) == static_cast<ssize_t>(n);
     }
     ok = ::close(fd) == 0 && ok;

@@ -18,7 +18,6 @@
 namespace calvessa {
 namespace {
 
-constexpr std::size_t kBufferBytes = 256 * 1024;
 constexpr std::size_t kProgressEvery = 16384;
 
 std::string ErrnoText(int error) { return std::strerror(error); }
@@ -104,7 +103,7 @@ void AppendUnit(std::string& out, std::uint32_t unit) {
     out.push_back(static_cast<char>(unit >> 8));
 }
 
-constexpr std::size_t kUnits = kBufferBytes / 2;
+constexpr std::size_t kUnits = kExportBufferBytes / 2;
 
 // Two buffers of UTF-16 units and a thread that writes each one handed to it, so that
 // the next is filled while the disk takes the last.
@@ -235,7 +234,7 @@ ExportResult WriteHistoryCsv(const std::filesystem::path& target,
     if (!file.Create()) return {false, file.reason()};
 
     std::string buffer;
-    buffer.reserve(kBufferBytes + 1024);
+    buffer.reserve(kExportBufferBytes + 1024);
     buffer.append("\xFF\xFE", 2);
     for (std::size_t c = 0; c < captions.size(); ++c) {
         if (c > 0) buffer.append(kTab);
