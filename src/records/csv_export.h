@@ -26,10 +26,9 @@ struct [[nodiscard]] ExportResult {
 // U+FFFD.
 void AppendUtf16Le(std::string& out, std::string_view utf8);
 
-// The size of the buffers the export fills and writes, each in one write. Large enough
-// that the hand-over between the filling and the writing thread costs nothing next to
-// the work on a buffer (at 256 KiB the 450-odd hand-overs of a year's export, each a
-// thread wake-up, cost a third of its time on a busy machine).
+// About the size of each write of an export: blocks of rows whose texts are made by
+// worker threads and written, in their order, by the calling thread. Large enough that
+// handing a block over costs nothing next to the work on it.
 inline constexpr std::size_t kExportBufferBytes = 1024 * 1024;
 
 // `captions` are the 21 column captions in UTF-8. `progress(rowsWritten)` is called now
