@@ -304,6 +304,15 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         session.RequestStop();
     }
     reporter.Line("stopped");
+    // A stop signal that comes while the link winds down, or after it ended by itself,
+    // must not turn the exit into a kill: take what is pending and keep ignoring the
+    // signals until the caller exits. Unblocking them here would let a late SIGTERM end
+    // the process by its default action with the exit code lost.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    [[maybe_unused]] const int ignoredInt = ::sigaction(SIGINT, &ignore, nullptr);
+    [[maybe_unused]] const int ignoredTerm = ::sigaction(SIGTERM, &ignore, nullptr);
     [[maybe_unused]] const int unblocked = ::pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
     return code;
 }

@@ -162,11 +162,14 @@ TEST(Headless, ADataFolderThatCannotBeMadeIsReportedWithItsReasonAndTheLinkGoesO
     EXPECT_TRUE(error.startsWith("calvessa: The data folder " + dataDir.toUtf8() +
                                  " cannot be created: Not a directory.\n"))
         << error.toStdString();
-    program.terminate();
-    ASSERT_TRUE(program.waitForFinished(10000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     // Another test's copy may hold the link's ports meanwhile; this copy then ends by
-    // itself with the port's code instead of at the signal.
+    // itself with the port's code instead of at the signal, perhaps before it is sent
+    // (waitForFinished says false for a copy that has already ended).
+    if (program.state() != QProcess::NotRunning) {
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(10000));
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(program.exitCode() == 0 || program.exitCode() == kExitPortUnavailable)
         << program.exitCode();
 }
