@@ -24,6 +24,7 @@
 #include "link/history_download.h"
 #include "plain_insert.h"
 #include "records/records_database.h"
+#include "records/records_query.h"
 #include "records/sqlite.h"
 #include "simulator_process.h"
 
@@ -58,11 +59,12 @@ Shared& TheShared() {
 }
 
 void ReadBackRows(Shared& s, const std::filesystem::path& path) {
-    RecordsDatabase db;
-    if (db.Open(path) && db.SelectRecords("0000", "9999", kMac))
-        for (; !db.AtEnd(); db.MoveNext())
-            if (auto r = db.CurrentRecord()) s.rows.push_back(*r);
-    db.CloseResult();
+    RecordsQuery query;
+    if (query.Open(path))
+        (void)query.ForEachRecord({"0000", "9999"}, kMac, [&s](const StoredRow& row) {
+            if (auto r = RecordFromStored(row)) s.rows.push_back(*r);
+            return true;
+        });
     std::array<char, 24> time{};
     for (const HistoryRecord& r : s.rows) s.times.emplace_back(FormatRecordTime(r, time));
 }

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "link/bound_socket.h"
+#include "link/ipv4_sockets.h"
 #include "link/unique_fd.h"
 #include "records/empty_database.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/data_folder.h"
 #include "app/headless.h"
-#include "link/device_blocks.h"
+#include "link/alarm_calibration_factory_blocks.h"
 #include "link/setup_blocks.h"
 #include "records/csv_export.h"
 #include "records/device_blocks_store.h"

@@ -46,6 +46,9 @@ inline constexpr std::array<std::string_view, 21> kRecordsColumns{
     "GUST_SPEED", "DEW_POINT", "WIND_CHILL", "WIND_DIR",  "ABS_BARO", "REL_BARO",   "RAIN_RATE",
     "DAY_RAIN",   "WEEK_RAIN", "MONTH_RAIN", "YEAR_RAIN", "SOLAR",    "HEAT_INDEX", "UVI"};
 
+// The readings of a record: every Records column after IP and TIME.
+inline constexpr std::size_t kRecordReadings = kRecordsColumns.size() - 2;
+
 // Width of the TIME text "YYYY-MM-DD hh:mm".
 inline constexpr std::size_t kRecordTimeSize = 16;
 

@@ -1,6 +1,5 @@
 #include "records/records_database.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -44,26 +43,6 @@ constexpr std::string_view kUpdateProgressSql =
 constexpr std::string_view kInsertDeviceSql =
     "INSERT INTO Devices (IP, FILE_NAME, RECORD_COUNT, DEVNAME) VALUES (?1, ?2, ?3, ?4)";
 
-// The reading columns of Records: the only names SelectMaxMin puts into its statement.
-constexpr std::array<std::string_view, 19> kReadingColumns{
-    "IN_TEMP",    "IN_HUMI",   "OUT_TEMP", "OUT_HUMI",   "WIND_SPEED", "GUST_SPEED", "DEW_POINT",
-    "WIND_CHILL", "WIND_DIR",  "ABS_BARO", "REL_BARO",   "RAIN_RATE",  "DAY_RAIN",   "WEEK_RAIN",
-    "MONTH_RAIN", "YEAR_RAIN", "SOLAR",    "HEAT_INDEX", "UVI"};
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
-
-template <class T>
-FieldValue<T> Fit(std::int64_t v) {
-    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
-        return {FieldStatus::DoesNotFit, T{}};
-    return {FieldStatus::Ok, static_cast<T>(v)};
-}
-
 // Writes `value` with at least `width` digits, zero-padded.
 char* PutNumber(char* out, unsigned value, int width) {
     char digits[10];
@@ -97,7 +76,6 @@ RecordsDatabase::~RecordsDatabase() { Close(); }
 
 void RecordsDatabase::DropState() {
     userTransaction_.reset();  // rolls back what a failed group left open
-    CloseResult();
     if (connection_.InTransaction()) connection_.Execute("ROLLBACK");
 }
 
@@ -138,83 +116,6 @@ void RecordsDatabase::Close() {
     path_.clear();
 }
 
-void RecordsDatabase::MoveNext() {
-    if (!result_ || !onRow_) return;
-    onRow_ = result_->Step() == sql::StepResult::Row;
-}
-
-void RecordsDatabase::CloseResult() {
-    result_.reset();
-    onRow_ = false;
-    recordColumns_.reset();
-}
-
-std::optional<int> RecordsDatabase::ColumnIndex(std::string_view column) const {
-    if (!result_) return std::nullopt;
-    const int n = result_->ColumnCount();
-    for (int i = 0; i < n; ++i)
-        if (EqualNoCase(result_->ColumnName(i), column)) return i;
-    return std::nullopt;
-}
-
-template <class T>
-FieldValue<T> RecordsDatabase::Field(int index) {
-    if (AtEnd()) return {FieldStatus::NoRow, T{}};
-    if (index < 0 || index >= result_->ColumnCount()) return {FieldStatus::NoColumn, T{}};
-    const sql::ColumnType type = result_->TypeOf(index);
-    if (type == sql::ColumnType::Null) return {FieldStatus::Null, T{}};
-
-    if constexpr (std::is_same_v<T, std::string>) {
-        return {FieldStatus::Ok, std::string(result_->ColumnText(index))};
-    } else {
-        switch (type) {
-            case sql::ColumnType::Integer:
-                return Fit<T>(result_->ColumnInt(index));
-            case sql::ColumnType::Real: {
-                const double d = result_->ColumnReal(index);
-                if (!(d >= -9.2e18 && d <= 9.2e18) || std::trunc(d) != d)
-                    return {FieldStatus::DoesNotFit, T{}};
-                return Fit<T>(static_cast<std::int64_t>(d));
-            }
-            case sql::ColumnType::Text: {
-                const std::string_view text = result_->ColumnText(index);
-                std::int64_t v = 0;
-                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-                if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-                    return {FieldStatus::DoesNotFit, T{}};
-                return Fit<T>(v);
-            }
-            default:
-                return {FieldStatus::DoesNotFit, T{}};
-        }
-    }
-}
-
-template <class T>
-FieldValue<T> RecordsDatabase::Field(std::string_view column) {
-    if (AtEnd()) return {FieldStatus::NoRow, T{}};
-    const std::optional<int> index = ColumnIndex(column);
-    if (!index) return {FieldStatus::NoColumn, T{}};
-    return Field<T>(*index);
-}
-
-template FieldValue<std::string> RecordsDatabase::Field<std::string>(std::string_view);
-template FieldValue<std::uint8_t> RecordsDatabase::Field<std::uint8_t>(std::string_view);
-template FieldValue<std::uint16_t> RecordsDatabase::Field<std::uint16_t>(std::string_view);
-template FieldValue<std::int16_t> RecordsDatabase::Field<std::int16_t>(std::string_view);
-template FieldValue<std::uint32_t> RecordsDatabase::Field<std::uint32_t>(std::string_view);
-template FieldValue<std::int32_t> RecordsDatabase::Field<std::int32_t>(std::string_view);
-template FieldValue<std::string> RecordsDatabase::Field<std::string>(int);
-template FieldValue<std::uint8_t> RecordsDatabase::Field<std::uint8_t>(int);
-template FieldValue<std::uint16_t> RecordsDatabase::Field<std::uint16_t>(int);
-template FieldValue<std::int16_t> RecordsDatabase::Field<std::int16_t>(int);
-template FieldValue<std::uint32_t> RecordsDatabase::Field<std::uint32_t>(int);
-template FieldValue<std::int32_t> RecordsDatabase::Field<std::int32_t>(int);
-
-bool RecordsDatabase::IsNull(std::string_view column) {
-    return Field<std::string>(column).status == FieldStatus::Null;
-}
-
 namespace {
 
 // Reads "YYYY-MM-DD hh:mm" into the record's time fields.
@@ -235,55 +136,106 @@ bool ParseRecordTime(std::string_view t, HistoryRecord& r) {
 
 }  // namespace
 
-std::optional<HistoryRecord> RecordsDatabase::CurrentRecord() {
-    if (AtEnd()) return std::nullopt;
-    if (!recordColumns_) {
-        std::array<int, kRecordsColumns.size()> columns{};
-        for (std::size_t i = 0; i < kRecordsColumns.size(); ++i) {
-            const std::optional<int> index = ColumnIndex(kRecordsColumns[i]);
-            if (!index) return std::nullopt;
-            columns[i] = *index;
-        }
-        recordColumns_ = columns;
-    }
-    const auto& c = *recordColumns_;
+std::optional<HistoryRecord> RecordFromStored(
+    std::string_view time, std::span<const std::int64_t, kRecordReadings> readings) {
     HistoryRecord r;
+    if (!ParseRecordTime(time, r)) return std::nullopt;
     bool ok = true;
-    auto get = [&](std::size_t column, auto& out) {
-        const auto v = Field<std::remove_reference_t<decltype(out)>>(c[column]);
-        ok = ok && v.ok();
-        out = v.value;
+    std::size_t next = 0;
+    auto get = [&](auto& out) {
+        using T = std::remove_reference_t<decltype(out)>;
+        const std::int64_t v = readings[next++];
+        if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) {
+            ok = false;
+            return;
+        }
+        out = static_cast<T>(v);
     };
-    const FieldValue<std::string> time = Field<std::string>(c[1]);
-    if (!time.ok() || !ParseRecordTime(time.value, r)) return std::nullopt;
-    get(2, r.inTemp);
-    get(3, r.inHumi);
-    get(4, r.outTemp);
-    get(5, r.outHumi);
-    get(6, r.windSpeed);
-    get(7, r.gustSpeed);
-    get(8, r.dewPoint);
-    get(9, r.windChill);
-    get(10, r.windDir);
-    get(11, r.absBaro);
-    get(12, r.relBaro);
-    get(13, r.rainRate);
-    get(14, r.dayRain);
-    get(15, r.weekRain);
-    get(16, r.monthRain);
-    get(17, r.yearRain);
-    get(18, r.solar);
-    get(19, r.heatIndex);
-    get(20, r.uvi);
+    get(r.inTemp);
+    get(r.inHumi);
+    get(r.outTemp);
+    get(r.outHumi);
+    get(r.windSpeed);
+    get(r.gustSpeed);
+    get(r.dewPoint);
+    get(r.windChill);
+    get(r.windDir);
+    get(r.absBaro);
+    get(r.relBaro);
+    get(r.rainRate);
+    get(r.dayRain);
+    get(r.weekRain);
+    get(r.monthRain);
+    get(r.yearRain);
+    get(r.solar);
+    get(r.heatIndex);
+    get(r.uvi);
     if (!ok) return std::nullopt;
     return r;
 }
 
+namespace {
+
+// The integer a column holds: an integer, a real without fraction or a text of digits,
+// as a row changed by hand may hold. Nothing for NULL, a blob or anything else.
+std::optional<std::int64_t> IntegerOf(sql::Statement& s, int column) {
+    switch (s.TypeOf(column)) {
+        case sql::ColumnType::Integer:
+            return s.ColumnInt(column);
+        case sql::ColumnType::Real: {
+            const double d = s.ColumnReal(column);
+            if (!(d >= -9.2e18 && d <= 9.2e18) || std::trunc(d) != d) return std::nullopt;
+            return static_cast<std::int64_t>(d);
+        }
+        case sql::ColumnType::Text: {
+            const std::string_view text = s.ColumnText(column);
+            std::int64_t v = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+                return std::nullopt;
+            return v;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+// The current row of a "SELECT *" on Records as the record that was stored. The
+// columns are found by name without regard to case, so neither their order in the file
+// nor their spelling matters.
+std::optional<HistoryRecord> ReadWholeRecord(sql::Statement& s) {
+    std::array<int, kRecordsColumns.size()> columns{};
+    const int n = s.ColumnCount();
+    for (std::size_t i = 0; i < kRecordsColumns.size(); ++i) {
+        int found = -1;
+        for (int c = 0; c < n && found < 0; ++c)
+            if (EqualNoCase(s.ColumnName(c), kRecordsColumns[i])) found = c;
+        if (found < 0) return std::nullopt;
+        columns[i] = found;
+    }
+    if (s.TypeOf(columns[1]) != sql::ColumnType::Text) return std::nullopt;
+    const std::string time(s.ColumnText(columns[1]));
+    std::array<std::int64_t, kRecordReadings> readings{};
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const std::optional<std::int64_t> v = IntegerOf(s, columns[i + 2]);
+        if (!v) return std::nullopt;
+        readings[i] = *v;
+    }
+    return RecordFromStored(time, readings);
+}
+
+}  // namespace
+
 bool RecordsDatabase::BeginTransaction() {
     if (userTransaction_) return false;
-    // An open result holds a read snapshot; once another connection has written, a
-    // write from that snapshot fails at once instead of waiting for the lock.
-    CloseResult();
     userTransaction_.emplace(connection_);
     if (!userTransaction_->active()) {
         userTransaction_.reset();
@@ -305,41 +257,10 @@ bool RecordsDatabase::RollbackTransaction() {
     return true;
 }
 
-bool RecordsDatabase::RunSelect(std::string_view sqlText,
-                                std::initializer_list<sql::Param> params) {
-    CloseResult();
-    std::optional<sql::Statement> stmt = connection_.Prepare(sqlText);
-    sql::StepResult first = sql::StepResult::Error;
-    if (stmt && stmt->BindAll(params)) first = stmt->Step();
-    if (first == sql::StepResult::Error) return false;
-    result_ = std::move(stmt);
-    onRow_ = first == sql::StepResult::Row;
-    return true;
-}
-
 bool RecordsDatabase::RunChange(std::string_view sqlText,
                                 std::initializer_list<sql::Param> params) {
-    CloseResult();  // see BeginTransaction
     std::optional<sql::Statement> stmt = connection_.Prepare(sqlText);
     return stmt && stmt->BindAll(params) && stmt->Step() != sql::StepResult::Error;
-}
-
-std::optional<std::vector<KnownDevice>> RecordsDatabase::ReadDevices(
-    std::string_view sqlText, std::initializer_list<sql::Param> params) {
-    std::optional<sql::Statement> s = connection_.Prepare(sqlText);
-    if (!s || !s->BindAll(params)) return std::nullopt;
-    std::vector<KnownDevice> devices;
-    for (;;) {
-        switch (s->Step()) {
-            case sql::StepResult::Error:
-                return std::nullopt;
-            case sql::StepResult::Done:
-                return devices;
-            case sql::StepResult::Row:
-                devices.push_back({std::string(s->ColumnText(0)), std::string(s->ColumnText(1))});
-                break;
-        }
-    }
 }
 
 std::optional<std::uint32_t> RecordsDatabase::ReadCount(std::string_view sqlText,
@@ -352,11 +273,11 @@ std::optional<std::uint32_t> RecordsDatabase::ReadCount(std::string_view sqlText
 }
 
 std::optional<std::vector<KnownDevice>> RecordsDatabase::Devices() {
-    return ReadDevices("SELECT IP, DEVNAME FROM Devices", {});
+    return ReadKnownDevices(connection_);
 }
 
 std::optional<std::vector<KnownDevice>> RecordsDatabase::DevicesWithId(std::string_view deviceId) {
-    return ReadDevices("SELECT IP, DEVNAME FROM Devices WHERE IP = ?1", {deviceId});
+    return ReadKnownDevices(connection_, deviceId);
 }
 
 std::optional<std::uint32_t> RecordsDatabase::CountDevices() {
@@ -367,42 +288,7 @@ std::optional<std::uint32_t> RecordsDatabase::CountDevicesWithId(std::string_vie
     return ReadCount("SELECT count(*) AS Countw FROM Devices WHERE IP = ?1", {deviceId});
 }
 
-bool RecordsDatabase::CountRecords(std::string_view start, std::string_view end,
-                                   std::string_view deviceId) {
-    return RunSelect(
-        "SELECT count(*) AS \"Count\" FROM Records WHERE TIME >= ?1 AND TIME <= ?2 AND IP = ?3",
-        {start, end, deviceId});
-}
-
-bool RecordsDatabase::SelectRecords(std::string_view start, std::string_view end,
-                                    std::string_view deviceId) {
-    // rowid keeps the insert order of rows that share a TIME: the hour a console's
-    // clock repeats when daylight saving ends.
-    return RunSelect(
-        "SELECT * FROM Records WHERE TIME >= ?1 AND TIME <= ?2 AND IP = ?3 ORDER BY TIME, rowid",
-        {start, end, deviceId});
-}
-
-bool RecordsDatabase::SelectMaxMin(std::string_view column, std::string_view start,
-                                   std::string_view end, std::int64_t lower, std::int64_t upper,
-                                   std::string_view deviceId) {
-    const auto known =
-        std::find_if(kReadingColumns.begin(), kReadingColumns.end(),
-                     [column](std::string_view c) { return EqualNoCase(c, column); });
-    if (known == kReadingColumns.end()) {
-        CloseResult();
-        connection_.KeepError("no such column: " + std::string(column));
-        return false;
-    }
-    const std::string c(*known);
-    const std::string text = "SELECT max(" + c + ") AS MAX1, min(" + c +
-                             ") AS Min1 FROM Records WHERE TIME > ?1 AND TIME <= ?2 AND " + c +
-                             " > ?3 AND " + c + " < ?4 AND IP = ?5";
-    return RunSelect(text, {start, end, lower, upper, deviceId});
-}
-
 bool RecordsDatabase::PrepareWriteStatements() {
-    CloseResult();  // see BeginTransaction
     if (!insertRecord_) insertRecord_ = connection_.Prepare(InsertSql(1));
     if (!insertRecordGroup_) insertRecordGroup_ = connection_.Prepare(InsertSql(kRowsPerInsert));
     if (!updateProgress_) updateProgress_ = connection_.Prepare(kUpdateProgressSql);
@@ -499,7 +385,6 @@ bool RecordsDatabase::SaveDownloadProgress(std::string_view deviceId, DownloadPr
 }
 
 bool RecordsDatabase::RenameDevice(std::string_view deviceId, std::string_view name) {
-    CloseResult();  // see BeginTransaction
     sql::Transaction tx(connection_);
     return tx.active() &&
            RunChange("UPDATE Devices SET DEVNAME = ?1 WHERE IP = ?2", {name, deviceId}) &&
@@ -507,7 +392,6 @@ bool RecordsDatabase::RenameDevice(std::string_view deviceId, std::string_view n
 }
 
 bool RecordsDatabase::DeleteDevice(std::string_view deviceId) {
-    CloseResult();  // see BeginTransaction
     sql::Transaction tx(connection_);
     return tx.active() && RunChange("DELETE FROM Records WHERE IP = ?1", {deviceId}) &&
            RunChange("DELETE FROM Devices WHERE IP = ?1", {deviceId}) && tx.Commit();
@@ -554,17 +438,22 @@ std::optional<std::optional<HistoryRecord>> RecordsDatabase::LastStoredRecord(
     // rowid grows with every insert. Read backwards from the end of the table, the
     // console's last row is near: only the rows stored for other consoles since come
     // before it, where the (IP, TIME) index would visit every row of the console.
-    if (!RunSelect("SELECT * FROM Records NOT INDEXED WHERE IP = ?1 ORDER BY rowid DESC LIMIT 1",
-                   {deviceId}))
-        return std::nullopt;
-    std::optional<HistoryRecord> last;
-    if (!AtEnd()) {
-        last = CurrentRecord();
-        if (!last) connection_.KeepError("the last stored record cannot be read");
+    std::optional<sql::Statement> s = connection_.Prepare(
+        "SELECT * FROM Records NOT INDEXED WHERE IP = ?1 ORDER BY rowid DESC LIMIT 1");
+    if (!s || !s->BindText(1, deviceId)) return std::nullopt;
+    switch (s->Step()) {
+        case sql::StepResult::Done:
+            return std::optional<HistoryRecord>();
+        case sql::StepResult::Error:
+            return std::nullopt;
+        case sql::StepResult::Row:
+            break;
     }
-    const bool read = AtEnd() || last;
-    CloseResult();
-    if (!read) return std::nullopt;
+    std::optional<HistoryRecord> last = ReadWholeRecord(*s);
+    if (!last) {
+        connection_.KeepError("the last stored record cannot be read");
+        return std::nullopt;
+    }
     return last;
 }
 

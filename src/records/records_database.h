@@ -1,16 +1,16 @@
-// One connection to the records database with the program's statements. Every user
-// (the history download, the device-name load, the history browser, the graph, the
+// One connection to the records database with the program's writing statements and
+// the download's reads. Every user (the history download, the device-name load, the
 // setup dialog) owns its own object and uses it from one thread at a time. The file is
-// in WAL mode with a busy timeout, so a dialog reads while the download writes.
+// in WAL mode with a busy timeout, so a dialog reads (see RecordsQuery) while the
+// download writes.
 //
 // Every operation that can fail says so by its result (false or nothing) and leaves the
-// engine's reason in LastError(); the callers compose what the user is told. Every write
-// (and BeginTransaction) first closes the current result set: its read snapshot would
-// make the write fail once another connection has written. Text values only ever enter
-// a statement as bound parameters.
+// engine's reason in LastError(); the callers compose what the user is told. No select
+// stays open between calls: a read snapshot left behind would make a later write fail
+// once another connection has written. Text values only ever enter a statement as
+// bound parameters.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,23 +24,6 @@
 #include "records/sqlite.h"
 
 namespace calvessa {
-
-enum class FieldStatus {
-    Ok,
-    Null,        // the value is NULL (e.g. MAX1 over no rows)
-    DoesNotFit,  // the value is outside the asked type (callers count it as no reading)
-    NoColumn,    // the current row has no column of that name
-    NoRow,       // there is no current row
-};
-
-template <class T>
-struct FieldValue {
-    FieldStatus status = FieldStatus::NoRow;
-    T value{};
-    bool ok() const { return status == FieldStatus::Ok; }
-    bool isNull() const { return status == FieldStatus::Null; }
-    T value_or(T fallback) const { return ok() ? value : fallback; }
-};
 
 // What the download has stored of a console: the last history file and its count.
 // A console without a Devices row has stored (0, 0).
@@ -99,8 +82,8 @@ class RecordsDatabase {
     // The newest TIME stored for the console, empty when it has no records.
     [[nodiscard]] std::optional<std::string> NewestRecordTime(std::string_view deviceId);
     // The console's row stored last (the latest insert of it still there), an empty
-    // one inside when it has no rows. Nothing when the database could not say. It
-    // closes the current result set.
+    // one inside when it has no rows. Nothing when the database could not say, or the
+    // row holds a value that does not fit its reading or a TIME not "YYYY-MM-DD hh:mm".
     [[nodiscard]] std::optional<std::optional<HistoryRecord>> LastStoredRecord(
         std::string_view deviceId);
     // Stores one chunk of a download all or nothing: the records and the progress they
@@ -115,44 +98,9 @@ class RecordsDatabase {
     [[nodiscard]] bool HoldCheckpoints();
     [[nodiscard]] bool Checkpoint();
 
-    // The reading side for the history dialogs: a select leaves its rows as the current
-    // result set, positioned on the first row.
-    bool HasResult() const { return result_.has_value(); }
-    bool AtEnd() const { return !result_ || !onRow_; }
-    void MoveNext();
-    void CloseResult();
-    // The current row's value of `column`, found without regard to case. T is one of
-    // std::string, std::uint8_t, std::uint16_t, std::int16_t, std::uint32_t, std::int32_t.
-    template <class T>
-    FieldValue<T> Field(std::string_view column);
-    template <class T>
-    FieldValue<T> Field(int columnIndex);
-    std::optional<int> ColumnIndex(std::string_view column) const;
-    bool IsNull(std::string_view column);
-    // The current row of a SelectRecords result as the record that was stored, with
-    // every reading in its stored type. Empty when there is no row, a column is
-    // missing, a value does not fit its type or TIME is not "YYYY-MM-DD hh:mm".
-    std::optional<HistoryRecord> CurrentRecord();
-    // Rows with start <= TIME <= end; column Count.
-    [[nodiscard]] bool CountRecords(std::string_view start, std::string_view end,
-                                    std::string_view deviceId);
-    // The same rows, every column, in TIME order (and in insert order within one TIME).
-    [[nodiscard]] bool SelectRecords(std::string_view start, std::string_view end,
-                                     std::string_view deviceId);
-    // MAX1 and Min1 of `column` over the rows with start < TIME <= end and
-    // lower < column < upper. Only the Records reading columns are accepted.
-    [[nodiscard]] bool SelectMaxMin(std::string_view column, std::string_view start,
-                                    std::string_view end, std::int64_t lower, std::int64_t upper,
-                                    std::string_view deviceId);
-
   private:
     void DropState();
-    // Prepares `sql`, binds the values in order, and leaves the rows as the current
-    // result set, positioned on the first.
-    bool RunSelect(std::string_view sql, std::initializer_list<sql::Param> params);
     bool RunChange(std::string_view sql, std::initializer_list<sql::Param> params);
-    std::optional<std::vector<KnownDevice>> ReadDevices(std::string_view sql,
-                                                        std::initializer_list<sql::Param> params);
     std::optional<std::uint32_t> ReadCount(std::string_view sql,
                                            std::initializer_list<sql::Param> params);
     bool PrepareWriteStatements();
@@ -164,10 +112,6 @@ class RecordsDatabase {
     std::filesystem::path path_;
     // The connection first: everything after it is torn down before it closes.
     sql::Connection connection_;
-    std::optional<sql::Statement> result_;
-    bool onRow_ = false;
-    // Column of each kRecordsColumns name in the current result, found once per result.
-    std::optional<std::array<int, kRecordsColumns.size()>> recordColumns_;
     std::optional<sql::Statement> insertRecord_;       // one row
     std::optional<sql::Statement> insertRecordGroup_;  // kRowsPerInsert rows
     std::optional<sql::Statement> updateProgress_;
@@ -177,5 +121,11 @@ class RecordsDatabase {
 
 // "YYYY-MM-DD hh:mm" of a record into `out`; returns the text written.
 std::string_view FormatRecordTime(const HistoryRecord& record, std::span<char, 24> out);
+
+// A stored row back as the record that was stored: TIME and the nineteen readings in
+// table order, each checked against its stored width and signedness. Empty when TIME is
+// not "YYYY-MM-DD hh:mm" or a reading does not fit (a -1 never reads as 65535).
+[[nodiscard]] std::optional<HistoryRecord> RecordFromStored(
+    std::string_view time, std::span<const std::int64_t, kRecordReadings> readings);
 
 }  // namespace calvessa

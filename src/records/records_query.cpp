@@ -1,5 +1,7 @@
 #include "records/records_query.h"
 
+#include "records/records_database.h"
+
 namespace calvessa {
 namespace {
 
@@ -25,6 +27,10 @@ std::string_view ColumnName(ReadingColumn column) {
     return i < kColumnNames.size() ? kColumnNames[i] : std::string_view();
 }
 
+std::optional<HistoryRecord> RecordFromStored(const StoredRow& row) {
+    return RecordFromStored(row.time, row.values);
+}
+
 bool RecordsQuery::Open(const std::filesystem::path& path) {
     select_.reset();
     if (!connection_.Open(path, sql::OpenMode::ExistingFile)) return false;
@@ -38,18 +44,7 @@ bool RecordsQuery::Open(const std::filesystem::path& path) {
 }
 
 std::optional<std::vector<KnownDevice>> RecordsQuery::Devices() {
-    auto statement = connection_.Prepare("SELECT IP, DEVNAME FROM Devices");
-    if (!statement) return std::nullopt;
-    std::vector<KnownDevice> devices;
-    for (;;) {
-        const sql::StepResult step = statement->Step();
-        if (step == sql::StepResult::Done) return devices;
-        if (step == sql::StepResult::Error) return std::nullopt;
-        KnownDevice device;
-        device.deviceId = std::string(statement->ColumnText(0));
-        device.name = std::string(statement->ColumnText(1));
-        devices.push_back(std::move(device));
-    }
+    return ReadKnownDevices(connection_);
 }
 
 std::optional<std::uint32_t> RecordsQuery::CountRecords(const TimeRange& range,

@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "records/records_database.h"  // KnownDevice
+#include "records/history_record.h"
+#include "records/known_device.h"
 #include "records/sqlite.h"
 
 namespace calvessa {
@@ -47,6 +48,7 @@ enum class ReadingColumn : std::uint8_t {
     Count
 };
 inline constexpr std::size_t kReadingCount = static_cast<std::size_t>(ReadingColumn::Count);
+static_assert(kReadingCount == kRecordReadings);
 
 std::string_view ColumnName(ReadingColumn column);
 
@@ -59,6 +61,10 @@ struct StoredRow {
 
     std::int64_t operator[](ReadingColumn c) const { return values[static_cast<std::size_t>(c)]; }
 };
+
+// The stored row back as the record that was stored; empty when a reading does not
+// fit its width or TIME is not "YYYY-MM-DD hh:mm" (see RecordFromStored).
+[[nodiscard]] std::optional<HistoryRecord> RecordFromStored(const StoredRow& row);
 
 // MAX1 and Min1 of one column. Both empty when no row qualified.
 struct ColumnSpan {

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "link/device_blocks.h"
+#include "link/alarm_calibration_factory_blocks.h"
 #include "link/setup_blocks.h"
 #include "settings/value_spans.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "link/block_values.h"
+#include "link/block_limits.h"
 
 namespace calvessa {
 

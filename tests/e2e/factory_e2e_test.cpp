@@ -88,9 +88,7 @@ class HistoryClear : public ::testing::TestWithParam<ClearCase> {
         return rows;
     }
     std::vector<HistoryRecord> StoredRows() {
-        RecordsDatabase db;
-        if (!db.Open(settings.databasePath)) return {};
-        return testing::StoredRows(db, sim->Console(0).Options().mac);
+        return testing::StoredRows(settings.databasePath, sim->Console(0).Options().mac);
     }
     // What the dialog's worker does after the user confirmed Clear history.
     bool ClearHistoryAsTheDialogDoes() {

@@ -110,9 +110,7 @@ class LinkEndToEnd : public ::testing::Test {
         return rows;
     }
     std::vector<HistoryRecord> StoredRows(const std::string& mac) {
-        RecordsDatabase db;
-        if (!db.Open(settings.databasePath)) return {};
-        return testing::StoredRows(db, mac);
+        return testing::StoredRows(settings.databasePath, mac);
     }
     bool DatabaseMatches(std::size_t i) { return StoredRows(Mac(i)) == SimulatorRows(i); }
     std::string LinkKey() { return ConfigFile(dir / "QW8100.ini").Link(); }

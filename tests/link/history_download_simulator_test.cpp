@@ -71,7 +71,7 @@ TEST_F(SimulatorDownload, RestartedSimulatorAddsItsNewerRecordsAndDoublesNone) {
     const std::string newest = TimeOf(before.back());
     std::copy_if(after.begin(), after.end(), std::back_inserter(expected),
                  [&](const HistoryRecord& r) { return TimeOf(r) > newest; });
-    EXPECT_EQ(testing::StoredRows(db, kMac), expected);
+    EXPECT_EQ(testing::StoredRows(path, kMac), expected);
     EXPECT_EQ(second.recordsStored, expected.size() - before.size());
 }
 

@@ -105,7 +105,7 @@ class HistoryDownloadTest : public testing::RecordsDatabaseTest {
     DownloadProgress Progress() {
         return db.StoredProgress(kId).value_or(DownloadProgress{9999, 0});
     }
-    std::vector<HistoryRecord> Rows() { return testing::StoredRows(db, kId); }
+    std::vector<HistoryRecord> Rows() { return testing::StoredRows(path, kId); }
 
     static constexpr const char* kId = "00:0E:C6:01:02:03";
     HistoryBuffer buffer{};

@@ -511,7 +511,7 @@ TEST_F(StationSessionTest, RandomBytesFromTheConsoleNeverReachTheDatabase) {
     session.reset();
     RecordsDatabase db;
     ASSERT_TRUE(db.Open(settings.databasePath));
-    EXPECT_TRUE(testing::StoredRows(db, kMacA).empty());
+    EXPECT_TRUE(testing::StoredRows(settings.databasePath, kMacA).empty());
 }
 
 }  // namespace

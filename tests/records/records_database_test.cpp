@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/records_query.h"
 #include "records_fixture.h"
 
 namespace calvessa {
@@ -30,10 +31,14 @@ TEST_P(AwkwardDeviceId, EveryOperationTreatsTheIdAsDataNotSql) {
     EXPECT_EQ(db.StoredProgress(deviceId), (DownloadProgress{3, 2}));
     EXPECT_EQ(db.NewestRecordTime(deviceId), "2020-01-01 00:05");
     EXPECT_EQ(StoredCount(deviceId), 2);
-    EXPECT_EQ(Times("2020-01-01 00:00", "2020-01-01 23:59", deviceId),
+    EXPECT_EQ(Times({"2020-01-01 00:00", "2020-01-01 23:59"}, deviceId),
               (std::vector<std::string>{"2020-01-01 00:00", "2020-01-01 00:05"}));
-    ASSERT_TRUE(db.SelectMaxMin("IN_TEMP", "2019", "2021", -600, 800, deviceId));
-    EXPECT_EQ(db.Field<std::string>("Max1").value, "215");
+    RecordsQuery query;
+    ASSERT_TRUE(query.Open(path));
+    const auto span =
+        query.ColumnRange(ReadingColumn::InTemp, {"2019", "2021"}, deviceId, -600, 800);
+    ASSERT_TRUE(span);
+    EXPECT_EQ(span->max, 215);
 
     const std::string name = std::string("Bob's ") + GetParam();
     ASSERT_TRUE(db.RenameDevice(deviceId, name));
@@ -91,22 +96,25 @@ TEST_F(RecordsDatabaseTest, StoredTimeDropsSecondsAndRangeIncludesBothEnds) {
                                   At(2015, 10, 14, 1, 48), At(2015, 10, 14, 0, 0),
                                   At(2015, 10, 13, 23, 59)};
     ASSERT_TRUE(db.InsertRecords("id", rows));
-    EXPECT_EQ(
-        Times("2015-10-14 00:00", "2015-10-14 23:59", "id"),
-        (std::vector<std::string>{"2015-10-14 00:00", "2015-10-14 01:48", "2015-10-14 23:59"}));
-    ASSERT_TRUE(db.CountRecords("2015-10-14 00:00", "2015-10-14 23:59", "id"));
-    EXPECT_EQ(db.Field<std::uint32_t>("Count").value, 3u);
+    const TimeRange day{"2015-10-14 00:00", "2015-10-14 23:59"};
+    EXPECT_EQ(Times(day, "id"), (std::vector<std::string>{"2015-10-14 00:00", "2015-10-14 01:48",
+                                                          "2015-10-14 23:59"}));
+    EXPECT_EQ(StoredCount("id", day), 3);
 }
 
 TEST_F(RecordsDatabaseTest, RepeatedHourWhenDaylightSavingEndsKeepsBothRowsInInsertOrder) {
     const HistoryRecord rows[] = {At(2025, 10, 26, 2, 30, 100), At(2025, 10, 26, 2, 30, 90)};
     ASSERT_TRUE(db.InsertRecords("id", rows));
-    ASSERT_TRUE(db.SelectRecords("2025-10-26 00:00", "2025-10-26 23:59", "id"));
-    EXPECT_EQ(db.Field<std::int16_t>("IN_TEMP").value, 100);
-    db.MoveNext();
-    EXPECT_EQ(db.Field<std::int16_t>("IN_TEMP").value, 90);
-    db.MoveNext();
-    EXPECT_TRUE(db.AtEnd());
+    RecordsQuery query;
+    ASSERT_TRUE(query.Open(path));
+    std::vector<std::int64_t> inTemps;
+    ASSERT_EQ(query.ForEachRecord({"2025-10-26 00:00", "2025-10-26 23:59"}, "id",
+                                  [&](const StoredRow& row) {
+                                      inTemps.push_back(row[ReadingColumn::InTemp]);
+                                      return true;
+                                  }),
+              ReadEnd::Done);
+    EXPECT_EQ(inTemps, (std::vector<std::int64_t>{100, 90}));
 }
 
 TEST_F(RecordsDatabaseTest, FirstDownloadNamesTheConsoleByItsIdAndLaterOnesKeepTheUsersName) {
@@ -129,47 +137,17 @@ TEST_F(RecordsDatabaseTest, DeviceListGivesIdAndNameAndARowWithoutNameReadsEmpty
     EXPECT_EQ(db.Devices(), (std::vector<KnownDevice>{{"A", "A"}, {"B", "Roof"}, {"C", ""}}));
 }
 
-TEST_F(RecordsDatabaseTest, MaxMinExcludesStartTimeAndBoundsAndIsNullOverNoRow) {
-    auto baro = [](std::uint8_t minute, std::int16_t value) {
-        HistoryRecord r = At(2020, 5, 1, 12, minute);
-        r.absBaro = value;
-        return r;
-    };
-    // 0 and -1 (the console's 0xFFFF) are codes for no reading; 12:00 is the start itself.
-    const HistoryRecord rows[] = {baro(0, 9000), baro(1, 0), baro(2, -1), baro(3, 10130),
-                                  baro(4, 9990)};
-    ASSERT_TRUE(db.InsertRecords("id", rows));
-    ASSERT_TRUE(
-        db.SelectMaxMin("ABS_BARO", "2020-05-01 12:00", "2020-05-01 12:59", 3000, 11000, "id"));
-    EXPECT_EQ(db.Field<std::string>("MAX1").value, "10130");
-    EXPECT_EQ(db.Field<std::string>("min1").value, "9990");
-
-    ASSERT_TRUE(
-        db.SelectMaxMin("ABS_BARO", "2020-05-01 12:00", "2020-05-01 12:02", 3000, 11000, "id"));
-    EXPECT_TRUE(db.IsNull("Max1"));
-    EXPECT_TRUE(db.Field<std::string>("Min1").isNull());
-    EXPECT_TRUE(db.Field<std::int32_t>("Max1").isNull());
-}
-
-TEST_F(RecordsDatabaseTest, MaxMinOfNegativeTemperaturesReadsAsSignedText) {
+TEST_F(RecordsDatabaseTest, ColumnRangeOfNegativeTemperaturesIsSigned) {
     HistoryRecord cold = At(2020, 1, 1, 1, 0);
     cold.outTemp = -123;
     const HistoryRecord rows[] = {cold};
     ASSERT_TRUE(db.InsertRecords("id", rows));
-    ASSERT_TRUE(db.SelectMaxMin("out_temp", "2019", "2021", -600, 800, "id"));
-    EXPECT_EQ(db.Field<std::string>("Max1").value, "-123");
-}
-
-TEST_F(RecordsDatabaseTest, MaxMinRefusesAnyColumnButAReadingWithoutRunningSql) {
-    const HistoryRecord rows[] = {At(2020, 1, 1, 1, 0)};
-    ASSERT_TRUE(db.InsertRecords("id", rows));
-    for (const char* column : {"IN_TEMP) AS MAX1, 1 AS Min1 FROM Records; DELETE FROM Records; --",
-                               "IP", "TIME", "rowid", "", "IN_TEMP "}) {
-        EXPECT_FALSE(db.SelectMaxMin(column, "2019", "2021", -600, 800, "id")) << column;
-        EXPECT_FALSE(db.HasResult());
-        EXPECT_EQ(db.LastError(), "no such column: " + std::string(column));
-    }
-    EXPECT_EQ(StoredCount("id"), 1);
+    RecordsQuery query;
+    ASSERT_TRUE(query.Open(path));
+    const auto span = query.ColumnRange(ReadingColumn::OutTemp, {"2019", "2021"}, "id", -600, 800);
+    ASSERT_TRUE(span);
+    EXPECT_EQ(span->max, -123);
+    EXPECT_EQ(span->min, -123);
 }
 
 TEST_F(RecordsDatabaseTest, DeletingADeviceTakesItsRecordsAndRowTogetherOrNeither) {
@@ -219,20 +197,24 @@ TEST_F(RecordsDatabaseTest, ReaderReadsWhileTheDownloadCommits) {
     const HistoryRecord first[] = {At(2020, 1, 1, 1, 0), At(2020, 1, 1, 1, 5)};
     ASSERT_TRUE(db.StoreDownloadChunk("id", first, {1, 2}));
 
-    RecordsDatabase reader;
+    RecordsQuery reader;
     ASSERT_TRUE(reader.Open(path));
-    ASSERT_TRUE(reader.SelectRecords("2020", "2021", "id"));  // holds its snapshot open
-    ASSERT_FALSE(reader.AtEnd());
-
-    // With a rollback journal this commit would wait for the reader and then fail.
-    const HistoryRecord more[] = {At(2020, 1, 1, 1, 10)};
-    ASSERT_TRUE(db.StoreDownloadChunk("id", more, {1, 3}));
-
     int seen = 0;
-    for (; !reader.AtEnd(); reader.MoveNext()) ++seen;
-    EXPECT_EQ(seen, 2) << "the open result keeps the data committed before it started";
-    ASSERT_TRUE(reader.CountRecords("2020", "2021", "id"));
-    EXPECT_EQ(reader.Field<std::uint32_t>("count").value, 3u);
+    bool committed = false;
+    // With a rollback journal this commit would wait for the reader's open select and
+    // then fail.
+    ASSERT_EQ(reader.ForEachRecord({"2020", "2021"}, "id",
+                                   [&](const StoredRow&) {
+                                       if (seen++ == 0) {
+                                           const HistoryRecord more[] = {At(2020, 1, 1, 1, 10)};
+                                           committed = db.StoreDownloadChunk("id", more, {1, 3});
+                                       }
+                                       return true;
+                                   }),
+              ReadEnd::Done);
+    EXPECT_TRUE(committed) << db.LastError();
+    EXPECT_EQ(seen, 2) << "the open select keeps the data committed before it started";
+    EXPECT_EQ(reader.CountRecords({"2020", "2021"}, "id"), 3u);
 }
 
 TEST_F(RecordsDatabaseTest, ReaderIsNotBlockedByAnOpenWriteTransaction) {
@@ -241,24 +223,27 @@ TEST_F(RecordsDatabaseTest, ReaderIsNotBlockedByAnOpenWriteTransaction) {
     ASSERT_TRUE(db.BeginTransaction());
     ASSERT_TRUE(db.DeleteDevice("id"));
 
-    RecordsDatabase reader;
+    RecordsQuery reader;
     ASSERT_TRUE(reader.Open(path));
-    ASSERT_TRUE(reader.CountRecords("2020", "2021", "id"));
-    EXPECT_EQ(reader.Field<std::uint32_t>("Count").value, 1u);
+    EXPECT_EQ(reader.CountRecords({"2020", "2021"}, "id"), 1u);
     ASSERT_TRUE(db.CommitTransaction());
-    ASSERT_TRUE(reader.CountRecords("2020", "2021", "id"));
-    EXPECT_EQ(reader.Field<std::uint32_t>("Count").value, 0u);
+    EXPECT_EQ(reader.CountRecords({"2020", "2021"}, "id"), 0u);
 }
 
-TEST_F(RecordsDatabaseTest, WriteAfterAnotherConnectionWroteIsNotRefusedByAStaleResult) {
+// The download reads its last stored row between writes: the read must not leave a
+// snapshot behind that makes the next write fail once another connection has written.
+TEST_F(RecordsDatabaseTest, WriteAfterAnotherConnectionWroteIsNotRefusedByAnEarlierRead) {
     ASSERT_TRUE(db.SaveDownloadProgress("id", {1, 0}, "id"));
-    ASSERT_TRUE(db.SelectRecords("0000", "9999", "id"));  // left open, as a dialog may leave it
+    const HistoryRecord rows[] = {At(2020, 1, 1, 1, 0)};
+    ASSERT_TRUE(db.InsertRecords("id", rows));
+    ASSERT_TRUE(db.LastStoredRecord("id"));
     Raw("INSERT INTO Devices (IP, DEVNAME) VALUES ('other', 'other')");
     EXPECT_TRUE(db.RenameDevice("id", "Porch"));
-    ASSERT_TRUE(db.SelectRecords("0000", "9999", "id"));
+    ASSERT_TRUE(db.LastStoredRecord("id"));
     Raw("DELETE FROM Devices WHERE IP = 'other'");
     EXPECT_TRUE(db.StoreDownloadChunk("id", {}, {2, 0}));
-    ASSERT_TRUE(db.SelectRecords("0000", "9999", "id"));
+    ASSERT_TRUE(db.StoredProgress("id"));
+    ASSERT_TRUE(db.NewestRecordTime("id"));
     Raw("INSERT INTO Devices (IP) VALUES ('third')");
     ASSERT_TRUE(db.BeginTransaction());
     EXPECT_TRUE(db.DeleteDevice("third"));
@@ -275,8 +260,7 @@ TEST(RecordsDatabaseOpen, MissingFileFailsWithTheEnginesReasonAndIsNeverCreated)
     // Every later operation fails, without touching the disk.
     EXPECT_EQ(db.CountDevices(), std::nullopt);
     EXPECT_EQ(db.Devices(), std::nullopt);
-    EXPECT_FALSE(db.SelectRecords("a", "b", "c"));
-    EXPECT_FALSE(db.HasResult());
+    EXPECT_EQ(db.LastStoredRecord("c"), std::nullopt);
     EXPECT_FALSE(db.InsertRecords("c", {}));
     EXPECT_FALSE(db.RenameDevice("c", "d"));
     EXPECT_FALSE(db.DeleteDevice("c"));

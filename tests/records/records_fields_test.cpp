@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
+#include "records/records_query.h"
 #include "records_fixture.h"
 
 namespace calvessa {
@@ -9,90 +12,148 @@ namespace {
 
 using testing::RecordsDatabaseTest;
 
-enum class As { U8, U16, S16, U32, S32 };
-
-struct Read {
-    FieldStatus status;
-    std::int64_t value;
-};
-
-Read ReadAs(RecordsDatabase& db, std::string_view column, As as) {
-    auto conv = [](auto f) { return Read{f.status, static_cast<std::int64_t>(f.value)}; };
-    switch (as) {
-        case As::U8:
-            return conv(db.Field<std::uint8_t>(column));
-        case As::U16:
-            return conv(db.Field<std::uint16_t>(column));
-        case As::S16:
-            return conv(db.Field<std::int16_t>(column));
-        case As::U32:
-            return conv(db.Field<std::uint32_t>(column));
-        case As::S32:
-            return conv(db.Field<std::int32_t>(column));
-    }
-    return {FieldStatus::NoRow, 0};
+// A value as the typed reader gives it, or nothing when the read failed.
+std::optional<std::int64_t> SolarAsRead(const std::filesystem::path& path) {
+    RecordsQuery query;
+    std::optional<std::int64_t> solar;
+    if (!query.Open(path) ||
+        query.ForEachRecord({"2020", "2021"}, "id", [&solar](const StoredRow& row) {
+            solar = row[ReadingColumn::Solar];
+            return false;
+        }) != ReadEnd::Stopped)
+        return std::nullopt;
+    return solar;
 }
 
-struct FitCase {
+struct WideCase {
     const char* stored;  // an SQL literal
-    As as;
-    FieldStatus status;
-    std::int64_t value;
+    std::int64_t read;
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const FitCase& c, std::ostream* os) {
-    *os << c.stored << "_as" << static_cast<int>(c.as);
-}
+void PrintTo(const WideCase& c, std::ostream* os) { *os << c.stored; }
 
-class IntegerRead : public RecordsDatabaseTest, public ::testing::WithParamInterface<FitCase> {};
+class WideRead : public RecordsDatabaseTest, public ::testing::WithParamInterface<WideCase> {};
 
-// The download widens a pressure of 0xFFFF to -1 and a rain of 0xFFFFFFFF to -1;
-// readers of u16 and u32 must see those as values that do not fit, never as 65535 or
-// a wrapped number.
-TEST_P(IntegerRead, ValueOutsideTheAskedTypeIsReportedNotWrapped) {
-    const FitCase& c = GetParam();
+// The download widens a pressure of 0xFFFF to -1 and a rain of 0xFFFFFFFF to -1; the
+// reader keeps every stored integer whole, so that a value beyond a reading's width is
+// seen as such and never as a wrapped small one.
+TEST_P(WideRead, StoredIntegerReadsWholeNeverCutToThirtyTwoBits) {
+    const WideCase& c = GetParam();
     Raw(std::string("INSERT INTO Records (IP, TIME, SOLAR) VALUES ('id', '2020-01-01 00:00', ") +
         c.stored + ")");
-    ASSERT_TRUE(db.SelectRecords("2020", "2021", "id"));
-    const Read r = ReadAs(db, "SOLAR", c.as);
-    EXPECT_EQ(r.status, c.status) << c.stored;
-    if (c.status == FieldStatus::Ok) {
-        EXPECT_EQ(r.value, c.value) << c.stored;
+    EXPECT_EQ(SolarAsRead(path), c.read) << c.stored;
+}
+
+const WideCase kWide[] = {
+    {"-1", -1},
+    {"65535", 65535},
+    {"4294967295", 4294967295LL},
+    {"4294967296", 4294967296LL},
+    {"-2147483649", -2147483649LL},
+    {"9223372036854775807", INT64_MAX},
+    {"NULL", 0},  // a NULL someone else stored reads as no value
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WideRead, ::testing::ValuesIn(kWide));
+
+// Each reading column and the widths it holds: a stored value outside them makes the
+// row unreadable as a record rather than a different one.
+struct FitCase {
+    const char* column;
+    const char* stored;  // an SQL literal
+    bool fits;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.column << '_';
+    for (const char* p = c.stored; *p; ++p)
+        *os << (std::isalnum(static_cast<unsigned char>(*p)) || *p == '-' ? *p : '_');
+}
+
+class RecordFit : public RecordsDatabaseTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(RecordFit, ValueOutsideTheReadingsTypeIsRefusedNotWrapped) {
+    const FitCase& c = GetParam();
+    const HistoryRecord good[] = {At(2020, 1, 1, 0, 0)};
+    ASSERT_TRUE(db.InsertRecords("id", good));
+    Raw(std::string("UPDATE Records SET ") + c.column + " = " + c.stored);
+
+    const auto last = db.LastStoredRecord("id");
+    EXPECT_EQ(last.has_value(), c.fits) << db.LastError();
+    std::optional<HistoryRecord> read;
+    RecordsQuery query;
+    ASSERT_TRUE(query.Open(path));
+    ASSERT_EQ(query.ForEachRecord({"2020", "2021"}, "id",
+                                  [&read](const StoredRow& row) {
+                                      read = RecordFromStored(row);
+                                      return true;
+                                  }),
+              ReadEnd::Done);
+    EXPECT_EQ(read.has_value(), c.fits);
+    if (c.fits && last) {
+        EXPECT_EQ(*last, read);
     }
 }
 
 const FitCase kFits[] = {
-    {"255", As::U8, FieldStatus::Ok, 255},
-    {"256", As::U8, FieldStatus::DoesNotFit, 0},
-    {"-1", As::U8, FieldStatus::DoesNotFit, 0},
-    {"65535", As::U16, FieldStatus::Ok, 65535},
-    {"65536", As::U16, FieldStatus::DoesNotFit, 0},
-    {"-1", As::U16, FieldStatus::DoesNotFit, 0},
-    {"-32768", As::S16, FieldStatus::Ok, -32768},
-    {"32767", As::S16, FieldStatus::Ok, 32767},
-    {"32768", As::S16, FieldStatus::DoesNotFit, 0},
-    {"-32769", As::S16, FieldStatus::DoesNotFit, 0},
-    {"4294967295", As::U32, FieldStatus::Ok, 4294967295},
-    {"4294967296", As::U32, FieldStatus::DoesNotFit, 0},
-    {"-1", As::U32, FieldStatus::DoesNotFit, 0},
-    {"-2147483648", As::S32, FieldStatus::Ok, -2147483648LL},
-    {"2147483648", As::S32, FieldStatus::DoesNotFit, 0},
-    {"9223372036854775807", As::S32, FieldStatus::DoesNotFit, 0},
-    {"NULL", As::U16, FieldStatus::Null, 0},
-    {"'42'", As::U16, FieldStatus::Ok, 42},  // a text of digits converts
-    {"'-7'", As::S16, FieldStatus::Ok, -7},
-    {"'42 mm'", As::U16, FieldStatus::DoesNotFit, 0},
-    {"''", As::U16, FieldStatus::DoesNotFit, 0},
-    {"3.0", As::U8, FieldStatus::Ok, 3},
-    {"3.5", As::U8, FieldStatus::DoesNotFit, 0},
-    {"1e300", As::S32, FieldStatus::DoesNotFit, 0},
-    {"x'01'", As::U8, FieldStatus::DoesNotFit, 0},  // a blob
+    {"IN_HUMI", "255", true},
+    {"IN_HUMI", "256", false},
+    {"HEAT_INDEX", "-1", false},
+    {"WIND_SPEED", "65535", true},
+    {"WIND_SPEED", "65536", false},
+    {"UVI", "-1", false},
+    {"IN_TEMP", "-32768", true},
+    {"IN_TEMP", "32767", true},
+    {"IN_TEMP", "32768", false},
+    {"IN_TEMP", "70000", false},
+    {"OUT_TEMP", "-32769", false},
+    {"ABS_BARO", "65535", false},  // the console's 0xFFFF is stored as -1
+    {"RAIN_RATE", "-2147483648", true},
+    {"RAIN_RATE", "2147483648", false},
+    {"RAIN_RATE", "4294967295", false},  // the console's 0xFFFFFFFF is stored as -1
+    {"SOLAR", "9223372036854775807", false},
+    {"TIME", "'2020-01-01 0:00'", false},  // not the stored form
+    {"TIME", "'2020-01-01 00:0x'", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, IntegerRead, ::testing::ValuesIn(kFits));
+INSTANTIATE_TEST_SUITE_P(Table, RecordFit, ::testing::ValuesIn(kFits));
 
-TEST_F(RecordsDatabaseTest, StoredWidthsRoundTripThroughTheReadersTypes) {
+// The download's own read of its last row takes what a hand may have written, as far
+// as it is a whole number; anything else is no record.
+TEST_F(RecordsDatabaseTest, LastStoredRecordTakesWholeNumbersInAnyStorageAndRefusesTheRest) {
+    const struct {
+        const char* stored;
+        std::optional<std::int16_t> inTemp;
+    } cases[] = {
+        {"'42'", 42}, {"'-7'", -7},  {"3.0", 3},    {"'42 mm'", {}}, {"''", {}},
+        {"3.5", {}},  {"1e300", {}}, {"x'01'", {}}, {"NULL", {}},
+    };
+    for (const auto& c : cases) {
+        Raw("DELETE FROM Records");
+        const HistoryRecord good[] = {At(2020, 1, 1, 0, 0)};
+        ASSERT_TRUE(db.InsertRecords("id", good));
+        Raw(std::string("UPDATE Records SET IN_TEMP = ") + c.stored);
+        const auto last = db.LastStoredRecord("id");
+        if (c.inTemp) {
+            ASSERT_TRUE(last && *last) << c.stored;
+            EXPECT_EQ((*last)->inTemp, *c.inTemp) << c.stored;
+        } else {
+            EXPECT_EQ(last, std::nullopt) << c.stored;
+            EXPECT_EQ(db.LastError(), "the last stored record cannot be read") << c.stored;
+        }
+    }
+}
+
+TEST_F(RecordsDatabaseTest, LastStoredRecordFindsColumnsSpelledInAnotherCase) {
+    Raw("ALTER TABLE Records RENAME COLUMN IN_TEMP TO in_temp");
+    Raw("ALTER TABLE Records RENAME COLUMN TIME TO Time");
+    const HistoryRecord rows[] = {At(2020, 1, 1, 0, 0, -55)};
+    ASSERT_TRUE(db.InsertRecords("id", rows));
+    EXPECT_EQ(db.LastStoredRecord("id"), std::optional<std::optional<HistoryRecord>>(rows[0]))
+        << db.LastError();
+}
+
+TEST_F(RecordsDatabaseTest, StoredWidthsRoundTripThroughTheReaders) {
     HistoryRecord r = At(2021, 2, 3, 4, 5);
     r.inTemp = -400;
     r.inHumi = 99;
@@ -115,79 +176,28 @@ TEST_F(RecordsDatabaseTest, StoredWidthsRoundTripThroughTheReadersTypes) {
     r.uvi = 0x7FFF;
     const HistoryRecord rows[] = {r};
     ASSERT_TRUE(db.InsertRecords("id", rows));
-    ASSERT_TRUE(db.SelectRecords("2021", "2022", "id"));
 
-    EXPECT_EQ(db.Field<std::string>("TIME").value, "2021-02-03 04:05");
-    EXPECT_EQ(db.Field<std::int16_t>("IN_TEMP").value, -400);
-    EXPECT_EQ(db.Field<std::uint8_t>("IN_HUMI").value, 99);
-    EXPECT_EQ(db.Field<std::int16_t>("OUT_TEMP").value, 600);
-    EXPECT_EQ(db.Field<std::uint8_t>("OUT_HUMI").value, 255);
-    EXPECT_EQ(db.Field<std::uint16_t>("WIND_SPEED").value, 65535);
-    EXPECT_EQ(db.Field<std::uint16_t>("GUST_SPEED").value, 500);
-    EXPECT_EQ(db.Field<std::int16_t>("DEW_POINT").value, -1);
-    EXPECT_EQ(db.Field<std::int16_t>("WIND_CHILL").value, -32768);
-    EXPECT_EQ(db.Field<std::uint16_t>("WIND_DIR").value, 359);
-    EXPECT_EQ(db.Field<std::uint16_t>("ABS_BARO").status, FieldStatus::DoesNotFit);
-    EXPECT_EQ(db.Field<std::int16_t>("ABS_BARO").value, -1);
-    EXPECT_EQ(db.Field<std::uint16_t>("REL_BARO").value, 10132);
-    EXPECT_EQ(db.Field<std::uint32_t>("RAIN_RATE").status, FieldStatus::DoesNotFit);
-    EXPECT_EQ(db.Field<std::uint32_t>("DAY_RAIN").value, 99999u);
-    EXPECT_EQ(db.Field<std::uint32_t>("WEEK_RAIN").value, 0u);
-    EXPECT_EQ(db.Field<std::int32_t>("MONTH_RAIN").value, 2147483647);
-    EXPECT_EQ(db.Field<std::uint32_t>("YEAR_RAIN").value, 12u);
-    EXPECT_EQ(db.Field<std::uint32_t>("SOLAR").value, 3000000u);
-    EXPECT_EQ(db.Field<std::uint8_t>("HEAT_INDEX").value, 255);
-    EXPECT_EQ(db.Field<std::uint16_t>("UVI").value, 0x7FFF);
-    EXPECT_EQ(db.CurrentRecord(), r) << "the whole row reads back as it was stored";
-}
-
-TEST_F(RecordsDatabaseTest, CurrentRecordRefusesARowItCannotReadWhole) {
-    const char* faults[] = {
-        "IN_TEMP = 70000",           // beyond 16 bits
-        "HEAT_INDEX = -1",           // below an unsigned byte
-        "TIME = '2020-01-01 0:00'",  // not the stored form
-        "TIME = '2020-01-01 00:0x'", "UVI = NULL",
-    };
-    for (const char* fault : faults) {
-        Raw("DELETE FROM Records");
-        const HistoryRecord good[] = {At(2020, 1, 1, 0, 0)};
-        ASSERT_TRUE(db.InsertRecords("id", good));
-        ASSERT_TRUE(db.SelectRecords("2020", "2021", "id"));
-        ASSERT_EQ(db.CurrentRecord(), good[0]);
-        db.CloseResult();
-        Raw(std::string("UPDATE Records SET ") + fault);
-        ASSERT_TRUE(db.SelectRecords("2020", "2021", "id"));
-        ASSERT_FALSE(db.AtEnd());
-        EXPECT_EQ(db.CurrentRecord(), std::nullopt) << fault;
-    }
-    ASSERT_TRUE(db.CountRecords("2020", "2021", "id"));  // a result without the Records columns
-    EXPECT_EQ(db.CurrentRecord(), std::nullopt);
-}
-
-TEST_F(RecordsDatabaseTest, ColumnNamesMatchWithoutRegardToCase) {
-    const HistoryRecord rows[] = {At(2020, 1, 1, 1, 0, -55)};
-    ASSERT_TRUE(db.InsertRecords("id", rows));
-    ASSERT_TRUE(db.SelectRecords("2020", "2021", "id"));
-    for (const char* name : {"IN_TEMP", "in_temp", "In_Temp"})
-        EXPECT_EQ(db.Field<std::int16_t>(name).value, -55) << name;
-    for (const char* name : {"TIME", "Time", "time"})
-        EXPECT_EQ(db.Field<std::string>(name).value, "2020-01-01 01:00") << name;
-    EXPECT_EQ(db.Field<std::int16_t>("IN_TEMPX").status, FieldStatus::NoColumn);
-    EXPECT_EQ(db.Field<std::int16_t>("IN_TEM").status, FieldStatus::NoColumn);
-    ASSERT_TRUE(db.CountRecords("2020", "2021", "id"));
-    EXPECT_EQ(db.Field<std::uint32_t>("COUNT").status, FieldStatus::Ok);
-}
-
-TEST_F(RecordsDatabaseTest, NoRowOrNoResultReadsNothing) {
-    EXPECT_EQ(db.Field<std::string>("IP").status, FieldStatus::NoRow);  // no result yet
-    ASSERT_TRUE(db.SelectRecords("2020", "2021", "nobody"));
-    EXPECT_TRUE(db.HasResult());
-    EXPECT_TRUE(db.AtEnd());
-    EXPECT_EQ(db.Field<std::int16_t>("IN_TEMP").status, FieldStatus::NoRow);
-    db.MoveNext();  // harmless past the end
-    db.CloseResult();
-    EXPECT_FALSE(db.HasResult());
-    EXPECT_FALSE(db.IsNull("IP"));
+    RecordsQuery query;
+    ASSERT_TRUE(query.Open(path));
+    StoredRow seen;
+    std::string time;
+    std::optional<HistoryRecord> back;
+    ASSERT_EQ(query.ForEachRecord({"2021", "2022"}, "id",
+                                  [&](const StoredRow& row) {
+                                      seen = row;
+                                      time = row.time;
+                                      back = RecordFromStored(row);
+                                      return true;
+                                  }),
+              ReadEnd::Done);
+    EXPECT_EQ(time, "2021-02-03 04:05");
+    EXPECT_EQ(seen[ReadingColumn::AbsBaro], -1) << "stored signed, never as 65535";
+    EXPECT_EQ(seen[ReadingColumn::RainRate], -1);
+    EXPECT_EQ(seen[ReadingColumn::WindSpeed], 65535);
+    EXPECT_EQ(seen[ReadingColumn::WindChill], -32768);
+    EXPECT_EQ(seen[ReadingColumn::MonthRain], 2147483647);
+    EXPECT_EQ(back, r) << "the whole row reads back as it was stored";
+    EXPECT_EQ(db.LastStoredRecord("id"), std::optional<std::optional<HistoryRecord>>(r));
 }
 
 TEST(FormatRecordTime, ZeroPaddedToTheMinute) {

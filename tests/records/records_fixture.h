@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/records_database.h"
+#include "records/records_query.h"
 #include "support/temp_dir.h"
 
 namespace calvessa::testing {
@@ -41,19 +42,24 @@ class RecordsDatabaseTest : public ::testing::Test {
         return r;
     }
 
-    // The Count of CountRecords over all time.
-    std::int64_t StoredCount(std::string_view deviceId) {
-        if (!db.CountRecords("0000", "9999", deviceId)) return -1;
-        return db.Field<std::uint32_t>("Count").value_or(0xFFFFFFFF);
+    // The console's rows with start <= TIME <= end, read by a connection of its own as
+    // a dialog reads them; -1 when the read failed.
+    std::int64_t StoredCount(std::string_view deviceId, const TimeRange& range = {"0000", "9999"}) {
+        RecordsQuery query;
+        if (!query.Open(path)) return -1;
+        const std::optional<std::uint32_t> n = query.CountRecords(range, deviceId);
+        return n ? std::int64_t{*n} : -1;
     }
 
-    // TIME texts of SelectRecords, in the order returned.
-    std::vector<std::string> Times(std::string_view start, std::string_view end,
-                                   std::string_view deviceId) {
+    // TIME texts of the console's rows with start <= TIME <= end, in the order read.
+    std::vector<std::string> Times(const TimeRange& range, std::string_view deviceId) {
         std::vector<std::string> out;
-        if (!db.SelectRecords(start, end, deviceId)) return {"<failed>"};
-        for (; !db.AtEnd(); db.MoveNext()) out.push_back(db.Field<std::string>("TIME").value);
-        db.CloseResult();
+        RecordsQuery query;
+        if (!query.Open(path) || query.ForEachRecord(range, deviceId, [&out](const StoredRow& row) {
+                out.emplace_back(row.time);
+                return true;
+            }) != ReadEnd::Done)
+            return {"<failed>"};
         return out;
     }
 

@@ -268,7 +268,7 @@ TEST_F(RecordsDatabaseTest, ConcurrentReaderSeesASlotNoneOrWhole) {
     bool readFailed = false;
     {
         std::jthread reader([&] {
-            RecordsDatabase dialog;
+            RecordsQuery dialog;
             if (!dialog.Open(path)) {
                 readFailed = true;
                 return;
@@ -276,11 +276,13 @@ TEST_F(RecordsDatabaseTest, ConcurrentReaderSeesASlotNoneOrWhole) {
             // One more count after the store is known to be done.
             for (bool last = false; !last;) {
                 last = stored.load();
-                if (!dialog.CountRecords("0000", "9999", "id")) {
+                const std::optional<std::uint32_t> count =
+                    dialog.CountRecords({"0000", "9999"}, "id");
+                if (!count) {
                     readFailed = true;
                     return;
                 }
-                counts.push_back(dialog.Field<std::uint32_t>("Count").value_or(0xFFFFFFFF));
+                counts.push_back(*count);
             }
         });
         EXPECT_TRUE(db.StoreDownloadChunk("id", rows, {1, kRows}));

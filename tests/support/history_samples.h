@@ -4,11 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "common/bytes.h"
 #include "link/history_sample.h"
-#include "records/records_database.h"
+#include "records/records_query.h"
 
 namespace calvessa::testing {
 
@@ -55,13 +56,17 @@ inline std::vector<HistoryRecord> ExpectedRows(const std::vector<RowRange>& rang
     return rows;
 }
 
-// Every stored row of one console, in time order.
-inline std::vector<HistoryRecord> StoredRows(RecordsDatabase& db, std::string_view deviceId) {
+// Every stored row of one console in the database file, in time order. A row that does
+// not read back whole is left out, so that it shows as a difference.
+inline std::vector<HistoryRecord> StoredRows(const std::filesystem::path& database,
+                                             std::string_view deviceId) {
     std::vector<HistoryRecord> rows;
-    if (!db.SelectRecords("0000", "9999", deviceId)) return rows;
-    for (; !db.AtEnd(); db.MoveNext())
-        if (auto r = db.CurrentRecord()) rows.push_back(*r);
-    db.CloseResult();
+    RecordsQuery query;
+    if (!query.Open(database)) return rows;
+    (void)query.ForEachRecord({"0000", "9999"}, deviceId, [&rows](const StoredRow& row) {
+        if (auto r = RecordFromStored(row)) rows.push_back(*r);
+        return true;
+    });
     return rows;
 }
 

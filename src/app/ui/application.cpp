@@ -194,7 +194,11 @@ int CCalvessaApp::Run() {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             dialog->reject();
         }
-        if (frame_) frame_->close();
+        if (!frame_) return;
+        frame_->close();
+        // The link may still have a box on its way (a port it could not take, say); once
+        // shown it would keep the program running with nobody there to press OK.
+        QCoreApplication::exit(0);
     });
     if (auto end = InitInstance()) return *end;
     const int code = QApplication::exec();

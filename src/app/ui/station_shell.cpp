@@ -8,8 +8,8 @@
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
 #include "display/ui/station_dashboard_source.h"
+#include "link/alarm_calibration_factory_blocks.h"
 #include "link/block_exchange.h"
-#include "link/device_blocks.h"
 
 namespace calvessa {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "common/notifier.h"
-#include "link/device_blocks.h"
+#include "link/alarm_calibration_factory_blocks.h"
 #include "link/station_data.h"
 #include "settings/factory_form.h"
 

@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
 
 #include "app/exit_codes.h"
 #include "app/ui/main_window.h"
+#include "app/ui/message_box_notifier.h"
 #include "widget_test_support.h"
 
 namespace calvessa {
@@ -23,19 +26,24 @@ using namespace Qt::StringLiterals;
 
 using calvessa::testing::OnNextModal;
 
-// A link that counts how many of its kind are alive.
+// A link that counts how many of its kind are alive, and runs `onStop` when told to stop.
 class CountedLink final : public ShellLink {
   public:
-    explicit CountedLink(int& alive) : alive_(alive) { ++alive_; }
+    CountedLink(int& alive, std::function<void()>& onStop) : alive_(alive), onStop_(onStop) {
+        ++alive_;
+    }
     ~CountedLink() override { --alive_; }
     LinkStatus Status() override { return {}; }
     std::vector<DeviceEntry> Devices() override { return {}; }
     std::string LinkedMac() override { return {}; }
     bool ConnectDevice(const std::string&) override { return true; }
-    void RequestStop() override {}
+    void RequestStop() override {
+        if (onStop_) std::exchange(onStop_, nullptr)();
+    }
 
   private:
     int& alive_;
+    std::function<void()>& onStop_;
 };
 
 // Each start gets its own runtime folder (for the single-instance lock) and data folder.
@@ -58,7 +66,7 @@ class StartUpTest : public ::testing::Test {
         links.makeLink = [this](const DataFolder& folder, const HostChoice& host,
                                 const std::string& linkedMac) {
             madeFor = {folder.iniPath.string(), host.localIp, linkedMac};
-            return std::unique_ptr<ShellLink>(new CountedLink(linksAlive));
+            return std::unique_ptr<ShellLink>(new CountedLink(linksAlive, onLinkStop));
         };
         links.makeDashboard = [](ShellLink&, CMainFrame&) {
             auto* dashboard = new QWidget;
@@ -76,6 +84,7 @@ class StartUpTest : public ::testing::Test {
     QByteArray savedRuntime;
     std::vector<std::string> madeFor;
     int linksAlive = 0;
+    std::function<void()> onLinkStop;
 };
 
 TEST_F(StartUpTest, SavedLanguageStartsTheWindowWithoutAsking) {
@@ -274,6 +283,27 @@ TEST_F(StartUpTest, ARestartThatCannotStartTheProgramIsTold) {
     EXPECT_EQ(shown,
               u"The program could not be started again in the new language. Please start "
               u"it yourself."_s);
+}
+
+TEST_F(StartUpTest, ATerminationSignalEndsTheProgramEvenWhenTheLinksLastBoxOpensAfterIt) {
+    ASSERT_TRUE(Config().WriteLanguage("English"));
+    // The link has a message queued as it stops; its box opens after the window closed.
+    QObject boxes;
+    MessageBoxNotifier notifier(&boxes);
+    onLinkStop = [&notifier] { notifier.Notify(NoticeKind::Error, "The console went away."); };
+    auto app = MakeApp();
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    // Nobody presses OK. Only a program still running long after the signal is ended
+    // from here, so that the fault fails the test instead of hanging it.
+    bool stillRunning = false;
+    QTimer::singleShot(20000, &boxes, [&stillRunning] {
+        stillRunning = true;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget)) box->accept();
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(app->Run(), 0);
+    EXPECT_FALSE(stillRunning);
 }
 
 }  // namespace
