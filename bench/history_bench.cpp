@@ -3,9 +3,11 @@
 // between, interleaved in one process. Every benchmark reports `ratio`: the program's
 // rate divided by the plain loop's (1.0 = as fast; above 1 = faster).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/csv_export.h"
@@ -191,50 +194,54 @@ const std::vector<std::string> kCaptions{"No.",
                                          "Heat Index",
                                          "UVI"};
 
-// The export against a plain buffered write of the very bytes it writes, made durable
-// the same way (written, synced, closed).
-void BM_YearCsvExport(benchmark::State& state) {
+// A plain buffered write of `bytes` that replaces `target` the way the export does: a new
+// file beside it, filled in buffers of the export's size, closed, renamed over the old
+// file. Comparing against a write in place would time a different file system path (a
+// truncation instead of a rename over a file), not the export's code.
+bool PlainReplace(const std::filesystem::path& target, std::string_view bytes) {
+    const std::filesystem::path temp = target.parent_path() / ".plain.tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t at = 0; ok && at < bytes.size(); at += kExportBufferBytes) {
+        const std::size_t n = std::min(kExportBufferBytes, bytes.size() - at);
+        ok = ::write(fd, bytes.data() + at, n) == static_cast<ssize_t>(n);
+    }
+    ok = ::close(fd) == 0 && ok;
+    return ::rename(temp.c_str(), target.c_str()) == 0 && ok;
+}
+
+// The export of the year, each time over an existing file, against the plain replacing
+// write of the very bytes it writes. On the disk, and on a memory file system where the
+// disk's speed (shared with whatever else runs) does not hide the export's own cost.
+void YearCsvExport(benchmark::State& state, const std::filesystem::path& folder) {
     const std::vector<HistoryListRow> rows = LoadedYear();
-    const auto target = Year().folder / "year.csv";
-    const auto plainTarget = Year().folder / "plain.csv";
+    const auto target = folder / "year.csv";
+    const auto plainTarget = folder / "plain.csv";
     if (!WriteHistoryCsv(target, kCaptions, rows).ok) return state.SkipWithError("export");
     std::ifstream in(target, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (!PlainReplace(plainTarget, bytes)) return state.SkipWithError("plain write");
     Interleaved(
         state,
         [&] {
             if (!WriteHistoryCsv(target, kCaptions, rows).ok) state.SkipWithError("export");
         },
         [&] {
-            std::FILE* f = std::fopen(plainTarget.c_str(), "wb");
-            std::setvbuf(f, nullptr, _IOFBF, 256 * 1024);
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fflush(f);
-            ::fdatasync(::fileno(f));
-            std::fclose(f);
+            if (!PlainReplace(plainTarget, bytes)) state.SkipWithError("plain write");
         });
     state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
 
-// The same export against a plain write that does not wait for the disk.
-void BM_YearCsvExportVsUnsyncedWrite(benchmark::State& state) {
-    const std::vector<HistoryListRow> rows = LoadedYear();
-    const auto target = Year().folder / "year.csv";
-    const auto plainTarget = Year().folder / "plain.csv";
-    if (!WriteHistoryCsv(target, kCaptions, rows).ok) return state.SkipWithError("export");
-    std::ifstream in(target, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    Interleaved(
-        state,
-        [&] {
-            if (!WriteHistoryCsv(target, kCaptions, rows).ok) state.SkipWithError("export");
-        },
-        [&] {
-            std::FILE* f = std::fopen(plainTarget.c_str(), "wb");
-            std::setvbuf(f, nullptr, _IOFBF, 256 * 1024);
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-        });
+void BM_YearCsvExport(benchmark::State& state) { YearCsvExport(state, Year().folder); }
+
+void BM_YearCsvExportInMemory(benchmark::State& state) {
+    char pattern[] = "/dev/shm/calvessa-bench-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) return state.SkipWithError("no /dev/shm");
+    const std::filesystem::path folder = pattern;
+    YearCsvExport(state, folder);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 // Five temperature series of a year decimated to 900 pixel columns, against a plain
@@ -284,10 +291,7 @@ void BM_YearDecimate5x900(benchmark::State& state) {
 BENCHMARK(BM_YearSelect)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_YearLoadRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_YearCsvExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_YearCsvExportVsUnsyncedWrite)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(5);
+BENCHMARK(BM_YearCsvExportInMemory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_YearDecimate5x900)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace

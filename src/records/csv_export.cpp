@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -17,9 +18,6 @@
 
 namespace calvessa {
 namespace {
-
-constexpr std::size_t kBufferBytes = 256 * 1024;
-constexpr std::size_t kProgressEvery = 16384;
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
@@ -104,86 +102,105 @@ void AppendUnit(std::string& out, std::uint32_t unit) {
     out.push_back(static_cast<char>(unit >> 8));
 }
 
-constexpr std::size_t kUnits = kBufferBytes / 2;
+// The rows go out in blocks of this many lines, each block one write (about
+// kExportBufferBytes for lines of a year's typical length).
+constexpr std::size_t kBlockRows = kExportBufferBytes / 256;
+constexpr std::size_t kBlockUnits = kBlockRows * kHistoryLineMax;
+constexpr std::size_t kFormatters = 2;
+constexpr std::size_t kSlots = 2 * kFormatters;
 
-// Two buffers of UTF-16 units and a thread that writes each one handed to it, so that
-// the next is filled while the disk takes the last.
-class BufferWriter {
+// Turning cell values into text costs more than writing the text, so two threads format
+// blocks of rows while the calling thread writes the finished blocks in their order.
+// Block k is formatted by thread k % kFormatters into slot k % kSlots, once block
+// k - kSlots has left that slot; the writer takes the blocks in order.
+class BlockPipeline {
   public:
-    explicit BufferWriter(AtomicFile& file) : file_(file) {
-        for (auto& b : buffers_) b.resize(kUnits + kHistoryLineMax);
-        free_ = &buffers_[0];
-        thread_ = std::thread([this] { Run(); });
+    BlockPipeline(AtomicFile& file, std::span<const HistoryListRow> rows)
+        : file_(file), rows_(rows), blocks_((rows.size() + kBlockRows - 1) / kBlockRows) {
+        for (Slot& slot : slots_)
+            slot.units = std::make_unique_for_overwrite<char16_t[]>(kBlockUnits);
     }
-    ~BufferWriter() {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-    BufferWriter(const BufferWriter&) = delete;
-    BufferWriter& operator=(const BufferWriter&) = delete;
+    ~BlockPipeline() { Stop(); }
+    BlockPipeline(const BlockPipeline&) = delete;
+    BlockPipeline& operator=(const BlockPipeline&) = delete;
 
-    std::vector<char16_t>* Free() {
-        std::vector<char16_t>* b = free_;
-        free_ = nullptr;
-        return b;
-    }
-    // Queues `full` for writing; returns the other buffer once it is written, ready to
-    // fill (its size restored), or nothing after a failed write.
-    std::vector<char16_t>* Hand(std::vector<char16_t>* full) {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return pending_ == nullptr || failed_; });
-        if (failed_) return nullptr;
-        pending_ = full;
-        wake_.notify_all();
-        std::vector<char16_t>* other = full == &buffers_[0] ? &buffers_[1] : &buffers_[0];
-        // The other buffer is not pending, so it is free once the thread is not on it.
-        wake_.wait(lock, [&] { return writing_ != other || failed_; });
-        if (failed_) return nullptr;
-        other->resize(kUnits + kHistoryLineMax);
-        return other;
-    }
-    // Waits for the last buffer; false when any write failed.
-    bool Finish() {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock,
-                   [this] { return (pending_ == nullptr && writing_ == nullptr) || failed_; });
-        return !failed_;
+    // Writes every block; false when a write failed (the file holds the reason).
+    bool Run(const std::function<void(std::size_t)>& progress) {
+        for (std::size_t t = 0; t < kFormatters && t < blocks_; ++t)
+            threads_.emplace_back([this, t] { Format(t); });
+        for (std::size_t k = 0; k < blocks_; ++k) {
+            Slot& slot = slots_[k % kSlots];
+            {
+                std::unique_lock lock(mutex_);
+                filled_.wait(lock, [&] { return slot.block == k && slot.filled; });
+            }
+            // The slot is the writer's alone until `written_` moves past it.
+            const bool ok = file_.Write(std::string_view(
+                reinterpret_cast<const char*>(slot.units.get()), slot.used * sizeof(char16_t)));
+            {
+                std::lock_guard lock(mutex_);
+                slot.filled = false;
+                written_ = k + 1;
+                if (!ok) stop_ = true;
+            }
+            freed_.notify_all();
+            if (!ok) return false;
+            if (progress) progress(std::min(rows_.size(), (k + 1) * kBlockRows));
+        }
+        return true;
     }
 
   private:
-    void Run() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return pending_ != nullptr || done_; });
-            if (pending_ == nullptr) return;
-            writing_ = std::exchange(pending_, nullptr);
-            wake_.notify_all();
-            lock.unlock();
-            const bool ok =
-                file_.Write(std::string_view(reinterpret_cast<const char*>(writing_->data()),
-                                             writing_->size() * sizeof(char16_t)));
-            lock.lock();
-            writing_ = nullptr;
-            if (!ok) failed_ = true;
-            wake_.notify_all();
-            if (failed_) return;
+    struct Slot {
+        std::unique_ptr<char16_t[]> units;
+        std::size_t used = 0;
+        std::size_t block = 0;
+        bool filled = false;
+    };
+
+    void Format(std::size_t first) {
+        for (std::size_t k = first; k < blocks_; k += kFormatters) {
+            Slot& slot = slots_[k % kSlots];
+            {
+                std::unique_lock lock(mutex_);
+                freed_.wait(lock, [&] { return stop_ || k < written_ + kSlots; });
+                if (stop_) return;
+            }
+            // The slot is this thread's alone until it is marked filled.
+            char16_t* p = slot.units.get();
+            const std::size_t end = std::min(rows_.size(), (k + 1) * kBlockRows);
+            for (std::size_t r = k * kBlockRows; r < end; ++r)
+                p = WriteHistoryLineUtf16(rows_[r], p);
+            {
+                std::lock_guard lock(mutex_);
+                slot.used = static_cast<std::size_t>(p - slot.units.get());
+                slot.block = k;
+                slot.filled = true;
+            }
+            filled_.notify_one();
         }
     }
 
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        freed_.notify_all();
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+    }
+
     AtomicFile& file_;
-    std::array<std::vector<char16_t>, 2> buffers_;
-    std::vector<char16_t>* free_ = nullptr;
+    std::span<const HistoryListRow> rows_;
+    std::size_t blocks_;
+    std::array<Slot, kSlots> slots_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::vector<char16_t>* pending_ = nullptr;
-    std::vector<char16_t>* writing_ = nullptr;
-    bool failed_ = false;
-    bool done_ = false;
-    std::thread thread_;
+    std::condition_variable filled_;  // the writer waits here for its next block
+    std::condition_variable freed_;   // the formatters wait here for a free slot
+    std::size_t written_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
 };
 
 constexpr std::string_view kTab{"\t\0", 2};
@@ -235,7 +252,6 @@ ExportResult WriteHistoryCsv(const std::filesystem::path& target,
     if (!file.Create()) return {false, file.reason()};
 
     std::string buffer;
-    buffer.reserve(kBufferBytes + 1024);
     buffer.append("\xFF\xFE", 2);
     for (std::size_t c = 0; c < captions.size(); ++c) {
         if (c > 0) buffer.append(kTab);
@@ -244,26 +260,10 @@ ExportResult WriteHistoryCsv(const std::filesystem::path& target,
     buffer.append(kLineEnd);
 
     // The rows' cell texts go straight into buffers of UTF-16 units, which are
-    // little-endian bytes on this machine's byte order. A writer thread writes one
-    // buffer while the next is filled.
+    // little-endian bytes on this machine's byte order.
     static_assert(std::endian::native == std::endian::little, "the export writes native units");
     if (!file.Write(buffer)) return {false, file.reason()};
-    BufferWriter writer(file);
-    std::vector<char16_t>* wide = writer.Free();
-    std::size_t used = 0;
-    const auto flush = [&] {
-        wide->resize(used);
-        wide = writer.Hand(wide);
-        used = 0;
-        return wide != nullptr;
-    };
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const char16_t* end = WriteHistoryLineUtf16(rows[r], wide->data() + used);
-        used = static_cast<std::size_t>(end - wide->data());
-        if (used >= kUnits && !flush()) return {false, file.reason()};
-        if (progress && (r + 1) % kProgressEvery == 0) progress(r + 1);
-    }
-    if (!flush() || !writer.Finish()) return {false, file.reason()};
+    if (!BlockPipeline(file, rows).Run(progress)) return {false, file.reason()};
     if (!file.Commit()) return {false, file.reason()};
     if (progress) progress(rows.size());
     return {true, {}};

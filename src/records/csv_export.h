@@ -26,6 +26,11 @@ struct [[nodiscard]] ExportResult {
 // U+FFFD.
 void AppendUtf16Le(std::string& out, std::string_view utf8);
 
+// About the size of each write of an export: blocks of rows whose texts are made by
+// worker threads and written, in their order, by the calling thread. Large enough that
+// handing a block over costs nothing next to the work on it.
+inline constexpr std::size_t kExportBufferBytes = 1024 * 1024;
+
 // `captions` are the 21 column captions in UTF-8. `progress(rowsWritten)` is called now
 // and then during a long export.
 ExportResult WriteHistoryCsv(const std::filesystem::path& target,

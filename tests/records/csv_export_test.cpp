@@ -135,5 +135,26 @@ TEST(CsvExport, ALongExportReportsItsProgressUpToTheLastRow) {
     EXPECT_GT(calls, 1);
 }
 
+TEST(CsvExport, AnExportOfManyBuffersLosesRepeatsOrReordersNoLine) {
+    TempDir dir;
+    std::vector<HistoryListRow> rows;
+    // Lines of different lengths, so that buffers end mid-line at changing places.
+    for (int i = 0; rows.size() * 150 < 5 * kExportBufferBytes; ++i)
+        rows.push_back(ConvertRow(
+            Stored("2015-10-14 01:48", {215, 45, -32 * i, 88, 12, 34, -50, -61, 270, 10132, 10200,
+                                        0, 15, 102, 333, 4444, 123 * i, 255, 1000}),
+            i + 1, {}));
+    ASSERT_TRUE(WriteHistoryCsv(dir / "x.csv", kEnglishCaptions, rows).ok);
+    ASSERT_TRUE(WriteHistoryCsv(dir / "header.csv", kEnglishCaptions, {}).ok);
+    std::string expected = ReadFile(dir / "header.csv");
+    std::u16string line(kHistoryLineMax, u'\0');
+    for (const HistoryListRow& row : rows) {
+        const char16_t* end = WriteHistoryLineUtf16(row, line.data());
+        expected.append(reinterpret_cast<const char*>(line.data()),
+                        static_cast<std::size_t>(end - line.data()) * sizeof(char16_t));
+    }
+    EXPECT_TRUE(ReadFile(dir / "x.csv") == expected);
+}
+
 }  // namespace
 }  // namespace calvessa::testing
