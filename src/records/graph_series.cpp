@@ -278,11 +278,11 @@ GraphQueryResult QueryGraph(RecordsQuery& query, GraphType type, const TimeRange
         },
         &result.spanQueryFailed);
 
-    const GraphTypeSpec& spec = GraphTypeInfo(type);
+    const GraphTypeSpec& typeInfo = GraphTypeInfo(type);
     data.x.clear();
     data.x.reserve(*count);
     for (int s = 0; s < kGraphSeriesCount; ++s) {
-        data.active[s] = s < spec.seriesCount;
+        data.active[s] = s < typeInfo.seriesCount;
         data.y[s].clear();
         if (data.active[s]) data.y[s].reserve(*count);
     }
@@ -293,8 +293,8 @@ GraphQueryResult QueryGraph(RecordsQuery& query, GraphType type, const TimeRange
             const auto x = clock.MillisecondsOf(row.time);
             if (!x) return true;  // a row without a readable time has no place on the axis
             data.x.push_back(*x);
-            for (int s = 0; s < spec.seriesCount; ++s) {
-                const ReadingColumn column = spec.series[s].column;
+            for (int s = 0; s < typeInfo.seriesCount; ++s) {
+                const ReadingColumn column = typeInfo.series[s].column;
                 const auto y = GraphValue(type, column, row[column], units);
                 data.y[s].push_back(y ? static_cast<float>(*y)
                                       : std::numeric_limits<float>::quiet_NaN());

@@ -14,7 +14,7 @@
 #include "link/block_exchange.h"
 #include "link/fake_console.h"
 #include "link/frame.h"
-#include "link/session_inspector.h"
+#include "link/session_seam.h"
 #include "records/records_fixture.h"
 #include "support/history_samples.h"
 #include "support/loopback_peer.h"

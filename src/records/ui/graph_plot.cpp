@@ -15,14 +15,15 @@ void ShowGraph(CTchart1& chart, const GraphData& data, const QDateTime& start,
     chart.SetBottomRange(start, end);
     if (axis.hasRange) chart.SetLeftRange(axis.min, axis.max);
     if (axis.hasTitle) chart.SetLeftTitle(QString::fromStdString(axis.title));
-    const GraphTypeSpec& spec = GraphTypeInfo(data.type);
+    const GraphTypeSpec& typeInfo = GraphTypeInfo(data.type);
     for (int s = 0; s < kGraphSeriesCount; ++s) chart.ClearSeries(s);
-    chart.SetTitle(HistoryText(spec.entryId));
+    chart.SetTitle(HistoryText(typeInfo.entryId));
     for (int s = 0; s < kGraphSeriesCount; ++s) {
         const bool active = data.active[static_cast<std::size_t>(s)];
         chart.SetSeriesActive(s, active);
         if (active)
-            chart.SetSeriesTitle(s, HistoryText(spec.series[static_cast<std::size_t>(s)].titleId));
+            chart.SetSeriesTitle(s,
+                                 HistoryText(typeInfo.series[static_cast<std::size_t>(s)].titleId));
     }
     ShowGraphPoints(chart, data, start, end);
     if (axis.autoScale) chart.SetLeftAutoScale(true);
