@@ -2,7 +2,6 @@
 // short timing. Every test ends by comparing the database with the records the
 // simulator holds, row by row.
 #include <gtest/gtest.h>
-#include "records/device_blocks_store.h"
 
 #include <mutex>
 
