@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "records/csv_export.h"
-#include "records/graph_series.h"
-#include "records/history_rows.h"
+#include "history/csv_export.h"
+#include "history/graph_series.h"
+#include "history/history_rows.h"
 #include "records/records_query.h"
 #include "records/sqlite.h"
 

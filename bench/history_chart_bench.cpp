@@ -13,9 +13,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "records/graph_series.h"
-#include "records/ui/chart_adapter.h"
-#include "records/ui/graph_plot.h"
+#include "history/graph_series.h"
+#include "history/ui/chart_adapter.h"
+#include "history/ui/graph_plot.h"
 
 namespace calvessa {
 namespace {

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Fails when a source folder includes a header of a folder above it. The folders stack
-# app → settings → display → link → records → common: each may use those below it, never
+# app → web → publish → settings → history → display → link → records → common: each may use those below it, never
 # one above, and only ui/ code may include ui/ headers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rank() {
   case "$1" in
     common) echo 0 ;; records) echo 1 ;; link) echo 2 ;; display) echo 3 ;;
-    settings) echo 4 ;; app) echo 5 ;; *) echo -1 ;;
+    history) echo 4 ;; settings) echo 5 ;; publish) echo 6 ;; web) echo 7 ;; app) echo 8 ;;
+    *) echo -1 ;;
   esac
 }
 status=0

@@ -8,7 +8,7 @@
 
 #include "app/language.h"
 #include "calvessa_version.h"
-#include "records/graph_series.h"
+#include "history/graph_series.h"
 
 namespace calvessa {
 namespace {

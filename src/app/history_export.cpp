@@ -2,9 +2,9 @@
 
 #include "app/data_folder.h"
 #include "app/headless.h"
+#include "history/csv_export.h"
 #include "link/alarm_calibration_factory_blocks.h"
 #include "link/setup_blocks.h"
-#include "records/csv_export.h"
 #include "records/device_blocks_store.h"
 
 namespace calvessa {

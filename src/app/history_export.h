@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "records/history_rows.h"
+#include "history/history_rows.h"
 #include "records/records_query.h"
 
 namespace calvessa {

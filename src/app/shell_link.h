@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/connect_device_form.h"
+#include "history/history_context.h"
 #include "link/alarm_calibration_factory_blocks.h"
 #include "link/station_data.h"
-#include "records/history_context.h"
 #include "settings/settings_link.h"
 
 namespace calvessa {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "records/device_blocks_store.h"
-#include "records_fixture.h"
+#include "records/records_fixture.h"
 
 namespace calvessa::testing {
 namespace {

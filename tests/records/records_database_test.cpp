@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "records/records_fixture.h"
 #include "records/records_query.h"
-#include "records_fixture.h"
 
 namespace calvessa {
 namespace {

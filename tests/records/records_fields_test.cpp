@@ -4,8 +4,8 @@
 
 #include <cctype>
 
+#include "records/records_fixture.h"
 #include "records/records_query.h"
-#include "records_fixture.h"
 
 namespace calvessa {
 namespace {

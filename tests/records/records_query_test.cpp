@@ -2,9 +2,9 @@
 // clear that removes both tables' rows or neither.
 #include <gtest/gtest.h>
 
-#include "records/history_rows.h"
+#include "history/history_rows.h"
+#include "records/records_fixture.h"
 #include "records/records_query.h"
-#include "records_fixture.h"
 
 namespace calvessa::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include <limits>
 #include <thread>
 
-#include "records_fixture.h"
+#include "records/records_fixture.h"
 
 namespace calvessa {
 namespace {

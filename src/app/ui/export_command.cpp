@@ -12,10 +12,10 @@
 #include "app/headless.h"
 #include "app/history_export.h"
 #include "app/ui/translation.h"
-#include "records/graph_series.h"
-#include "records/ui/chart_adapter.h"
-#include "records/ui/graph_plot.h"
-#include "records/ui/history_ui_texts.h"
+#include "history/graph_series.h"
+#include "history/ui/chart_adapter.h"
+#include "history/ui/graph_plot.h"
+#include "history/ui/history_ui_texts.h"
 
 namespace calvessa {
 namespace {

@@ -13,7 +13,7 @@
 #include "app/ui/message_box_notifier.h"
 #include "display/ui/about_dialog.h"
 #include "display/ui/maxmin_dialog.h"
-#include "records/ui/history_dialog.h"
+#include "history/ui/history_dialog.h"
 #include "settings/ui/alarm_dialog.h"
 #include "settings/ui/calibration_dialog.h"
 #include "settings/ui/factory_dialog.h"

@@ -4,7 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "records/csv_export.h"
+#include "history/csv_export.h"
 #include "support/temp_dir.h"
 
 namespace calvessa::testing {

@@ -4,7 +4,7 @@
 
 #include <QDateTime>
 
-#include "records/graph_series.h"
+#include "history/graph_series.h"
 
 namespace calvessa {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/ui/translation.h"
-#include "records/history_context.h"
+#include "history/history_context.h"
 #include "records/sqlite.h"
 #include "widget_test_support.h"
 

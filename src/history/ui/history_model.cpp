@@ -1,9 +1,9 @@
-#include "records/ui/history_model.h"
+#include "history/ui/history_model.h"
 
 #include <QGuiApplication>
 #include <QStringList>
 
-#include "records/ui/history_ui_texts.h"
+#include "history/ui/history_ui_texts.h"
 
 namespace calvessa {
 

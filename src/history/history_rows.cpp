@@ -1,4 +1,4 @@
-#include "records/history_rows.h"
+#include "history/history_rows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "common/raw_conversions.h"
-#include "records/history_texts.h"
+#include "history/history_texts.h"
 
 namespace calvessa {
 

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "common/raw_conversions.h"
-#include "records/graph_series.h"
-#include "records_fixture.h"
+#include "history/graph_series.h"
+#include "records/records_fixture.h"
 
 namespace calvessa::testing {
 namespace {

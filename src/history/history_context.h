@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "records/history_rows.h"
+#include "history/history_rows.h"
 
 namespace calvessa {
 

@@ -1,6 +1,6 @@
-#include "records/ui/history_ui_texts.h"
+#include "history/ui/history_ui_texts.h"
 
-#include "records/history_rows.h"
+#include "history/history_rows.h"
 
 namespace calvessa {
 

@@ -1,4 +1,4 @@
-#include "records/ui/history_load_task.h"
+#include "history/ui/history_load_task.h"
 
 #include <QMetaObject>
 

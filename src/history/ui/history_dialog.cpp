@@ -1,4 +1,4 @@
-#include "records/ui/history_dialog.h"
+#include "history/ui/history_dialog.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -7,13 +7,13 @@
 #include <QThread>
 #include <thread>
 
-#include "records/csv_export.h"
-#include "records/history_texts.h"
+#include "history/csv_export.h"
+#include "history/history_texts.h"
+#include "history/ui/graph_dialog.h"
+#include "history/ui/history_load_task.h"
+#include "history/ui/history_ui_texts.h"
+#include "history/ui/run_with_progress.h"
 #include "records/records_query.h"
-#include "records/ui/graph_dialog.h"
-#include "records/ui/history_load_task.h"
-#include "records/ui/history_ui_texts.h"
-#include "records/ui/run_with_progress.h"
 #include "ui_history_dialog.h"
 
 namespace calvessa {

@@ -1,4 +1,4 @@
-#include "records/ui/run_with_progress.h"
+#include "history/ui/run_with_progress.h"
 
 #include <QEventLoop>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "records/ui/graph_dialog.h"
+#include "history/ui/graph_dialog.h"
 
 #include <QChartView>
 #include <QFileDialog>
@@ -6,12 +6,12 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "records/history_texts.h"
+#include "history/history_texts.h"
+#include "history/ui/chart_adapter.h"
+#include "history/ui/graph_plot.h"
+#include "history/ui/history_dialog.h"
+#include "history/ui/history_ui_texts.h"
 #include "records/records_query.h"
-#include "records/ui/chart_adapter.h"
-#include "records/ui/graph_plot.h"
-#include "records/ui/history_dialog.h"
-#include "records/ui/history_ui_texts.h"
 #include "ui_graph_dialog.h"
 
 namespace calvessa {

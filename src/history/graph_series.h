@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/history_rows.h"
+#include "history/history_rows.h"
 #include "records/records_query.h"
 
 namespace calvessa {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "records/graph_series.h"
-#include "records/history_context.h"
+#include "history/graph_series.h"
+#include "history/history_context.h"
 
 namespace Ui {
 class CGraph;

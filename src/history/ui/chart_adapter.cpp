@@ -1,4 +1,4 @@
-#include "records/ui/chart_adapter.h"
+#include "history/ui/chart_adapter.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-#include "records/csv_export.h"
+#include "history/csv_export.h"
 
 namespace calvessa {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/history_rows.h"
+#include "history/history_rows.h"
 
 namespace calvessa {
 

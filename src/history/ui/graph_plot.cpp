@@ -1,10 +1,10 @@
-#include "records/ui/graph_plot.h"
+#include "history/ui/graph_plot.h"
 
 #include <QList>
 #include <QPointF>
 
-#include "records/ui/chart_adapter.h"
-#include "records/ui/history_ui_texts.h"
+#include "history/ui/chart_adapter.h"
+#include "history/ui/history_ui_texts.h"
 
 namespace calvessa {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/raw_conversions.h"
-#include "records/history_rows.h"
+#include "history/history_rows.h"
 
 namespace calvessa {
 namespace {

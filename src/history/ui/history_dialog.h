@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "records/history_context.h"
-#include "records/ui/history_model.h"
+#include "history/history_context.h"
+#include "history/ui/history_model.h"
 
 namespace Ui {
 class CHistory;

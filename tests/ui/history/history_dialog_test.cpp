@@ -10,10 +10,10 @@
 #include <fstream>
 
 #include "app/ui/translation.h"
+#include "history/history_rows.h"
+#include "history/ui/history_dialog.h"
+#include "history/ui/history_model.h"
 #include "history_ui_fixture.h"
-#include "records/history_rows.h"
-#include "records/ui/history_dialog.h"
-#include "records/ui/history_model.h"
 
 namespace calvessa::testing {
 namespace {

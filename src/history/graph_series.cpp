@@ -1,11 +1,11 @@
-#include "records/graph_series.h"
+#include "history/graph_series.h"
 
 #include <algorithm>
 #include <ctime>
 #include <limits>
 
 #include "common/raw_conversions.h"
-#include "records/history_texts.h"
+#include "history/history_texts.h"
 
 namespace calvessa {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "records/history_rows.h"
+#include "history/history_rows.h"
 
 namespace calvessa {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "records/history_rows.h"
-#include "records/ui/history_model.h"
+#include "history/history_rows.h"
+#include "history/ui/history_model.h"
 
 namespace calvessa {
 

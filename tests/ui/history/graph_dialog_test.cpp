@@ -8,9 +8,9 @@
 #include <QValueAxis>
 #include <fstream>
 
+#include "history/ui/chart_adapter.h"
+#include "history/ui/graph_dialog.h"
 #include "history_ui_fixture.h"
-#include "records/ui/chart_adapter.h"
-#include "records/ui/graph_dialog.h"
 
 namespace calvessa::testing {
 namespace {

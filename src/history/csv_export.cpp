@@ -1,4 +1,4 @@
-#include "records/csv_export.h"
+#include "history/csv_export.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
