@@ -21,7 +21,11 @@ int main(int argc, char** argv) {
     }
     const calvessa::CommandLineOptions& options = parsed.options;
     if (options.help) {
-        std::fputs(calvessa::CommandLineUsage(program).c_str(), stdout);
+        // The program's own name, not the path it was started by: the manual page is made
+        // from this text.
+        const std::size_t slash = program.rfind('/');
+        const std::string name = slash == std::string::npos ? program : program.substr(slash + 1);
+        std::fputs(calvessa::CommandLineUsage(name).c_str(), stdout);
         return 0;
     }
     if (options.version) {

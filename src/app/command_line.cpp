@@ -1,22 +1,16 @@
 #include "app/command_line.h"
 
-#include <arpa/inet.h>
-
 #include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "app/language.h"
+#include "app/local_address_setting.h"
 #include "calvessa_version.h"
 #include "history/graph_series.h"
 
 namespace calvessa {
 namespace {
-
-bool IsIpv4Address(const std::string& text) {
-    in_addr addr{};
-    return inet_pton(AF_INET, text.c_str(), &addr) == 1;
-}
 
 template <class T>
 std::optional<T> Number(std::string_view text) {
@@ -55,9 +49,12 @@ struct OwnOption {
 };
 
 constexpr OwnOption kOwnOptions[] = {
-    {"--local-ip", "", "ADDR", "use the local network address ADDR (IPv4) without asking",
+    {"--local-ip", "", "ADDR",
+     "use the local network address ADDR (IPv4), or the address of the network "
+     "interface ADDR (eth0), without asking",
      [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
-         if (!IsIpv4Address(v)) return "--local-ip: \"" + v + "\" is not an IPv4 address";
+         if (!ParseLocalAddressSetting(v))
+             return "--local-ip: \"" + v + "\" is neither an IPv4 address nor an interface";
          o.localIp = v;
          return std::nullopt;
      }},

@@ -32,6 +32,9 @@ class ConfigFile {
     // "Link"/"Link": the id (MAC text) of the console the user chose.
     std::string Link() const { return Read("Link", "Link"); }
     [[nodiscard]] bool WriteLink(std::string_view mac) const { return Write("Link", "Link", mac); }
+    // "Headless"/"LocalIp": the local address, or an interface's name, of the program
+    // without a window when no --local-ip is given.
+    std::string LocalIp() const { return Read("Headless", "LocalIp"); }
     // Shown by the about box; only ever written by whoever ships the file.
     std::string AboutWeb() const { return Read("About", "Web"); }
     std::string Copyright() const { return Read("Copyright", "Copyright"); }

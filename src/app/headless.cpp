@@ -6,12 +6,16 @@
 
 #include <csignal>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <ctime>
+#include <optional>
 #include <system_error>
 
 #include "app/config_file.h"
 #include "app/data_folder.h"
+#include "app/local_address_setting.h"
 #include "app/single_instance.h"
 #include "app/start_problem.h"
 #include "link/station_data.h"
@@ -202,6 +206,88 @@ void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
     std::fflush(err_);
 }
 
+namespace {
+
+// How a wait for a stop signal ended.
+enum class WaitEnd { Signal, Ended, TimedOut };
+
+// SIGINT and SIGTERM, taken from their default actions and read from a descriptor.
+class StopSignals {
+  public:
+    // False when the signals cannot be taken; errno tells why.
+    [[nodiscard]] bool Take() {
+        sigemptyset(&set_);
+        sigaddset(&set_, SIGINT);
+        sigaddset(&set_, SIGTERM);
+        // A shell starts background jobs with SIGINT ignored, and an ignored signal is
+        // dropped even while blocked: take both back before waiting for them. The link's
+        // threads inherit the mask, so the signals reach only the waits here.
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        if (::sigaction(SIGINT, &byDefault, nullptr) != 0 ||
+            ::sigaction(SIGTERM, &byDefault, nullptr) != 0 ||
+            ::pthread_sigmask(SIG_BLOCK, &set_, nullptr) != 0)
+            return false;
+        fd_ = UniqueFd(::signalfd(-1, &set_, SFD_CLOEXEC));
+        return true;
+    }
+
+    // Sleeps until a signal comes, `ended` is set or `limit` has passed; nothing else
+    // wakes the thread in between.
+    WaitEnd Wait(const StopEvent& ended, std::optional<std::chrono::milliseconds> limit) const {
+        const auto deadline =
+            std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds::zero());
+        for (;;) {
+            // Without a signal descriptor the signals are looked for between waits.
+            std::optional<std::chrono::milliseconds> wait;
+            if (!fd_.Valid()) wait = kSignalCheck;
+            if (limit) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    deadline - std::chrono::steady_clock::now());
+                if (left <= std::chrono::milliseconds::zero()) return WaitEnd::TimedOut;
+                wait = wait ? std::min(*wait, left) : left;
+            }
+            const Readiness ready = WaitReadable(fd_.Get(), &ended, wait);
+            if (ready == Readiness::Stopped) return WaitEnd::Ended;
+            if (ready == Readiness::Ready) {
+                signalfd_siginfo info{};
+                if (::read(fd_.Get(), &info, sizeof info) == sizeof info) return WaitEnd::Signal;
+            }
+            const bool polling = !fd_.Valid() || ready == Readiness::Failed;
+            const timespec now{0, 0};
+            if (polling && sigtimedwait(&set_, nullptr, &now) > 0) return WaitEnd::Signal;
+            if (ready == Readiness::Failed && !ended.Sleep(kSignalCheck)) return WaitEnd::Ended;
+        }
+    }
+
+    // A stop signal that comes while the link winds down, or after it ended by itself,
+    // must not turn the exit into a kill: take what is pending and keep ignoring the
+    // signals until the caller exits. Unblocking them here would let a late SIGTERM end
+    // the process by its default action with the exit code lost.
+    void IgnoreFromNowOn() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        [[maybe_unused]] const int ignoredInt = ::sigaction(SIGINT, &ignore, nullptr);
+        [[maybe_unused]] const int ignoredTerm = ::sigaction(SIGTERM, &ignore, nullptr);
+        [[maybe_unused]] const int unblocked = ::pthread_sigmask(SIG_UNBLOCK, &set_, nullptr);
+    }
+
+  private:
+    sigset_t set_{};
+    UniqueFd fd_;
+};
+
+// The local address to use and where it was set, for the messages.
+struct AddressChoice {
+    LocalAddressSetting setting;
+    std::string origin;  // "--local-ip", or the key and the file
+    int errorCode = kExitUsage;
+};
+
+}  // namespace
+
 int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& environment) {
     std::FILE* const err = environment.err ? environment.err : stderr;
     std::FILE* const out = environment.out ? environment.out : stdout;
@@ -210,8 +296,26 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         std::fflush(err);
         return code;
     };
-    const std::string problem = CheckLocalIp(options.localIp, RefreshLocalAddresses());
-    if (!problem.empty()) return fail(problem, kHeadlessUsageError);
+    const auto line = [out](const std::string& text) {
+        std::fprintf(out, "%s\n", EscapeControlCharacters(text).c_str());
+        std::fflush(out);
+    };
+
+    // An address on the command line is checked before anything starts.
+    std::optional<AddressChoice> choice;
+    if (!options.localIp.empty()) {
+        const auto setting = ParseLocalAddressSetting(options.localIp);
+        if (!setting) {
+            return fail("--local-ip: \"" + options.localIp +
+                            "\" is neither an IPv4 address nor a network interface's name",
+                        kHeadlessUsageError);
+        }
+        choice = AddressChoice{*setting, "--local-ip", kHeadlessUsageError};
+        if (setting->kind == LocalAddressSetting::Kind::Address) {
+            const std::string problem = CheckLocalIp(options.localIp, RefreshLocalAddresses());
+            if (!problem.empty()) return fail(problem, kHeadlessUsageError);
+        }
+    }
 
     // One copy per user, with a window or without: two would share the ports and the
     // database.
@@ -241,79 +345,96 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
     // The link goes on without its files; the reasons come first.
     for (const StartProblem& found : prepared.problems) fail(EnglishText(found), 0);
 
-    // A shell starts background jobs with SIGINT ignored, and an ignored signal is
-    // dropped even while blocked: take both back before waiting for them. The link's
-    // threads inherit the mask, so the signals reach only the wait below.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    if (::sigaction(SIGINT, &byDefault, nullptr) != 0 ||
-        ::sigaction(SIGTERM, &byDefault, nullptr) != 0 ||
-        ::pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr) != 0) {
+    // Without --local-ip, as a service starts it, the configuration file says.
+    const ConfigFile config(prepared.paths.iniPath);
+    if (!choice) {
+        const std::string key = "LocalIp in [Headless] of " + prepared.paths.iniPath.string();
+        const std::string value = config.LocalIp();
+        if (value.empty()) {
+            return fail("no local address: give --local-ip, or set " + key +
+                            " to an address of this machine or a network interface (eth0)",
+                        kExitConfiguration);
+        }
+        const auto setting = ParseLocalAddressSetting(value);
+        if (!setting) {
+            return fail(key + ": \"" + value +
+                            "\" is neither an IPv4 address nor a network interface's name",
+                        kExitConfiguration);
+        }
+        if (setting->kind == LocalAddressSetting::Kind::Address) {
+            const std::string problem = CheckLocalIp(value, RefreshLocalAddresses());
+            if (!problem.empty()) return fail(key + ": " + problem, kExitConfiguration);
+        }
+        choice = AddressChoice{*setting, key, kExitConfiguration};
+    }
+    const bool followInterface = choice->setting.kind == LocalAddressSetting::Kind::Interface;
+    if (followInterface && !LookUpInterface(choice->setting.text).exists) {
+        return fail(choice->origin + ": this machine has no network interface \"" +
+                        choice->setting.text + "\"",
+                    choice->errorCode);
+    }
+
+    StopSignals signals;
+    if (!signals.Take()) {
         // Without them SIGTERM would end the program in the middle of a download.
         return fail("cannot take SIGINT and SIGTERM: " + std::generic_category().message(errno),
                     kExitCannotStart);
     }
 
-    HeadlessReporter reporter(out, err, options.localIp);
-    StationData data;
-    SessionSettings settings;
-    settings.localIp = options.localIp;
-    settings.saveLink = LinkSaver(ConfigFile(prepared.paths.iniPath), reporter);
-    settings.databasePath = prepared.paths.databasePath;
-    settings.timeZonePath = prepared.paths.timeZonePath;
-    settings.linkedMac = prepared.linkedMac;
-    settings.timing = environment.timing;
-    settings.ports = environment.ports;
-    settings.notifier = &reporter;
-    settings.observer = &reporter;
-
+    line("data folder: " + prepared.paths.folder.string());
     int code = 0;
-    {
-        StationSession session(data, settings);
-        reporter.Line("data folder: " + prepared.paths.folder.string());
-        reporter.Line(prepared.linkedMac.empty() ? "link: none configured"
-                                                 : "link: " + prepared.linkedMac);
-        session.LinkStartThread();
-        // Sleeps until a stop signal arrives or the link says the run is over; nothing
-        // wakes this thread in between.
-        UniqueFd signals(::signalfd(-1, &stopSignals, SFD_CLOEXEC));
-        for (;;) {
-            const Readiness ready =
-                WaitReadable(signals.Get(), &reporter.Ended(),
-                             signals.Valid() ? std::nullopt : std::optional(kSignalCheck));
-            if (ready == Readiness::Stopped) break;
-            if (ready == Readiness::Ready) {
-                signalfd_siginfo info{};
-                if (::read(signals.Get(), &info, sizeof info) == sizeof info) break;
+    const StopEvent never;
+    for (bool first = true;; first = false) {
+        std::string localIp = choice->setting.text;
+        if (followInterface) {
+            // DHCP may not have given the interface its address yet, or is giving it a
+            // new one: the link starts again on whatever address it gets.
+            InterfaceState state = LookUpInterface(choice->setting.text);
+            if (state.ipv4.empty()) line("waiting for an IPv4 address on " + choice->setting.text);
+            bool stopped = false;
+            while (state.ipv4.empty() && !stopped) {
+                stopped = signals.Wait(never, environment.timing.tick) == WaitEnd::Signal;
+                state = LookUpInterface(choice->setting.text);
             }
-            // Without a signal descriptor the signals are looked for between waits.
-            const bool polling = !signals.Valid() || ready == Readiness::Failed;
-            const timespec now{0, 0};
-            if (polling && sigtimedwait(&stopSignals, nullptr, &now) > 0) break;
-            if (ready == Readiness::Failed && !reporter.Ended().Sleep(kSignalCheck)) break;
+            if (stopped) break;
+            localIp = state.ipv4;
+            line("local address: " + localIp + " on " + choice->setting.text);
         }
-        if (reporter.PortMissing())
-            code = kHeadlessPortUnavailable;
-        else if (session.StopRequested())
+        const std::string linkedMac = first ? prepared.linkedMac : config.Link();
+        line(linkedMac.empty() ? "link: none configured" : "link: " + linkedMac);
+
+        HeadlessReporter reporter(out, err, localIp);
+        StationData data;
+        SessionSettings settings;
+        settings.localIp = localIp;
+        settings.saveLink = LinkSaver(config, reporter);
+        settings.databasePath = prepared.paths.databasePath;
+        settings.timeZonePath = prepared.paths.timeZonePath;
+        settings.linkedMac = linkedMac;
+        settings.timing = environment.timing;
+        settings.ports = environment.ports;
+        settings.notifier = &reporter;
+        settings.observer = &reporter;
+
+        bool addressLost = false;
+        {
+            StationSession session(data, settings);
+            session.LinkStartThread();
+            const WaitEnd end = signals.Wait(reporter.Ended(), std::nullopt);
+            if (reporter.PortMissing())
+                code = kHeadlessPortUnavailable;
+            else if (end != WaitEnd::Signal && session.StopRequested())
+                addressLost = true;
+            session.RequestStop();
+        }
+        if (!addressLost) break;
+        if (!followInterface) {
             code = kHeadlessAddressLost;
-        session.RequestStop();
+            break;
+        }
     }
-    reporter.Line("stopped");
-    // A stop signal that comes while the link winds down, or after it ended by itself,
-    // must not turn the exit into a kill: take what is pending and keep ignoring the
-    // signals until the caller exits. Unblocking them here would let a late SIGTERM end
-    // the process by its default action with the exit code lost.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    [[maybe_unused]] const int ignoredInt = ::sigaction(SIGINT, &ignore, nullptr);
-    [[maybe_unused]] const int ignoredTerm = ::sigaction(SIGTERM, &ignore, nullptr);
-    [[maybe_unused]] const int unblocked = ::pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    line("stopped");
+    signals.IgnoreFromNowOn();
     return code;
 }
 

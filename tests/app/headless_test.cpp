@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "app/single_instance.h"
@@ -52,7 +54,7 @@ TEST(Headless, AForeignAddressEndsWithTheUsageCodeBeforeAnythingStarts) {
     options.headless = true;
     options.localIp = "127.0.0.77";  // loopback, but not an address the machine lists
     EXPECT_EQ(RunHeadless(options), kHeadlessUsageError);
-    options.localIp.clear();
+    options.localIp = "nosuch9";  // an interface the machine does not have
     EXPECT_EQ(RunHeadless(options), kHeadlessUsageError);
 }
 
@@ -301,6 +303,89 @@ TEST(Headless, AStopSignalEndsTheIdleRunWithinATenthOfASecond) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
     EXPECT_EQ(code, 0);
     pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+}
+
+// Without --local-ip, as the service starts it, the "LocalIp" key of the configuration
+// file gives the address; a value that cannot be used ends the run at once with the
+// configuration's exit code and a message that names the key.
+struct ConfigCase {
+    const char* what;
+    const char* ini;
+    const char* messagePart;
+};
+
+class HeadlessConfiguration : public ::testing::TestWithParam<ConfigCase> {};
+
+TEST_P(HeadlessConfiguration, AnUnusableLocalIpKeyEndsWithItsOwnCodeAndNamesTheKey) {
+    testing::TempDir dir;
+    {
+        std::ofstream ini(dir / "QW8100.ini");
+        ini << GetParam().ini;
+    }
+    Printed printed;
+    CommandLineOptions options;
+    options.headless = true;
+    options.dataDir = dir.path().string();
+    HeadlessEnvironment environment;
+    environment.ports = {0, 0, 9};
+    environment.out = printed.file();
+    environment.err = printed.file();
+    environment.lockPath = dir / "qw8100-wifi.lock";
+    EXPECT_EQ(RunHeadless(options, environment), kExitConfiguration);
+    const std::string text = printed.Text();
+    EXPECT_NE(text.find("LocalIp in [Headless] of " + (dir / "QW8100.ini").string()),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(GetParam().messagePart), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HeadlessConfiguration,
+    ::testing::Values(ConfigCase{"Missing", "[Link]\nLink=\n", "no local address"},
+                      ConfigCase{"Empty", "[Headless]\nLocalIp=\n", "no local address"},
+                      ConfigCase{"Garbled", "[Headless]\nLocalIp=10.0.0\n",
+                                 "\"10.0.0\" is neither"},
+                      ConfigCase{"ForeignAddress", "[Headless]\nLocalIp=127.0.0.77\n",
+                                 "127.0.0.77 is not an address of this machine"},
+                      ConfigCase{"NoSuchInterface", "[Headless]\nLocalIp=nosuch9\n",
+                                 "no network interface \"nosuch9\""}),
+    [](const auto& p) { return std::string(p.param.what); });
+
+TEST(Headless, AnInterfaceInTheConfigurationIsFollowedToItsAddress) {
+    testing::TempDir dir;
+    {
+        std::ofstream ini(dir / "QW8100.ini");
+        ini << "[Headless]\nLocalIp=lo\n";
+    }
+    const std::filesystem::path outPath = dir / "out.txt";
+    std::FILE* out = std::fopen(outPath.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    CommandLineOptions options;
+    options.headless = true;
+    options.dataDir = dir.path().string();
+    HeadlessEnvironment environment;
+    environment.ports = {0, 0, 9};
+    environment.out = out;
+    environment.err = out;
+    environment.lockPath = dir / "qw8100-wifi.lock";
+    sigset_t term, saved;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &term, &saved), 0);
+    std::atomic<int> code{-1};
+    std::thread runner([&] { code = RunHeadless(options, environment); });
+    const auto printed = [&] {
+        std::ifstream in(outPath);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int i = 0; i < 2000 && printed().find("link: ") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(pthread_kill(runner.native_handle(), SIGTERM), 0);
+    runner.join();
+    std::fclose(out);
+    pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(printed().find("local address: 127.0.0.1 on lo\n"), std::string::npos) << printed();
 }
 
 }  // namespace

@@ -6,12 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "calvessa_version.h"
 #include "console_simulator/console_simulator.h"
 #include "console_simulator/simulator_arguments.h"
 
 int main(int argc, char** argv) {
     using namespace calvessa::sim;
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("calvessa-simulator %.*s\n", static_cast<int>(calvessa::kProgramVersion.size()),
+                    calvessa::kProgramVersion.data());
+        return 0;
+    }
     std::string error;
     bool help = false;
     const auto options = ParseSimulatorArguments(args, error, help);

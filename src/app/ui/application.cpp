@@ -7,6 +7,7 @@
 
 #include "app/exit_codes.h"
 #include "app/headless.h"
+#include "app/local_address_setting.h"
 #include "app/shell_link.h"
 #include "app/ui/host_dialog.h"
 #include "app/ui/language_dialog.h"
@@ -98,7 +99,7 @@ std::optional<int> CCalvessaApp::TakeInstanceLock(const std::filesystem::path& d
 }
 
 std::optional<int> CCalvessaApp::InitInstance() {
-    QGuiApplication::setDesktopFileName(QStringLiteral("Calvessa.AppID.NoVersion"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.calvessa"));
 
     const std::filesystem::path dataFolder =
         options_.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options_.dataDir);
@@ -172,7 +173,12 @@ std::optional<int> CCalvessaApp::ChooseLanguage() {
 std::optional<int> CCalvessaApp::ChooseLocalAddress() {
     if (!options_.localIp.empty()) {
         const HostForm form(links_.listAddresses());
-        const auto choice = form.ChoiceFor(options_.localIp);
+        // An interface's name stands for the address it has now.
+        std::string address = options_.localIp;
+        const auto setting = ParseLocalAddressSetting(address);
+        if (setting && setting->kind == LocalAddressSetting::Kind::Interface)
+            address = LookUpInterface(setting->text).ipv4;
+        const auto choice = form.ChoiceFor(address);
         if (!choice) {
             std::fprintf(stderr, "calvessa: --local-ip %s is not an address of this machine\n",
                          options_.localIp.c_str());
