@@ -14,8 +14,14 @@ expected=(
   share/calvessa/QW8100.db
   share/calvessa/QW8100.ini
   share/calvessa/TimeZone.dat
-  share/applications/Calvessa.AppID.NoVersion.desktop
-  share/icons/hicolor/scalable/apps/calvessa.svg
+  share/applications/org.example.calvessa.desktop
+  share/icons/hicolor/scalable/apps/org.example.calvessa.svg
+  share/metainfo/org.example.calvessa.metainfo.xml
+  share/man/man1/calvessa.1.gz
+  share/man/man1/calvessa-simulator.1.gz
+  share/doc/calvessa/copyright
+  share/doc/calvessa/changelog.gz
+  lib/systemd/system/calvessa.service
 )
 for f in "${expected[@]}"; do
   [ -e "$prefix/$f" ] || fail "missing $f"
@@ -26,9 +32,14 @@ done
 # Build tools stay out of the installed tree.
 [ ! -e "$prefix/bin/make_database" ] || fail "make_database was installed"
 
-desktop="$prefix/share/applications/Calvessa.AppID.NoVersion.desktop"
+desktop="$prefix/share/applications/org.example.calvessa.desktop"
 grep -qx 'Exec=calvessa' "$desktop" || fail "the desktop entry does not start calvessa"
-grep -qx 'Icon=calvessa' "$desktop" || fail "the desktop entry does not name the installed icon"
+grep -qx 'Icon=org.example.calvessa' "$desktop" || fail "the desktop entry does not name the installed icon"
+# The manual pages list every option that --help lists.
+for option in $("$prefix/bin/calvessa" --help | grep -o '^  --[a-z0-9-]*'); do
+  zcat "$prefix/share/man/man1/calvessa.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
+    fail "calvessa(1) does not list $option"
+done
 
 [ "$("$prefix/bin/calvessa" --version)" = "calvessa $version" ] ||
   fail "--version does not say $version"
