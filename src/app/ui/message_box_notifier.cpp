@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "common/program_title.h"
+
 namespace calvessa {
 
 namespace {
@@ -17,7 +19,7 @@ QMessageBox::Icon IconFor(NoticeKind kind) {
 }  // namespace
 
 void ShowMessage(QWidget* parent, NoticeKind kind, const QString& text) {
-    QMessageBox box(IconFor(kind), QStringLiteral("CalvessaNet"), text, QMessageBox::Ok, parent);
+    QMessageBox box(IconFor(kind), QString::fromUtf8(kProgramTitle), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -27,7 +29,7 @@ void MessageBoxNotifier::Notify(NoticeKind kind, const std::string& text) {
     QMetaObject::invokeMethod(
         context_,
         [context = context_, kind, message] {
-            auto* box = new QMessageBox(IconFor(kind), QStringLiteral("CalvessaNet"), message,
+            auto* box = new QMessageBox(IconFor(kind), QString::fromUtf8(kProgramTitle), message,
                                         QMessageBox::Ok, qobject_cast<QWidget*>(context));
             box->setTextFormat(Qt::PlainText);
             box->setAttribute(Qt::WA_DeleteOnClose);

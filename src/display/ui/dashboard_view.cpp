@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "common/program_title.h"
 #include "display/ui/dashboard_captions.h"
 #include "display/ui/dashboard_layout.h"
 
@@ -27,7 +28,7 @@ void CCalvessaView::showEvent(QShowEvent* event) {
     // captions are loaded, and laid out, once.
     captions_ = LoadDashboardCaptions();
     layer_ = QImage();
-    window()->setWindowTitle(QStringLiteral("CalvessaNet"));
+    window()->setWindowTitle(QString::fromUtf8(kProgramTitle));
     source_.StartLink();
     if (source_.StopRequested()) return;
     timer_.start();

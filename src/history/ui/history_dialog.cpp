@@ -7,6 +7,7 @@
 #include <QThread>
 #include <thread>
 
+#include "common/program_title.h"
 #include "history/csv_export.h"
 #include "history/history_texts.h"
 #include "history/ui/graph_dialog.h"
@@ -111,7 +112,8 @@ void CHistory::FillDeviceList() {
     std::optional<std::vector<KnownDevice>> devices;
     if (query.Open(context_.databasePath)) devices = query.Devices();
     if (!devices) {
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+        QMessageBox::warning(this, QString::fromUtf8(kProgramTitle),
+                             QString::fromStdString(query.LastError()));
         return;
     }
     QStringList names;
@@ -146,7 +148,8 @@ void CHistory::OnUpdate() {
     const QDateTime start = Start();
     const QDateTime end = End();
     if (start > end) {
-        QMessageBox::warning(this, QString(), HistoryText(ht::kStartAfterEnd));
+        QMessageBox::warning(this, QString::fromUtf8(kProgramTitle),
+                             HistoryText(ht::kStartAfterEnd));
         return;
     }
     SetLoading(true);
@@ -176,16 +179,18 @@ void CHistory::OnExport() {
                         result = WriteHistoryCsv(path.toStdString(), captions, shown, progress);
                     });
     if (result.ok) {
-        QMessageBox::information(this, QString(), HistoryText(ht::kExportSuccess));
+        QMessageBox::information(this, QString::fromUtf8(kProgramTitle),
+                                 HistoryText(ht::kExportSuccess));
     } else {
         QMessageBox::warning(
-            this, QString(),
+            this, QString::fromUtf8(kProgramTitle),
             HistoryText(ht::kExportFailed).arg(path, QString::fromStdString(result.reason)));
     }
 }
 
 void CHistory::OnClear() {
-    if (QMessageBox::question(this, QString(), HistoryText(ht::kConfirmClear),
+    if (QMessageBox::question(this, QString::fromUtf8(kProgramTitle),
+                              HistoryText(ht::kConfirmClear),
                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     const std::string name = ui_->deviceList->currentText().toStdString();
@@ -195,7 +200,7 @@ void CHistory::OnClear() {
     if (!query.Open(context_.databasePath) || !query.DeleteRecords(deviceId)) {
         // Nothing was deleted: the names and the table stay as they are.
         QMessageBox::warning(
-            this, QString(),
+            this, QString::fromUtf8(kProgramTitle),
             HistoryText(ht::kClearFailed).arg(QString::fromStdString(query.LastError())));
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "common/program_title.h"
+
 namespace calvessa {
 
 QString TextById(std::string_view id) {
@@ -10,8 +12,7 @@ QString TextById(std::string_view id) {
 }
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    //% "Calvessa"
-    QMessageBox box(icon, qtTrId("IDS_128"), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QString::fromUtf8(kProgramTitle), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
+#include "common/program_title.h"
 #include "display/ui/about_dialog.h"
 #include "ui_factory_dialog.h"
 
@@ -23,7 +24,7 @@ CFactory::CFactory(FactoryLink link, QWidget* parent)
     about_ = new CAbout(link_.snapshot, this);
 
     confirm_ = [this](const QString& text) {
-        return QMessageBox::question(this, QGuiApplication::applicationDisplayName(), text,
+        return QMessageBox::question(this, QString::fromUtf8(kProgramTitle), text,
                                      QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Ok) == QMessageBox::Ok;
     };
