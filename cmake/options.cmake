@@ -21,3 +21,12 @@ add_library(calvessa_qt_hygiene INTERFACE)
 target_compile_definitions(calvessa_qt_hygiene INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+
+# What Debian builds its packages with: checked libc calls, a stack guard, and a global
+# offset table that is read-only after start. Only where optimising (fortify needs it).
+target_compile_options(calvessa_options INTERFACE
+  $<$<CONFIG:Release,RelWithDebInfo>:-fstack-protector-strong>)
+target_compile_definitions(calvessa_options INTERFACE
+  $<$<CONFIG:Release,RelWithDebInfo>:_FORTIFY_SOURCE=2>)
+target_link_options(calvessa_options INTERFACE
+  $<$<CONFIG:Release,RelWithDebInfo>:LINKER:-z,relro,-z,now>)

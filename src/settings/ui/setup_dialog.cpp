@@ -1,8 +1,11 @@
 #include "settings/ui/setup_dialog.h"
 
+#include <QAbstractItemView>
+#include <QLabel>
 #include <QLayout>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <QStyle>
 
 #include "settings/ui/dialog_support.h"
 #include "settings/ui/timezone_labels.h"
@@ -11,6 +14,9 @@
 namespace calvessa {
 
 namespace {
+
+// How much of a time zone's name the closed list shows.
+constexpr int kTimeZoneListCharacters = 24;
 
 void Fill(QComboBox* list, const QStringList& entries) {
     list->clear();
@@ -66,6 +72,10 @@ CSetup::CSetup(SettingsLink& link, StartWork startWork, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (QComboBox* list : findChildren<QComboBox*>())
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The time zones' names run to 60 characters: the closed list shows the start of
+    // one, the open list each whole, so that the dialog fits a small screen.
+    ui_->timeZoneList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui_->timeZoneList->setMinimumContentsLength(kTimeZoneListCharacters);
     ui_->consoleTime->setEnabled(false);
     ui_->consoleDate->setEnabled(false);
 
@@ -103,6 +113,12 @@ void CSetup::Open() {
         return;
     }
     SetCaptions();
+    // The settings' captions wrap onto two lines, but never inside a word.
+    for (QLabel* caption : ui_->settingsGroup->findChildren<QLabel*>()) {
+        if (!caption->wordWrap()) continue;
+        caption->setMinimumWidth(0);
+        caption->setMinimumWidth(caption->minimumSizeHint().width());
+    }
     FillLists();
     const StationSnapshot snapshot = link_.Snapshot();
     const SetupBlocks blocks{
@@ -211,6 +227,10 @@ void CSetup::SetCaptions() {
 void CSetup::FillLists() {
     const QSignalBlocker blockZones(ui_->timeZoneList);
     Fill(ui_->timeZoneList, TimeZoneLabels());
+    QAbstractItemView* zones = ui_->timeZoneList->view();
+    zones->setMinimumWidth(zones->sizeHintForColumn(0) +
+                           zones->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, zones) +
+                           2 * zones->frameWidth());
     Fill(ui_->latitudeList, {
                                 //% "North latitude"
                                 qtTrId("IDS_181"),
