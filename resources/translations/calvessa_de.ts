@@ -1339,5 +1339,45 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
     </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>die Datei oder der Ordner existiert nicht</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>der Zugriff ist nicht erlaubt</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>ein anderes Programm verwendet ihn</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>die Adresse gehört nicht zu diesem Computer</translation>
+    </message>
 </context>
 </TS>

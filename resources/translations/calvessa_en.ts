@@ -1339,5 +1339,45 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>The console did not confirm the new settings. Please check them and save again.</translation>
     </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>access is not allowed</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>the disk can only be read</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>the address is not one of this computer&apos;s</translation>
+    </message>
 </context>
 </TS>

@@ -229,7 +229,7 @@
     </message>
     <message id="IDS_115">
         <source>Re-register transmitter</source>
-        <translation>Réenregistrer l'émetteur</translation>
+        <translation>Réenregistrer l&apos;émetteur</translation>
     </message>
     <message id="IDS_120">
         <source>Clear</source>
@@ -285,7 +285,7 @@
     </message>
     <message id="IDS_162">
         <source>Device IP:  </source>
-        <translation>IP de l'appareil:  </translation>
+        <translation>IP de l&apos;appareil:  </translation>
     </message>
     <message id="IDS_163">
         <source>Please visit:</source>
@@ -785,7 +785,7 @@
     </message>
     <message id="IDP_1000">
         <source>Modify the device to determine the language？</source>
-        <translation>Changer la langue de l'appareil？</translation>
+        <translation>Changer la langue de l&apos;appareil？</translation>
     </message>
     <message id="IDC_310_1017">
         <source>Time Format</source>
@@ -877,11 +877,11 @@
     </message>
     <message id="IDP_1081">
         <source>Determined to restore the factory Settings?</source>
-        <translation>Rétablir les réglages d'usine?</translation>
+        <translation>Rétablir les réglages d&apos;usine?</translation>
     </message>
     <message id="IDP_1084">
         <source>OK to clear the device records？</source>
-        <translation>Effacer l'historique de l'appareil？</translation>
+        <translation>Effacer l&apos;historique de l&apos;appareil？</translation>
     </message>
     <message id="IDC_1085">
         <source>Display</source>
@@ -889,7 +889,7 @@
     </message>
     <message id="IDP_1086">
         <source>Determine the maximum and minimum Device to clear？</source>
-        <translation>Effacer les max/min de l'appareil？</translation>
+        <translation>Effacer les max/min de l&apos;appareil？</translation>
     </message>
     <message id="IDC_310_1116">
         <source>Minute</source>
@@ -909,7 +909,7 @@
     </message>
     <message id="IDP_1143">
         <source>Determined to re-register the outdoor transmitter？</source>
-        <translation>Réenregistrer l'émetteur extérieur？</translation>
+        <translation>Réenregistrer l&apos;émetteur extérieur？</translation>
     </message>
     <message id="IDC_1144">
         <source>Indoor</source>
@@ -917,7 +917,7 @@
     </message>
     <message id="IDP_1144">
         <source>Determined to re-register the indoor transmitter？</source>
-        <translation>Réenregistrer l'émetteur intérieur？</translation>
+        <translation>Réenregistrer l&apos;émetteur intérieur？</translation>
     </message>
     <message id="IDC_315_1174">
         <source>Wind direction</source>
@@ -941,7 +941,7 @@
     </message>
     <message id="IDC_1185">
         <source>Clear history</source>
-        <translation>Effacer l'historique</translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
     <message id="IDC_1186">
         <source>Clear Max/Min</source>
@@ -949,7 +949,7 @@
     </message>
     <message id="IDC_1187">
         <source>Restore factory settings</source>
-        <translation>Rétablir les réglages d'usine</translation>
+        <translation>Rétablir les réglages d&apos;usine</translation>
     </message>
     <message id="IDC_1188">
         <source>Backup data</source>
@@ -957,7 +957,7 @@
     </message>
     <message id="IDC_1189">
         <source>Device Language</source>
-        <translation>Langue de l'appareil</translation>
+        <translation>Langue de l&apos;appareil</translation>
     </message>
     <message id="IDC_1190">
         <source>About</source>
@@ -1225,7 +1225,7 @@
     </message>
     <message id="IDS_9202">
         <source>CalvessaNet is already running.</source>
-        <translation>CalvessaNet est déjà en cours d'exécution.</translation>
+        <translation>CalvessaNet est déjà en cours d&apos;exécution.</translation>
     </message>
     <message id="IDS_9203">
         <source>The data folder %1 cannot be created: %2.</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message id="IDS_9204">
         <source>The data folder %1 cannot be written: %2.</source>
-        <translation>Impossible d'écrire dans le dossier de données %1 : %2.</translation>
+        <translation>Impossible d&apos;écrire dans le dossier de données %1 : %2.</translation>
     </message>
     <message id="IDS_9205">
         <source>The configuration file %1 cannot be read: %2.</source>
@@ -1241,23 +1241,23 @@
     </message>
     <message id="IDS_9206">
         <source>The chosen console could not be saved in %1; it stays linked until the program ends.</source>
-        <translation>La console choisie n'a pas pu être enregistrée dans %1 ; elle reste liée jusqu'à la fin du programme.</translation>
+        <translation>La console choisie n&apos;a pas pu être enregistrée dans %1 ; elle reste liée jusqu&apos;à la fin du programme.</translation>
     </message>
     <message id="IDS_9207">
         <source>The language could not be saved in %1; it is used until the program ends.</source>
-        <translation>La langue n'a pas pu être enregistrée dans %1 ; elle est utilisée jusqu'à la fin du programme.</translation>
+        <translation>La langue n&apos;a pas pu être enregistrée dans %1 ; elle est utilisée jusqu&apos;à la fin du programme.</translation>
     </message>
     <message id="IDS_9208">
         <source>The language could not be saved in %1; the program keeps its current language.</source>
-        <translation>La langue n'a pas pu être enregistrée dans %1 ; le programme garde sa langue actuelle.</translation>
+        <translation>La langue n&apos;a pas pu être enregistrée dans %1 ; le programme garde sa langue actuelle.</translation>
     </message>
     <message id="IDS_9209">
         <source>The console could not be changed: the link stayed busy. Please try again.</source>
-        <translation>La console n'a pas pu être changée : la liaison est restée occupée. Veuillez réessayer.</translation>
+        <translation>La console n&apos;a pas pu être changée : la liaison est restée occupée. Veuillez réessayer.</translation>
     </message>
     <message id="IDS_9210">
         <source>The program could not be started again in the new language. Please start it yourself.</source>
-        <translation>Le programme n'a pas pu redémarrer dans la nouvelle langue. Veuillez le lancer vous-même.</translation>
+        <translation>Le programme n&apos;a pas pu redémarrer dans la nouvelle langue. Veuillez le lancer vous-même.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message id="IDP_316_UNCONFIRMED">
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
-        <translation>La console n'a pas confirmé la commande. Vérifiez qu'elle est connectée, puis réessayez.</translation>
+        <translation>La console n&apos;a pas confirmé la commande. Vérifiez qu&apos;elle est connectée, puis réessayez.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
@@ -1338,6 +1338,46 @@
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>le fichier ou le dossier n&apos;existe pas</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>l&apos;accès n&apos;est pas autorisé</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>le disque n&apos;a pas pu être lu ou écrit</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>un autre programme l’utilise</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>l&apos;adresse n&apos;appartient pas à cet ordinateur</translation>
     </message>
 </context>
 </TS>

@@ -1339,5 +1339,45 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console non ha confermato le nuove impostazioni. Controllarle e salvare di nuovo.</translation>
     </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>il file o la cartella non esiste</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>l&apos;accesso non è consentito</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>non è stato possibile leggere o scrivere il disco</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>un altro programma lo sta usando</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>l&apos;indirizzo non appartiene a questo computer</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,45 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
     </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>het bestand of de map bestaat niet</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>toegang is niet toegestaan</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>de schijf kon niet worden gelezen of beschreven</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>een ander programma gebruikt hem</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>het adres hoort niet bij deze computer</translation>
+    </message>
 </context>
 </TS>

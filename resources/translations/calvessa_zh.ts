@@ -1339,5 +1339,45 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>主机未确认新的设置。请检查后重新保存。</translation>
     </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>文件或文件夹不存在</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>没有访问权限</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>磁盘只读</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>路径中的某一部分不是文件夹</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>名称太长</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>无法读写磁盘</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>另一个程序正在使用它</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>该地址不属于这台计算机</translation>
+    </message>
 </context>
 </TS>

@@ -184,11 +184,11 @@ PreparedDataFolder PrepareDataFolder(const fs::path& programFolder, const fs::pa
 
     std::error_code ec;
     if (!fs::create_directories(dataFolder, ec) && ec) {
-        result.problems.push_back(
-            {StartProblemKind::DataFolderNotCreated, dataFolder.string(), ec.message()});
+        result.problems.push_back({StartProblemKind::DataFolderNotCreated, dataFolder.string(),
+                                   ec.message(), ec.value()});
     } else if (const auto error = WriteError(dataFolder)) {
         result.problems.push_back(
-            {StartProblemKind::DataFolderNotWritable, dataFolder.string(), Reason(*error)});
+            {StartProblemKind::DataFolderNotWritable, dataFolder.string(), Reason(*error), *error});
     } else {
         for (const char* name : {kDatabaseFileName, kConfigFileName, kTimeZoneFileName}) {
             // An empty database has no tables, so it is as good as missing; an empty
@@ -202,8 +202,8 @@ PreparedDataFolder PrepareDataFolder(const fs::path& programFolder, const fs::pa
 
     result.paths = DataFolder::At(dataFolder);
     if (const auto error = ReadError(result.paths.iniPath)) {
-        result.problems.push_back(
-            {StartProblemKind::ConfigUnreadable, result.paths.iniPath.string(), Reason(*error)});
+        result.problems.push_back({StartProblemKind::ConfigUnreadable,
+                                   result.paths.iniPath.string(), Reason(*error), *error});
     }
     result.linkedMac = ConfigFile(result.paths.iniPath).Link();
     return result;

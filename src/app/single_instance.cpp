@@ -27,12 +27,15 @@ LockAttempt SingleInstanceLock::Acquire(const std::filesystem::path& path) {
     // O_NOFOLLOW: in a shared /tmp another user could plant a link under our name.
     // O_CLOEXEC: a program we start must not inherit the lock.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return {LockOutcome::Failed, std::generic_category().message(errno)};
+    if (fd < 0) {
+        const int error = errno;
+        return {LockOutcome::Failed, std::generic_category().message(error), error};
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK) return {LockOutcome::AlreadyRunning, {}};
-        return {LockOutcome::Failed, std::generic_category().message(error)};
+        return {LockOutcome::Failed, std::generic_category().message(error), error};
     }
     fd_ = fd;
     return {LockOutcome::Acquired, {}};

@@ -17,6 +17,7 @@ enum class LockOutcome {
 struct LockAttempt {
     LockOutcome outcome = LockOutcome::Failed;
     std::string reason;  // the system's reason when the attempt failed
+    int error = 0;       // its errno
 };
 
 class SingleInstanceLock {

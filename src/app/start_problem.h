@@ -21,6 +21,7 @@ struct StartProblem {
     StartProblemKind kind;
     std::string path;
     std::string reason;  // the system's reason; empty for AlreadyRunning
+    int error = 0;       // its errno, 0 when there is none
     friend bool operator==(const StartProblem&, const StartProblem&) = default;
 };
 

@@ -78,6 +78,7 @@ class AtomicFile {
     }
 
     const std::string& reason() const { return reason_; }
+    int error() const { return error_; }
 
   private:
     // An export that replaces a file keeps that file's permissions.
@@ -87,7 +88,10 @@ class AtomicFile {
             (void)::fchmod(fd_, old.st_mode & 07777);
     }
     bool Fail(int error) {
-        if (reason_.empty()) reason_ = ErrnoText(error);
+        if (reason_.empty()) {
+            reason_ = ErrnoText(error);
+            error_ = error;
+        }
         return false;
     }
 
@@ -95,6 +99,7 @@ class AtomicFile {
     std::filesystem::path temp_;
     int fd_ = -1;
     std::string reason_;
+    int error_ = 0;
 };
 
 void AppendUnit(std::string& out, std::uint32_t unit) {
@@ -249,7 +254,7 @@ ExportResult WriteHistoryCsv(const std::filesystem::path& target,
                              std::span<const HistoryListRow> rows,
                              const std::function<void(std::size_t)>& progress) {
     AtomicFile file(target);
-    if (!file.Create()) return {false, file.reason()};
+    if (!file.Create()) return {false, file.reason(), file.error()};
 
     std::string buffer;
     buffer.append("\xFF\xFE", 2);
@@ -262,16 +267,17 @@ ExportResult WriteHistoryCsv(const std::filesystem::path& target,
     // The rows' cell texts go straight into buffers of UTF-16 units, which are
     // little-endian bytes on this machine's byte order.
     static_assert(std::endian::native == std::endian::little, "the export writes native units");
-    if (!file.Write(buffer)) return {false, file.reason()};
-    if (!BlockPipeline(file, rows).Run(progress)) return {false, file.reason()};
-    if (!file.Commit()) return {false, file.reason()};
+    if (!file.Write(buffer)) return {false, file.reason(), file.error()};
+    if (!BlockPipeline(file, rows).Run(progress)) return {false, file.reason(), file.error()};
+    if (!file.Commit()) return {false, file.reason(), file.error()};
     if (progress) progress(rows.size());
     return {true, {}};
 }
 
 ExportResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     AtomicFile file(target);
-    if (!file.Create() || !file.Write(bytes) || !file.Commit()) return {false, file.reason()};
+    if (!file.Create() || !file.Write(bytes) || !file.Commit())
+        return {false, file.reason(), file.error()};
     return {true, {}};
 }
 

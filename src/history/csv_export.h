@@ -16,10 +16,12 @@
 
 namespace calvessa {
 
-// What an export did: ok, or what failed (the system's reason, in English).
+// What an export did: ok, or what failed (the system's reason, in English, and its
+// errno, from which the window says it in the user's language).
 struct [[nodiscard]] ExportResult {
     bool ok = false;
     std::string reason;
+    int error = 0;
 };
 
 // Appends UTF-16LE code units of UTF-8 text to a byte buffer; a malformed byte becomes

@@ -14,6 +14,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/message_box_notifier.h"
 #include "app/ui/termination_signals.h"
+#include "history/ui/failure_reason.h"
 
 namespace calvessa {
 
@@ -49,7 +50,7 @@ void CCalvessaApp::ExitInstance() {
 
 QString StartProblemText(const StartProblem& problem) {
     const QString path = QString::fromStdString(problem.path);
-    const QString reason = QString::fromStdString(problem.reason);
+    const QString reason = FailureReason(problem.error, problem.reason);
     switch (problem.kind) {
         case StartProblemKind::LockUnusable:
             //% "The lock file %1 cannot be used: %2."
@@ -94,7 +95,8 @@ std::optional<int> CCalvessaApp::TakeInstanceLock(const std::filesystem::path& d
         ReportStartProblems({{StartProblemKind::AlreadyRunning, path.string(), {}}}, false);
         return kExitAlreadyRunning;
     }
-    ReportStartProblems({{StartProblemKind::LockUnusable, path.string(), attempt.reason}}, true);
+    ReportStartProblems(
+        {{StartProblemKind::LockUnusable, path.string(), attempt.reason, attempt.error}}, true);
     return kExitCannotStart;
 }
 

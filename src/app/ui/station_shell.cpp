@@ -8,6 +8,7 @@
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
 #include "display/ui/station_dashboard_source.h"
+#include "history/ui/failure_reason.h"
 #include "link/alarm_calibration_factory_blocks.h"
 #include "link/block_exchange.h"
 
@@ -91,12 +92,14 @@ void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, in
     // box is enough.
     if (portReported_.exchange(true)) return;
     // A translation may leave the details out.
+    //% "The %1 port %2 cannot be used (%3). "
+    //% "Another copy of the program may be running: close it, then start the program again."
     QString text = qtTrId("IDS_7001");
     if (text.contains(QLatin1String("%1")))
         text = text.arg(
             protocol == PortProtocol::Tcp ? QStringLiteral("TCP") : QStringLiteral("UDP"),
             QString::number(port),
-            QString::fromStdString(std::error_code(error, std::system_category()).message()));
+            ShortFailureReason(error, std::error_code(error, std::system_category()).message()));
     notifier_.Notify(NoticeKind::Error, text.toStdString());
 }
 

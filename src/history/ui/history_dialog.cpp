@@ -10,6 +10,7 @@
 #include "common/program_title.h"
 #include "history/csv_export.h"
 #include "history/history_texts.h"
+#include "history/ui/failure_reason.h"
 #include "history/ui/graph_dialog.h"
 #include "history/ui/history_load_task.h"
 #include "history/ui/history_ui_texts.h"
@@ -184,7 +185,7 @@ void CHistory::OnExport() {
     } else {
         QMessageBox::warning(
             this, QString::fromUtf8(kProgramTitle),
-            HistoryText(ht::kExportFailed).arg(path, QString::fromStdString(result.reason)));
+            HistoryText(ht::kExportFailed).arg(path, FailureReason(result.error, result.reason)));
     }
 }
 
