@@ -92,10 +92,10 @@ TEST(PrepareDataFolder, AFolderThatCannotBeMadeOrAnIniThatCannotBeReadIsReported
 
     fs::create_directories(s.data() / kConfigFileName);  // the ini is a folder
     const PreparedDataFolder iniIsAFolder = PrepareDataFolder(s.program.path(), s.data());
-    EXPECT_EQ(
-        iniIsAFolder.problems,
-        (std::vector<StartProblem>{{StartProblemKind::ConfigUnreadable,
-                                    (s.data() / kConfigFileName).string(), "Is a directory"}}));
+    EXPECT_EQ(iniIsAFolder.problems,
+              (std::vector<StartProblem>{{StartProblemKind::ConfigUnreadable,
+                                          (s.data() / kConfigFileName).string(), "Is a directory",
+                                          EISDIR}}));
     EXPECT_EQ(iniIsAFolder.linkedMac, "");
 }
 
@@ -110,9 +110,10 @@ TEST(PrepareDataFolder, AFolderWithoutWriteAccessIsReported) {
     fs::permissions(s.data(), fs::perms::owner_all);
     EXPECT_EQ(p.problems,
               (std::vector<StartProblem>{
-                  {StartProblemKind::DataFolderNotWritable, s.data().string(), "Permission denied"},
+                  {StartProblemKind::DataFolderNotWritable, s.data().string(), "Permission denied",
+                   EACCES},
                   {StartProblemKind::ConfigUnreadable, (s.data() / kConfigFileName).string(),
-                   "Permission denied"}}));
+                   "Permission denied", EACCES}}));
 }
 
 TEST(CopyIfMissing, FallsBackToAPlainCopyWhereHardLinksAreNotSupported) {

@@ -189,7 +189,8 @@ TEST_F(StartUpTest, ALockFileThatCannotBeOpenedIsReportedNotTakenForASecondCopy)
     });
     EXPECT_EQ(app->InitInstance(), kExitCannotStart);
     EXPECT_EQ(shown, u"The lock file "_s + missing +
-                         u"/qw8100-wifi.lock cannot be used: No such file or directory."_s);
+                         u"/qw8100-wifi.lock cannot be used: the file or folder does not exist "
+                         u"(No such file or directory)."_s);
     EXPECT_EQ(app->mainFrame(), nullptr);
 }
 
@@ -205,7 +206,7 @@ TEST_F(StartUpTest, AnIniThatIsAFolderIsReportedAtStartAndTheStartGoesOn) {
     });
     EXPECT_EQ(app->InitInstance(), 0);
     EXPECT_EQ(shown, u"The configuration file "_s + data.filePath(u"QW8100.ini"_s) +
-                         u" cannot be read: Is a directory."_s);
+                         u" cannot be read: it is a folder (Is a directory)."_s);
 }
 
 TEST_F(StartUpTest, AFirstStartLanguageThatCannotBeSavedIsToldAndStillUsed) {

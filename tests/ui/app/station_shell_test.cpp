@@ -87,7 +87,7 @@ TEST(StationShellPorts, AnUnavailablePortIsNamedInTheUsersLanguage) {
     };
     const Case cases[] = {
         {"English",
-         "The UDP port 36745 cannot be used (Address already in use). Another copy of the "
+         "The UDP port 36745 cannot be used (another program is using it). Another copy of the "
          "program may be running: close it, then start the program again."},
         {"Chinese", "绑定端口失败"},
     };
