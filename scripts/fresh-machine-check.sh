@@ -7,9 +7,14 @@
 #   3. scripts/demo.sh offscreen for about 25 s in a network namespace, checking that
 #      the program stored history records, that SIGINT ends it and that neither the
 #      program nor the simulator is left running,
-#   4. the .deb that CPack makes, installed with apt into a second clean root, where
-#      `calvessa --version` and a headless run against the installed simulator must
-#      work.
+#   4. the .deb that CPack makes, checked with lintian (no error, no warning) and
+#      installed with apt into a second clean root, where `calvessa --version` and a
+#      headless run against the installed simulator must work,
+#   5. the installed service there: `systemd-analyze verify` and `security` on its unit
+#      (systemd cannot run as the init of a chroot), and its ExecStart command line run
+#      as a user of its own with its state and runtime folders, as systemd would start
+#      it: without LocalIp it must end with exit code 6, with it download from the
+#      simulator and end cleanly on SIGTERM.
 # Prints how long each step took. Slow (a full build and the test run), so CI does not
 # run it. Needs root.
 #
@@ -234,6 +239,45 @@ headless_check='
   cat /tmp/headless.log
   grep -qE "^download: [1-9][0-9]* records stored" /tmp/headless.log && [ $code -eq 0 ]'
 
+# The service's own command line, as systemd would run it: as a user of its own (the
+# first uid of the range systemd gives dynamic users), with /var/lib/calvessa and
+# /run/calvessa made for it and nothing else of the environment.
+service_check='
+  unit=/usr/lib/systemd/system/calvessa.service
+  systemd-analyze verify --man=no "$unit" || exit 1
+  echo "note: $(systemd-analyze security --offline=true "$unit" 2>&1 | grep "Overall exposure")"
+  uid=61184
+  mkdir -p /var/lib/calvessa /run/calvessa
+  chown $uid:$uid /var/lib/calvessa /run/calvessa
+  chmod 700 /var/lib/calvessa /run/calvessa
+  cmd=$(sed -n "s/^ExecStart=//p" "$unit")
+  as_service="setpriv --reuid=$uid --regid=$uid --clear-groups --no-new-privs env -i XDG_RUNTIME_DIR=/run/calvessa"
+  # The first start fills the data folder, and without LocalIp it must stop at once
+  # with the code that keeps Restart= from looping.
+  code=0
+  $as_service $cmd >/tmp/service-first.log 2>&1 || code=$?
+  cat /tmp/service-first.log
+  [ $code -eq 6 ] && grep -q "LocalIp in \[Headless\] of /var/lib/calvessa/QW8100.ini" /tmp/service-first.log ||
+    { echo "without LocalIp the service ended with $code"; exit 1; }
+  grep -q "RestartPreventExitStatus=.*\b6\b" "$unit" || { echo "the unit restarts after code 6"; exit 1; }
+  printf "[Headless]\nLocalIp=lo\n[Link]\nLink=02:00:00:00:00:62\n" >/var/lib/calvessa/QW8100.ini
+  calvessa-simulator --address 127.0.0.2 --mac 02:00:00:00:00:62 >/tmp/sim-service.log 2>&1 &
+  sim=$!
+  # Started directly, so that $! is the program itself and SIGTERM reaches it.
+  $as_service $cmd >/tmp/service.log 2>&1 &
+  pc=$!
+  for _ in $(seq 120); do
+    grep -qE "^download: [1-9][0-9]* records stored" /tmp/service.log && break
+    kill -0 $pc 2>/dev/null || break
+    sleep 1
+  done
+  kill -TERM $pc; wait $pc; code=$?
+  kill $sim; wait $sim
+  cat /tmp/service.log
+  echo "note: the service downloaded: $(grep -m1 -E "^download: " /tmp/service.log)"
+  [ "$(stat -c %u /var/lib/calvessa/QW8100.db)" = $uid ] || { echo "the database is not the service user'"'"'s"; exit 1; }
+  grep -qE "^download: [1-9][0-9]* records stored" /tmp/service.log && [ $code -eq 0 ]'
+
 offscreen_check='
   printf "[Language]\nLanguage=English\n" >/tmp/lang.ini
   mkdir -p /tmp/gui-data && cp /tmp/lang.ini /tmp/gui-data/QW8100.ini
@@ -269,17 +313,24 @@ main() {
   timed "scripts/demo.sh: build, run to a download, Ctrl-C" in_root "$root" netns "$ns_prelude && $demo_check"
   timed "cpack .deb" in_root "$root" 'cd /root/calvessa/build/release && cpack -G DEB >/dev/null &&
     ls calvessa_*.deb'
+  # lintian says so when it runs as root; that line is not about the package.
+  timed "lintian .deb (no errors, no warnings)" in_root "$root" 'cd /root/calvessa/build/release &&
+    lintian --fail-on error,warning calvessa_*.deb 2>&1 | grep -v "running with root privileges" >/tmp/lintian.log;
+    code=${PIPESTATUS[0]}; cat /tmp/lintian.log; echo "note: lintian: $(wc -l </tmp/lintian.log) lines";
+    [ "$code" -eq 0 ] && [ ! -s /tmp/lintian.log ]'
   timed "unpack a second clean root" unpack_root "$debroot"
   cp "$root"/root/calvessa/build/release/calvessa_*.deb "$debroot/tmp/"
   timed "apt-get install the .deb" in_root "$debroot" 'export DEBIAN_FRONTEND=noninteractive &&
     echo "note: Depends: $(dpkg-deb -f /tmp/calvessa_*.deb Depends)" &&
     apt-get update -qq && apt-get install -y -qq --no-install-recommends /tmp/calvessa_*.deb >/tmp/apt.log &&
-    apt-get install -y -qq --no-install-recommends iproute2 >>/tmp/apt.log'
+    apt-get install -y -qq --no-install-recommends iproute2 systemd >>/tmp/apt.log'
   timed "installed calvessa --version" in_root "$debroot" 'calvessa --version'
   timed "installed program: headless download" in_root "$debroot" netns \
     "mount -t proc proc /proc && ip link set lo up && export XDG_RUNTIME_DIR=\$(mktemp -d) && $headless_check"
   timed "installed program: offscreen window 5 s" in_root "$debroot" netns \
     "mount -t proc proc /proc && ip link set lo up && export XDG_RUNTIME_DIR=\$(mktemp -d) && chmod 700 \$XDG_RUNTIME_DIR && $offscreen_check"
+  timed "installed service: verify, security, its command line downloads" in_root "$debroot" netns \
+    "mount -t proc proc /proc && ip link set lo up && $service_check"
   print_summary
   say "passed"
 }
