@@ -2,6 +2,7 @@
 // dialog, come in the chosen language, like the program's own texts.
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,6 +36,15 @@ class ToolkitTexts : public HistoryUiTest, public ::testing::WithParamInterface<
     }
 };
 
+// With CALVESSA_SCREENSHOT_DIR set, `dialog` is saved there as a picture.
+void SaveScreenshot(QWidget& dialog, const char* language, const char* what) {
+    const QByteArray dir = qgetenv("CALVESSA_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    dialog.grab().save(QDir(QString::fromLocal8Bit(dir))
+                           .filePath(QString::fromUtf8(language) + u'_' + QString::fromUtf8(what) +
+                                     QStringLiteral(".png")));
+}
+
 // The texts of a box's or a dialog's buttons, mnemonics taken out.
 QStringList ButtonTexts(QWidget& dialog) {
     QStringList texts;
@@ -51,6 +61,7 @@ TEST_P(ToolkitTexts, TheClearQuestionsButtonsAreInTheChosenLanguage) {
     OnNextModal([&](QDialog& box) {
         buttons = ButtonTexts(box);
         title = box.windowTitle();
+        SaveScreenshot(box, GetParam().language, "clear_question");
         box.reject();
     });
     dialog.OnClear();
@@ -70,6 +81,7 @@ TEST_P(ToolkitTexts, TheSaveDialogIsInTheChosenLanguage) {
         if (auto* label = save.findChild<QLabel*>(QStringLiteral("fileNameLabel")))
             fileLabel = label->text().remove(u'&');
         buttons = ButtonTexts(save);
+        SaveScreenshot(save, GetParam().language, "save_dialog");
         save.reject();
     });
     EXPECT_EQ(dialog.chooseExportFile(), QString());
