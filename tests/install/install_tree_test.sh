@@ -36,9 +36,11 @@ desktop="$prefix/share/applications/org.example.calvessa.desktop"
 grep -qx 'Exec=calvessa' "$desktop" || fail "the desktop entry does not start calvessa"
 grep -qx 'Icon=org.example.calvessa' "$desktop" || fail "the desktop entry does not name the installed icon"
 # The manual pages list every option that --help lists.
-for option in $("$prefix/bin/calvessa" --help | grep -o '^  --[a-z0-9-]*'); do
-  zcat "$prefix/share/man/man1/calvessa.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
-    fail "calvessa(1) does not list $option"
+for program in calvessa calvessa-simulator; do
+  for option in $("$prefix/bin/$program" --help | grep -o '^  --[a-z0-9-]*'); do
+    zcat "$prefix/share/man/man1/$program.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
+      fail "$program(1) does not list $option"
+  done
 done
 
 [ "$("$prefix/bin/calvessa" --version)" = "calvessa $version" ] ||
