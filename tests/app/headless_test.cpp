@@ -314,6 +314,8 @@ struct ConfigCase {
     const char* messagePart;
 };
 
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.what; }
+
 class HeadlessConfiguration : public ::testing::TestWithParam<ConfigCase> {};
 
 TEST_P(HeadlessConfiguration, AnUnusableLocalIpKeyEndsWithItsOwnCodeAndNamesTheKey) {
