@@ -3,14 +3,17 @@
 # The headless program given an interface's name follows the interface's address, as it
 # must when DHCP gives the machine another one: it waits while the interface has none,
 # takes the one it gets, and starts the link again on a new one instead of ending. In a
-# user and network namespace of its own, where the test may change loopback's addresses.
+# network namespace of its own (and a user namespace when not root: a chrooted root may
+# not make one), where the test may change loopback's addresses.
 set -euo pipefail
 program=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
-exec unshare -rn bash -c '
+netns=(unshare -n)
+[ "$(id -u)" -eq 0 ] || netns=(unshare -rn)
+exec "${netns[@]}" bash -c '
   set -euo pipefail
   program=$1 work=$2
   log=$work/out.log
