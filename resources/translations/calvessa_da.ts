@@ -1339,5 +1339,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Konsollen bekræftede ikke de nye indstillinger. Kontrollér dem og gem igen.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Konsollen beholder sit navn og sin plads i overførslen: de poster, den stadig har, hentes ikke igen, kun dem den laver fra nu af.</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Die Konsole behält ihren Namen und ihre Stelle im Download: Die Datensätze, die sie noch hält, werden nicht erneut geholt, nur die, die sie ab jetzt aufzeichnet.</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>The console did not confirm the new settings. Please check them and save again.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La consola no confirmó los nuevos ajustes. Compruébelos y guarde de nuevo.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La consola conserva su nombre y su posición en la descarga: los registros que aún guarda no se vuelven a descargar, solo los que registre a partir de ahora.</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La console garde son nom et sa position dans le téléchargement : les enregistrements qu&apos;elle contient encore ne sont pas récupérés à nouveau, seuls ceux qu&apos;elle crée à partir de maintenant.</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console non ha confermato le nuove impostazioni. Controllarle e salvare di nuovo.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La console conserva il suo nome e la sua posizione nel download: i record che contiene ancora non vengono scaricati di nuovo, solo quelli che registra da ora in poi.</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>De console behoudt zijn naam en zijn plaats in de download: de records die hij nog bewaart worden niet opnieuw opgehaald, alleen de records die hij vanaf nu maakt.</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,9 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>主机未确认新的设置。请检查后重新保存。</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>主机保留其名称和下载位置：主机中仍保存的记录不会再次下载，只下载从现在起产生的记录。</translation>
+    </message>
 </context>
 </TS>
