@@ -114,5 +114,8 @@ bool StationShell::WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block)
 bool StationShell::WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) {
     return calvessa::WriteCalibration(session_, block);
 }
+bool StationShell::ReadBack(std::span<const std::size_t> indices) {
+    return ReadBlocks(session_, data_, indices);
+}
 
 }  // namespace calvessa
