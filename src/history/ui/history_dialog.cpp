@@ -188,7 +188,7 @@ void CHistory::OnClear() {
     QMessageBox ask(QMessageBox::Question, QString(), HistoryText(ht::kConfirmClear),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     //% "The console keeps its name and its place in the download: the records it still holds are
-    //not fetched again, only those it makes from now on."
+    // not fetched again, only those it makes from now on."
     ask.setInformativeText(qtTrId("IDP_318_1141_KEEPS"));
     if (ask.exec() != QMessageBox::Ok) return;
     const std::string name = ui_->deviceList->currentText().toStdString();

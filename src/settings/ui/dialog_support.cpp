@@ -72,7 +72,7 @@ WriteCheck DialogWriteCheck(std::vector<std::size_t> blocks, std::span<const Wri
                                               static_cast<qsizetype>(name.english.size()))
                           : TextById(name.id));
         //% "The console did not take these settings as they were saved: %1. Please check them and
-        //save again."
+        // save again."
         return ToUtf8(qtTrId("IDP_WRITE_NOT_TAKEN").arg(shown.join(QStringLiteral(", "))));
     };
     return check;

@@ -115,8 +115,8 @@ void CSetup::Open() {
         // Everything else shows the console's values; the zone is left as the console
         // has it, and the user learns which file is missing and where it belongs.
         //% "The time-zone file %1 was not found, or is no file. It belongs in the data folder %2,
-        //where the program copies it from its own folder when it starts. Until then the console
-        //keeps its time zone."
+        // where the program copies it from its own folder when it starts. Until then the console
+        // keeps its time zone."
         const QString text = qtTrId("IDP_SETUP_NO_TIMEZONE_FILE")
                                  .arg(QString::fromStdString(zonePath.string()),
                                       QString::fromStdString(zonePath.parent_path().string()));
