@@ -15,51 +15,51 @@ using C = FieldCompare;
 
 constexpr std::array kSetupFields{
     // DATETIME: bytes 0-6 are the console's own clock; 8-9 are reserved.
-    WrittenField{7, 1, C::Bytes, {"IDC_310_1239", "Timezone"}},
+    WrittenField{7, 1, C::Exact, {"IDC_310_1239", "Timezone"}},
     WrittenField{
-        10, 1, C::Bytes, {"IDC_310_1056", "Automatically adjust clock for daylight saving time"}},
+        10, 1, C::Exact, {"IDC_310_1056", "Automatically adjust clock for daylight saving time"}},
     WrittenField{11,
                  1,
-                 C::Bytes,
+                 C::Exact,
                  {"IDC_310_1057", "Automatically synchronize with an Internet time server"}},
     WrittenField{12, 4, C::Float, {"IDC_310_1239", "Timezone"}},
     WrittenField{16, 32, C::Text8, {"IDC_310_1246", "Time Server"}},
     // BACKLIGHT
-    WrittenField{48, 1, C::Bytes, {"IDC_310_1058", "Automatic control backlight"}},
+    WrittenField{48, 1, C::Exact, {"IDC_310_1058", "Automatic control backlight"}},
     WrittenField{49, 2, C::Clock, {"IDC_310_1247", "Turn on at"}},
     WrittenField{51, 2, C::Clock, {"IDC_310_1248", "Turn off at"}},
-    WrittenField{53, 1, C::Bytes, {"IDC_310_1059", "Automatically adjust the brightness"}},
-    WrittenField{54, 1, C::Bytes, {"IDC_310_1249", "Maximum brightness"}},
-    WrittenField{55, 1, C::Bytes, {"IDC_310_1250", "Minimum brightness"}},
+    WrittenField{53, 1, C::Exact, {"IDC_310_1059", "Automatically adjust the brightness"}},
+    WrittenField{54, 1, C::Exact, {"IDC_310_1249", "Maximum brightness"}},
+    WrittenField{55, 1, C::Exact, {"IDC_310_1250", "Minimum brightness"}},
     // POSITION: 66-67 are reserved.
     WrittenField{56, 4, C::Magnitude, {"IDC_310_1253", "Latitude"}},
-    WrittenField{64, 1, C::Bytes, {"IDC_310_1253", "Latitude"}},
+    WrittenField{64, 1, C::Exact, {"IDC_310_1253", "Latitude"}},
     WrittenField{60, 4, C::Magnitude, {"IDC_310_1254", "Longitude"}},
-    WrittenField{65, 1, C::Bytes, {"IDC_310_1254", "Longitude"}},
+    WrittenField{65, 1, C::Exact, {"IDC_310_1254", "Longitude"}},
     // UPLOAD; the label of the upload site keeps its text in every language.
-    WrittenField{68, 1, C::Bytes, {"IDC_310_1260", "Server Type"}},
-    WrittenField{69, 1, C::Bytes, {"IDC_310_1261", "Upload Type"}},
+    WrittenField{68, 1, C::Exact, {"IDC_310_1260", "Server Type"}},
+    WrittenField{69, 1, C::Exact, {"IDC_310_1261", "Upload Type"}},
     WrittenField{70, 64, C::Text16, {"", "Web\xEF\xBC\x9A"}},
     WrittenField{134, 64, C::Text16, {"IDC_310_1257", "Station ID"}},
     WrittenField{198, 64, C::Text16, {"IDC_310_1258", "Password"}},
     WrittenField{262, 64, C::Text16, {"IDC_310_1259", "Server"}},
-    WrittenField{326, 2, C::Bytes, {"IDC_310_1262", "Server Port"}},
+    WrittenField{326, 2, C::Exact, {"IDC_310_1262", "Server Port"}},
     // SETUP
-    WrittenField{328, 1, C::Bytes, {"IDC_310_1017", "Time Format"}},
-    WrittenField{329, 1, C::Bytes, {"IDC_310_1018", "Date Format"}},
-    WrittenField{330, 1, C::Bytes, {"IDC_310_1019", "Temperature Units"}},
-    WrittenField{331, 1, C::Bytes, {"IDC_310_1020", "Pres.Unit"}},
-    WrittenField{332, 1, C::Bytes, {"IDC_310_1021", "Wind Speed units"}},
-    WrittenField{333, 1, C::Bytes, {"IDC_310_1022", "Rainfall Unit"}},
-    WrittenField{334, 1, C::Bytes, {"IDC_310_1023", "Light Unit"}},
-    WrittenField{335, 1, C::Bytes, {"IDC_310_1024", "Rainfall display"}},
-    WrittenField{336, 1, C::Bytes, {"IDC_310_1026", "Time graph"}},
-    WrittenField{337, 1, C::Bytes, {"IDC_310_1025", "Pressure display"}},
-    WrittenField{338, 1, C::Bytes, {"IDC_310_1027", "Weather threshold"}},
-    WrittenField{339, 1, C::Bytes, {"IDC_310_1028", "Storm threshold"}},
-    WrittenField{340, 1, C::Bytes, {"IDC_310_1029", "Current Weather"}},
-    WrittenField{341, 1, C::Bytes, {"IDC_310_1030", "Rainy season"}},
-    WrittenField{342, 1, C::Bytes, {"IDC_310_1031", "Time interval"}},
+    WrittenField{328, 1, C::Exact, {"IDC_310_1017", "Time Format"}},
+    WrittenField{329, 1, C::Exact, {"IDC_310_1018", "Date Format"}},
+    WrittenField{330, 1, C::Exact, {"IDC_310_1019", "Temperature Units"}},
+    WrittenField{331, 1, C::Exact, {"IDC_310_1020", "Pres.Unit"}},
+    WrittenField{332, 1, C::Exact, {"IDC_310_1021", "Wind Speed units"}},
+    WrittenField{333, 1, C::Exact, {"IDC_310_1022", "Rainfall Unit"}},
+    WrittenField{334, 1, C::Exact, {"IDC_310_1023", "Light Unit"}},
+    WrittenField{335, 1, C::Exact, {"IDC_310_1024", "Rainfall display"}},
+    WrittenField{336, 1, C::Exact, {"IDC_310_1026", "Time graph"}},
+    WrittenField{337, 1, C::Exact, {"IDC_310_1025", "Pressure display"}},
+    WrittenField{338, 1, C::Exact, {"IDC_310_1027", "Weather threshold"}},
+    WrittenField{339, 1, C::Exact, {"IDC_310_1028", "Storm threshold"}},
+    WrittenField{340, 1, C::Exact, {"IDC_310_1029", "Current Weather"}},
+    WrittenField{341, 1, C::Exact, {"IDC_310_1030", "Rainy season"}},
+    WrittenField{342, 1, C::Exact, {"IDC_310_1031", "Time interval"}},
 };
 static_assert(kSetupWriteSize == 343);
 
@@ -90,7 +90,7 @@ constexpr auto kAlarmFields = [] {
     std::array<WrittenField, 21 + 4 + 1 + 16> fields{};
     std::size_t n = 0;
     for (std::size_t i = 0; i < kFlagNames.size(); ++i)
-        fields[n++] = {i, 1, C::Bytes, kFlagNames[i]};
+        fields[n++] = {i, 1, C::Exact, kFlagNames[i]};
     fields[n++] = {21, 1, C::Humidity, kIndoorHumidity};
     fields[n++] = {22, 1, C::Humidity, kIndoorHumidity};
     fields[n++] = {23, 1, C::Humidity, kOutdoorHumidity};
@@ -127,7 +127,7 @@ bool Same(const WrittenField& f, Bytes a, Bytes b) {
     const Bytes x = a.subspan(f.offset, f.size);
     const Bytes y = b.subspan(f.offset, f.size);
     switch (f.compare) {
-        case C::Bytes:
+        case C::Exact:
             return std::ranges::equal(x, y);
         case C::Float: {
             const float p = LoadF32(x, 0), q = LoadF32(y, 0);

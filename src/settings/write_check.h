@@ -15,7 +15,7 @@
 namespace calvessa {
 
 enum class FieldCompare {
-    Bytes,      // byte for byte
+    Exact,      // byte for byte
     Float,      // equal as float32, or both an empty marker (32767.0, 8388607.0, 2^32)
     Magnitude,  // a float32 by its magnitude: the sign is a choice byte of its own
     Text8,      // the 8-bit texts up to their NUL

@@ -139,8 +139,6 @@ TEST_F(RecordsQueryTest, ClearRemovesTheRecordsOfThatConsoleOnlyAndKeepsItsNameA
     ASSERT_TRUE(devices);
     ASSERT_EQ(devices->size(), 2u);
     EXPECT_EQ((*devices)[0].name, "a");
-    RecordsDatabase db;
-    ASSERT_TRUE(db.Open(path));
     EXPECT_EQ(db.StoredProgress("AA:BB"), (DownloadProgress{3, 77}));
 }
 

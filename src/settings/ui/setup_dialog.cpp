@@ -71,7 +71,10 @@ CSetup::CSetup(SettingsLink& link, StartWork startWork, QWidget* parent)
     ui_->consoleDate->setEnabled(false);
 
     connect(ui_->uploadSiteList, &QComboBox::activated, this, [this](int entry) {
+        // The list already shows the new entry; the form must learn it as a change.
+        const int before = form_.fields().uploadSite;
         ReadFields();
+        form_.fields().uploadSite = before;
         form_.UploadSiteChanged(entry);
         ShowCustomFields();
     });

@@ -383,10 +383,13 @@ TEST_F(SettingsDialogTest, ChoosingTheChosenUploadSiteAgainKeepsTheTypedServerAn
     CSetup dialog(link, inline_);
     dialog.show();
     auto* sites = Child<QComboBox>(dialog, "uploadSiteList");
-    sites->setCurrentIndex(1);
-    emit sites->activated(1);
     auto* server = Child<QLineEdit>(dialog, "customServerEdit");
     auto* port = Child<QLineEdit>(dialog, "serverPortEdit");
+    ASSERT_EQ(sites->currentIndex(), 0);
+    EXPECT_FALSE(server->isEnabled());
+    sites->setCurrentIndex(1);
+    emit sites->activated(1);
+    EXPECT_TRUE(server->isEnabled());  // another entry: the custom fields open
     server->setText(QStringLiteral("my.server.example"));
     port->setText(QStringLiteral("8080"));
     emit sites->activated(1);
