@@ -48,16 +48,6 @@ class SettingsLink {
 // Starts a job on a worker that the application owns and joins at exit.
 using StartWork = std::function<void(std::function<void()> job)>;
 
-// The job of a write: the write itself, and one notice with `failureText` when the
-// console did not confirm it. A write that succeeds says nothing. (The dialogs use
-// CheckedWriteJob.)
-inline std::function<void()> WriteJob(std::function<bool()> write, Notifier& notices,
-                                      std::string failureText) {
-    return [write = std::move(write), &notices, text = std::move(failureText)] {
-        if (!write()) notices.Notify(NoticeKind::Warning, text);
-    };
-}
-
 // How a confirmed write is checked: the blocks it wrote are read back at once (so that
 // the next opening of a dialog shows what the console now holds, not the values of the
 // last sweep), and the fields the console holds other than written are named.

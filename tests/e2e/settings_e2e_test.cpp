@@ -261,7 +261,15 @@ TEST_F(SilentConsole, AWriteWithoutTheConsolesAnswerReportsFailure) {
     form.Open(Read<AlarmBlock>(kAlarmIndex), Read<SetupBlock>(kSetupIndex));
     const auto block = std::get<AlarmBlock>(form.Save());
     testing::RecordingNotifier told;
-    WriteJob([&] { return WriteAlarm(*session, block.Encode()); }, told, "not confirmed")();
+    SessionSettingsLink link(*session, data, told);
+    WriteCheck check;
+    check.blocks = {kAlarmIndex};
+    check.fields = AlarmWriteFields();
+    check.failureText = "not confirmed";
+    check.notTakenText = [](const std::vector<FieldName>&) { return std::string("not taken"); };
+    const auto bytes = block.Encode();
+    CheckedWriteJob([&] { return link.WriteAlarm(bytes); }, link, {bytes.begin(), bytes.end()},
+                    check)();
     EXPECT_EQ(told.texts(), std::vector<std::string>{"not confirmed"});
 }
 
