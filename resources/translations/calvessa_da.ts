@@ -1315,6 +1315,50 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Konsollen bekræftede ikke kommandoen. Kontrollér, at den er forbundet, og prøv igen.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Konsollen beholder sit navn og sin plads i overførslen: de poster, den stadig har, hentes ikke igen, kun dem den laver fra nu af.</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>disken kunne ikke læses eller skrives</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>disken er fuld</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>et andet program bruger den</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>det er en mappe</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>navnet er for langt</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>en del af stien er ikke en mappe</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>filen eller mappen findes ikke</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>adgang er ikke tilladt</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>adressen tilhører ikke denne computer</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>disken kan kun læses</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Indtast enhedens navn.</translation>
@@ -1331,53 +1375,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Længdegrad skal ligge mellem 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Tidszonefilen %1 blev ikke fundet, eller den er ikke en fil. Den hører hjemme i datamappen %2, hvor programmet kopierer den til fra sin egen mappe, når det starter. Indtil da beholder konsollen sin tidszone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port skal ligge mellem 0~65535</translation>
+    </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Fjern fluebenet for intet tidspunkt</translation>
     </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Konsollen bekræftede ikke de nye indstillinger. Kontrollér dem og gem igen.</translation>
     </message>
-    <message id="IDP_REASON_NOT_FOUND">
-        <source>the file or folder does not exist</source>
-        <translation>filen eller mappen findes ikke</translation>
-    </message>
-    <message id="IDP_REASON_NO_ACCESS">
-        <source>access is not allowed</source>
-        <translation>adgang er ikke tilladt</translation>
-    </message>
-    <message id="IDP_REASON_DISK_FULL">
-        <source>the disk is full</source>
-        <translation>disken er fuld</translation>
-    </message>
-    <message id="IDP_REASON_READ_ONLY">
-        <source>the disk can only be read</source>
-        <translation>disken kan kun læses</translation>
-    </message>
-    <message id="IDP_REASON_IS_FOLDER">
-        <source>it is a folder</source>
-        <translation>det er en mappe</translation>
-    </message>
-    <message id="IDP_REASON_NOT_FOLDER">
-        <source>a part of the path is not a folder</source>
-        <translation>en del af stien er ikke en mappe</translation>
-    </message>
-    <message id="IDP_REASON_NAME_TOO_LONG">
-        <source>the name is too long</source>
-        <translation>navnet er for langt</translation>
-    </message>
-    <message id="IDP_REASON_DISK_ERROR">
-        <source>the disk could not be read or written</source>
-        <translation>disken kunne ikke læses eller skrives</translation>
-    </message>
-    <message id="IDP_REASON_IN_USE">
-        <source>another program is using it</source>
-        <translation>et andet program bruger den</translation>
-    </message>
-    <message id="IDP_REASON_NO_ADDRESS">
-        <source>the address is not one of this computer&apos;s</source>
-        <translation>adressen tilhører ikke denne computer</translation>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>Konsollen tog ikke imod disse indstillinger, som de blev gemt: %1. Kontrollér dem, og gem igen.</translation>
     </message>
 </context>
 </TS>

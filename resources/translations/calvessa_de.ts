@@ -1315,6 +1315,50 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Die Konsole hat den Befehl nicht bestätigt. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Die Konsole behält ihren Namen und ihre Stelle im Download: Die Datensätze, die sie noch hält, werden nicht erneut geholt, nur die, die sie ab jetzt aufzeichnet.</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>ein anderes Programm verwendet ihn</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>die Datei oder der Ordner existiert nicht</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>der Zugriff ist nicht erlaubt</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>die Adresse gehört nicht zu diesem Computer</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Bitte den Gerätenamen eingeben.</translation>
@@ -1331,53 +1375,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Längengrad im Bereich 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Die Zeitzonendatei %1 wurde nicht gefunden oder ist keine Datei. Sie gehört in den Datenordner %2, wohin das Programm sie beim Start aus seinem eigenen Ordner kopiert. Bis dahin behält die Konsole ihre Zeitzone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port im Bereich 0~65535</translation>
+    </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Häkchen entfernen für keine Uhrzeit</translation>
     </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
     </message>
-    <message id="IDP_REASON_NOT_FOUND">
-        <source>the file or folder does not exist</source>
-        <translation>die Datei oder der Ordner existiert nicht</translation>
-    </message>
-    <message id="IDP_REASON_NO_ACCESS">
-        <source>access is not allowed</source>
-        <translation>der Zugriff ist nicht erlaubt</translation>
-    </message>
-    <message id="IDP_REASON_DISK_FULL">
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message id="IDP_REASON_READ_ONLY">
-        <source>the disk can only be read</source>
-        <translation>der Datenträger ist schreibgeschützt</translation>
-    </message>
-    <message id="IDP_REASON_IS_FOLDER">
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
-    </message>
-    <message id="IDP_REASON_NOT_FOLDER">
-        <source>a part of the path is not a folder</source>
-        <translation>ein Teil des Pfads ist kein Ordner</translation>
-    </message>
-    <message id="IDP_REASON_NAME_TOO_LONG">
-        <source>the name is too long</source>
-        <translation>der Name ist zu lang</translation>
-    </message>
-    <message id="IDP_REASON_DISK_ERROR">
-        <source>the disk could not be read or written</source>
-        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
-    </message>
-    <message id="IDP_REASON_IN_USE">
-        <source>another program is using it</source>
-        <translation>ein anderes Programm verwendet ihn</translation>
-    </message>
-    <message id="IDP_REASON_NO_ADDRESS">
-        <source>the address is not one of this computer&apos;s</source>
-        <translation>die Adresse gehört nicht zu diesem Computer</translation>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>Die Konsole hat diese Einstellungen nicht so übernommen, wie sie gespeichert wurden: %1. Bitte prüfen und erneut speichern.</translation>
     </message>
 </context>
 </TS>

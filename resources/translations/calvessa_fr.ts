@@ -1315,6 +1315,50 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La console n&apos;a pas confirmé la commande. Vérifiez qu&apos;elle est connectée, puis réessayez.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La console garde son nom et sa position dans le téléchargement : les enregistrements qu&apos;elle contient encore ne sont pas récupérés à nouveau, seuls ceux qu&apos;elle crée à partir de maintenant.</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>le disque n&apos;a pas pu être lu ou écrit</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>un autre programme l’utilise</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>le fichier ou le dossier n&apos;existe pas</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>l&apos;accès n&apos;est pas autorisé</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>l&apos;adresse n&apos;appartient pas à cet ordinateur</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Veuillez saisir le nom de l&apos;appareil.</translation>
@@ -1331,53 +1375,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>La longitude va de 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Le fichier des fuseaux horaires %1 est introuvable, ou n&apos;est pas un fichier. Il doit se trouver dans le dossier de données %2, où le programme le copie depuis son propre dossier au démarrage. D&apos;ici là, la console garde son fuseau horaire.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port dans la plage 0~65535</translation>
+    </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Décochez pour aucune heure</translation>
     </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
     </message>
-    <message id="IDP_REASON_NOT_FOUND">
-        <source>the file or folder does not exist</source>
-        <translation>le fichier ou le dossier n&apos;existe pas</translation>
-    </message>
-    <message id="IDP_REASON_NO_ACCESS">
-        <source>access is not allowed</source>
-        <translation>l&apos;accès n&apos;est pas autorisé</translation>
-    </message>
-    <message id="IDP_REASON_DISK_FULL">
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
-    <message id="IDP_REASON_READ_ONLY">
-        <source>the disk can only be read</source>
-        <translation>le disque est en lecture seule</translation>
-    </message>
-    <message id="IDP_REASON_IS_FOLDER">
-        <source>it is a folder</source>
-        <translation>c&apos;est un dossier</translation>
-    </message>
-    <message id="IDP_REASON_NOT_FOLDER">
-        <source>a part of the path is not a folder</source>
-        <translation>une partie du chemin n&apos;est pas un dossier</translation>
-    </message>
-    <message id="IDP_REASON_NAME_TOO_LONG">
-        <source>the name is too long</source>
-        <translation>le nom est trop long</translation>
-    </message>
-    <message id="IDP_REASON_DISK_ERROR">
-        <source>the disk could not be read or written</source>
-        <translation>le disque n&apos;a pas pu être lu ou écrit</translation>
-    </message>
-    <message id="IDP_REASON_IN_USE">
-        <source>another program is using it</source>
-        <translation>un autre programme l’utilise</translation>
-    </message>
-    <message id="IDP_REASON_NO_ADDRESS">
-        <source>the address is not one of this computer&apos;s</source>
-        <translation>l&apos;adresse n&apos;appartient pas à cet ordinateur</translation>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>La console n&apos;a pas pris ces réglages tels qu&apos;ils ont été enregistrés : %1. Vérifiez-les et enregistrez à nouveau.</translation>
     </message>
 </context>
 </TS>

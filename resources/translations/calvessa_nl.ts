@@ -1315,6 +1315,50 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Het apparaat heeft de opdracht niet bevestigd. Controleer of het verbonden is en probeer het opnieuw.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>De console behoudt zijn naam en zijn plaats in de download: de records die hij nog bewaart worden niet opnieuw opgehaald, alleen de records die hij vanaf nu maakt.</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>de schijf kon niet worden gelezen of beschreven</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>een ander programma gebruikt hem</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>het bestand of de map bestaat niet</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>toegang is niet toegestaan</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>het adres hoort niet bij deze computer</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Voer de apparaatnaam in.</translation>
@@ -1331,53 +1375,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Lengtegraad ligt tussen 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Het tijdzonebestand %1 is niet gevonden, of is geen bestand. Het hoort in de gegevensmap %2, waar het programma het bij het starten vanuit zijn eigen map naartoe kopieert. Tot die tijd behoudt de console zijn tijdzone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Poort ligt tussen 0~65535</translation>
+    </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Vink uit voor geen tijd</translation>
     </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
     </message>
-    <message id="IDP_REASON_NOT_FOUND">
-        <source>the file or folder does not exist</source>
-        <translation>het bestand of de map bestaat niet</translation>
-    </message>
-    <message id="IDP_REASON_NO_ACCESS">
-        <source>access is not allowed</source>
-        <translation>toegang is niet toegestaan</translation>
-    </message>
-    <message id="IDP_REASON_DISK_FULL">
-        <source>the disk is full</source>
-        <translation>de schijf is vol</translation>
-    </message>
-    <message id="IDP_REASON_READ_ONLY">
-        <source>the disk can only be read</source>
-        <translation>de schijf is alleen-lezen</translation>
-    </message>
-    <message id="IDP_REASON_IS_FOLDER">
-        <source>it is a folder</source>
-        <translation>het is een map</translation>
-    </message>
-    <message id="IDP_REASON_NOT_FOLDER">
-        <source>a part of the path is not a folder</source>
-        <translation>een deel van het pad is geen map</translation>
-    </message>
-    <message id="IDP_REASON_NAME_TOO_LONG">
-        <source>the name is too long</source>
-        <translation>de naam is te lang</translation>
-    </message>
-    <message id="IDP_REASON_DISK_ERROR">
-        <source>the disk could not be read or written</source>
-        <translation>de schijf kon niet worden gelezen of beschreven</translation>
-    </message>
-    <message id="IDP_REASON_IN_USE">
-        <source>another program is using it</source>
-        <translation>een ander programma gebruikt hem</translation>
-    </message>
-    <message id="IDP_REASON_NO_ADDRESS">
-        <source>the address is not one of this computer&apos;s</source>
-        <translation>het adres hoort niet bij deze computer</translation>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>De console heeft deze instellingen niet overgenomen zoals ze zijn opgeslagen: %1. Controleer ze en sla opnieuw op.</translation>
     </message>
 </context>
 </TS>

@@ -1315,6 +1315,50 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>设备未确认该命令。请检查设备是否已连接，然后重试。</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>主机保留其名称和下载位置：主机中仍保存的记录不会再次下载，只下载从现在起产生的记录。</translation>
+    </message>
+    <message id="IDP_REASON_DISK_ERROR">
+        <source>the disk could not be read or written</source>
+        <translation>无法读写磁盘</translation>
+    </message>
+    <message id="IDP_REASON_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message id="IDP_REASON_IN_USE">
+        <source>another program is using it</source>
+        <translation>另一个程序正在使用它</translation>
+    </message>
+    <message id="IDP_REASON_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message id="IDP_REASON_NAME_TOO_LONG">
+        <source>the name is too long</source>
+        <translation>名称太长</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOLDER">
+        <source>a part of the path is not a folder</source>
+        <translation>路径中的某一部分不是文件夹</translation>
+    </message>
+    <message id="IDP_REASON_NOT_FOUND">
+        <source>the file or folder does not exist</source>
+        <translation>文件或文件夹不存在</translation>
+    </message>
+    <message id="IDP_REASON_NO_ACCESS">
+        <source>access is not allowed</source>
+        <translation>没有访问权限</translation>
+    </message>
+    <message id="IDP_REASON_NO_ADDRESS">
+        <source>the address is not one of this computer&apos;s</source>
+        <translation>该地址不属于这台计算机</translation>
+    </message>
+    <message id="IDP_REASON_READ_ONLY">
+        <source>the disk can only be read</source>
+        <translation>磁盘只读</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>请输入设备名称。</translation>
@@ -1331,53 +1375,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>经度范围为 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>未找到时区文件 %1，或它不是文件。它应位于数据文件夹 %2 中，程序启动时会从其自身文件夹复制到那里。在此之前主机保留其时区。</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>端口范围为 0~65535</translation>
+    </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>取消勾选表示不设时间</translation>
     </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>主机未确认新的设置。请检查后重新保存。</translation>
     </message>
-    <message id="IDP_REASON_NOT_FOUND">
-        <source>the file or folder does not exist</source>
-        <translation>文件或文件夹不存在</translation>
-    </message>
-    <message id="IDP_REASON_NO_ACCESS">
-        <source>access is not allowed</source>
-        <translation>没有访问权限</translation>
-    </message>
-    <message id="IDP_REASON_DISK_FULL">
-        <source>the disk is full</source>
-        <translation>磁盘已满</translation>
-    </message>
-    <message id="IDP_REASON_READ_ONLY">
-        <source>the disk can only be read</source>
-        <translation>磁盘只读</translation>
-    </message>
-    <message id="IDP_REASON_IS_FOLDER">
-        <source>it is a folder</source>
-        <translation>这是一个文件夹</translation>
-    </message>
-    <message id="IDP_REASON_NOT_FOLDER">
-        <source>a part of the path is not a folder</source>
-        <translation>路径中的某一部分不是文件夹</translation>
-    </message>
-    <message id="IDP_REASON_NAME_TOO_LONG">
-        <source>the name is too long</source>
-        <translation>名称太长</translation>
-    </message>
-    <message id="IDP_REASON_DISK_ERROR">
-        <source>the disk could not be read or written</source>
-        <translation>无法读写磁盘</translation>
-    </message>
-    <message id="IDP_REASON_IN_USE">
-        <source>another program is using it</source>
-        <translation>另一个程序正在使用它</translation>
-    </message>
-    <message id="IDP_REASON_NO_ADDRESS">
-        <source>the address is not one of this computer&apos;s</source>
-        <translation>该地址不属于这台计算机</translation>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>主机未按保存的值接受以下设置：%1。请检查后重新保存。</translation>
     </message>
 </context>
 </TS>

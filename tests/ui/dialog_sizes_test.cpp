@@ -66,6 +66,7 @@ class ConsoleBlocks final : public SettingsLink {
     bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>&) override {
         return true;
     }
+    bool ReadBack(std::span<const std::size_t>) override { return true; }
 
   private:
     StationData data_;
