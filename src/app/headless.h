@@ -92,9 +92,13 @@ struct HeadlessEnvironment {
 };
 
 // Runs until SIGINT or SIGTERM (exit code 0), or until the chosen address is lost (1).
-// A missing or foreign --local-ip gives 2 before anything starts; a copy already
-// running gives kExitAlreadyRunning, a lock that cannot be used kExitCannotStart, each
-// with its message. Problems with the data folder are printed and the link goes on.
+// The address is --local-ip, else the configuration file's "Headless"/"LocalIp": an
+// address, or an interface whose address is followed (the link starts again on its new
+// one, and waits while it has none). A foreign --local-ip, or one naming no interface,
+// gives 2 before anything starts; an unusable or missing LocalIp kExitConfiguration,
+// with a message naming the key; a copy already running gives kExitAlreadyRunning, a
+// lock that cannot be used kExitCannotStart, each with its message. Problems with the
+// data folder are printed and the link goes on.
 int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& environment = {});
 
 }  // namespace calvessa
