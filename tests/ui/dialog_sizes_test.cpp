@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include "console_simulator/console_state.h"
 #include "display/ui/about_dialog.h"
 #include "display/ui/maxmin_dialog.h"
+#include "history/ui/graph_dialog.h"
 #include "history/ui/history_dialog.h"
 #include "link/station_data.h"
 #include "settings/ui/alarm_dialog.h"
@@ -116,6 +118,11 @@ TEST_P(DialogSizes, EveryDialogFitsASmallScreen) {
          [&] { return std::make_unique<CAbout>([&] { return blocks.Snapshot(); }); }},
         {"Max/Min", [&] { return std::make_unique<CMaxMin>([&] { return blocks.Snapshot(); }); }},
         {"History", [&] { return std::make_unique<CHistory>(history); }},
+        {"Graph",
+         [&] {
+             const QDateTime end = QDateTime::currentDateTime();
+             return std::make_unique<CGraph>(history, end.addDays(-1), end);
+         }},
         {"Device connection",
          [&] { return std::make_unique<CConnectDevice>(shellLink, work, notifier); }},
         {"Language", [&] { return std::make_unique<CLanguage>(config, languageName); }},
