@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <functional>
 
@@ -19,8 +21,9 @@ struct ToolkitCase {
     const char* language;
     const char* ok;
     const char* cancel;
-    const char* saveTitle;  // the save dialog's title
-    const char* fileLabel;  // its label of the file name
+    const char* saveTitle;    // the save dialog's title
+    const char* fileLabel;    // its label of the file name
+    const char* replacePart;  // a part of its question before it replaces a file
 };
 
 void PrintTo(const ToolkitCase& c, std::ostream* os) { *os << c.language; }
@@ -115,12 +118,39 @@ TEST_F(HistoryUiTest, EveryKindOfMessageBoxCarriesTheProgramsTitle) {
     }
 }
 
+TEST_P(ToolkitTexts, TheSaveDialogAsksInTheChosenLanguageBeforeItReplacesAFile) {
+    const QString existing = folder.filePath(QStringLiteral("old.csv"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    CHistory dialog(context);
+    QString question;
+    OnNextModal([&](QDialog& save) {
+        OnNextModal([&](QDialog& box) {
+            if (auto* m = qobject_cast<QMessageBox*>(&box)) question = m->text();
+            SaveScreenshot(box, GetParam().language, "replace_question");
+            box.reject();
+        });
+        if (auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            name->setText(existing);
+            save.accept();  // the file dialog asks first; "no" leaves it open
+        }
+        save.reject();
+    });
+    EXPECT_EQ(dialog.chooseExportFile(), QString());
+    EXPECT_TRUE(question.contains(QString::fromUtf8(GetParam().replacePart)))
+        << question.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, ToolkitTexts,
-    ::testing::Values(ToolkitCase{"German", "OK", "Abbrechen", "Speichern unter", "Dateiname:"},
-                      ToolkitCase{"Chinese", "确定", "取消", "另存为", "文件名称(N)："},
+    ::testing::Values(ToolkitCase{"German", "OK", "Abbrechen", "Speichern unter",
+                                  "Dateiname:", "existiert bereits"},
+                      ToolkitCase{"Chinese", "确定", "取消", "另存为", "文件名称(N)：",
+                                  "您想要替换它吗"},
                       ToolkitCase{"French", "OK", "Annuler", "Enregistrer sous",
-                                  "Nom de fichier :"}),
+                                  "Nom de fichier :", "existe déjà"}),
     [](const auto& p) { return std::string(p.param.language); });
 
 }  // namespace
