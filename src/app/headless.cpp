@@ -18,6 +18,7 @@
 #include "app/local_address_setting.h"
 #include "app/single_instance.h"
 #include "app/start_problem.h"
+#include "link/discovery.h"
 #include "link/station_data.h"
 #include "link/station_session.h"
 
@@ -190,7 +191,9 @@ void HeadlessReporter::Dropped() {
 }
 
 void HeadlessReporter::AddressLost() {
-    Line("stopped: the local address is gone");
+    Line(followed_.empty() ? "stopped: the local address is gone"
+                           : "the local address of " + followed_ +
+                                 " is gone: the link starts again on its next one");
     ended_.Set();
 }
 
@@ -201,6 +204,8 @@ void HeadlessReporter::PortUnavailable(std::uint16_t port, PortProtocol protocol
 }
 
 void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
+    // Following an interface, the run itself starts again; the line above says so.
+    if (!followed_.empty() && text == kAddressLostMessage) return;
     std::lock_guard lock(mutex_);
     std::fprintf(err_, "calvessa: %s\n", EscapeControlCharacters(text).c_str());
     std::fflush(err_);
@@ -403,7 +408,8 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         const std::string linkedMac = first ? prepared.linkedMac : config.Link();
         line(linkedMac.empty() ? "link: none configured" : "link: " + linkedMac);
 
-        HeadlessReporter reporter(out, err, localIp);
+        HeadlessReporter reporter(out, err, localIp,
+                                  followInterface ? choice->setting.text : std::string());
         StationData data;
         SessionSettings settings;
         settings.localIp = localIp;

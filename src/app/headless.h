@@ -44,11 +44,13 @@ std::string EscapeControlCharacters(std::string_view text);
 // Prints the link's state changes, one line each, and its messages. Texts from the
 // console (its id, its address) are printed escaped. A refused connection is printed
 // once per address until the link's state changes, and a drop only when a console was
-// connected.
+// connected. With `followed`, the interface whose address the run follows, a lost
+// address is no reason to restart the program: the run starts the link again itself.
 class HeadlessReporter final : public SessionObserver, public Notifier {
   public:
-    HeadlessReporter(std::FILE* out, std::FILE* err, std::string localIp = {})
-        : out_(out), err_(err), localIp_(std::move(localIp)) {}
+    HeadlessReporter(std::FILE* out, std::FILE* err, std::string localIp = {},
+                     std::string followed = {})
+        : out_(out), err_(err), localIp_(std::move(localIp)), followed_(std::move(followed)) {}
 
     void ConsoleFound(const std::string& mac, const std::string& ip) override;
     void Linked(const std::string& mac) override;
@@ -77,6 +79,7 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     std::FILE* out_;
     std::FILE* err_;
     std::string localIp_;
+    std::string followed_;
     std::atomic<bool> portMissing_{false};
     StopEvent ended_;
     bool connected_ = false;

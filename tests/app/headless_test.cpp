@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/single_instance.h"
+#include "link/discovery.h"
 #include "link/ipv4_sockets.h"
 #include "support/temp_dir.h"
 
@@ -155,6 +156,29 @@ TEST(Headless, EachStateChangeIsOneLine) {
               "dropped: no data from the console\n"
               "calvessa: IP change or wifi off,Please restart the program.\n");
     std::free(text);
+}
+
+// A run that follows an interface starts the link again by itself when the address goes:
+// telling the user to restart the program would be wrong there, and only there.
+TEST(Headless, ALostAddressAsksForARestartOnlyWhenNoInterfaceIsFollowed) {
+    struct Case {
+        const char* followed;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"",
+         "calvessa: IP change or wifi off,Please restart the program.\n"
+         "stopped: the local address is gone\n"},
+        {"eth0", "the local address of eth0 is gone: the link starts again on its next one\n"},
+    };
+    for (const Case& c : cases) {
+        Printed printed;
+        HeadlessReporter r(printed.file(), printed.file(), "192.168.1.20", c.followed);
+        r.Notify(NoticeKind::Error, kAddressLostMessage);
+        r.AddressLost();
+        EXPECT_EQ(printed.Text(), c.printed) << c.followed;
+        EXPECT_TRUE(r.Ended().IsSet());
+    }
 }
 
 TEST(Headless, SweepIsOkOnlyWhenEveryBlockArrived) {

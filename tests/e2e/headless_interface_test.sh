@@ -41,4 +41,7 @@ exec "${netns[@]}" bash -c '
   wait $pc || code=$?
   cat "$log"
   [ $code -eq 0 ] || { echo "exit code $code"; exit 1; }
+  # It starts again by itself, so it asks nobody to restart it.
+  ! grep -q "restart the program" "$log" || { echo "it asked for a restart"; exit 1; }
+  grep -q "^the local address of lo is gone: the link starts again on its next one$" "$log"
 ' headless-interface "$program" "$work"
