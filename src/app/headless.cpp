@@ -319,6 +319,10 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         if (setting->kind == LocalAddressSetting::Kind::Address) {
             const std::string problem = CheckLocalIp(options.localIp, RefreshLocalAddresses());
             if (!problem.empty()) return fail(problem, kHeadlessUsageError);
+        } else if (!LookUpInterface(setting->text).exists) {
+            return fail(
+                "--local-ip: this machine has no network interface \"" + setting->text + "\"",
+                kHeadlessUsageError);
         }
     }
 
