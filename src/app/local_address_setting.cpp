@@ -42,8 +42,8 @@ InterfaceState LookUpInterface(const std::string& name) {
             state.ipv4 = Ipv4Text(address.sin_addr.s_addr);
         }
     }
-    // An interface without a name in the index has no address entry either; the
-    // index still tells whether it is there.
+    // The list may leave out an interface that has no address of any family; the
+    // system's index of interfaces still knows it.
     if (!state.exists && ::if_nametoindex(name.c_str()) != 0) state.exists = true;
     return state;
 }
