@@ -25,3 +25,8 @@ ctest --preset ci -j "$jobs" --repeat until-pass:2
 
 scripts/smoke.sh build/ci
 scripts/headless_smoke.sh build/ci
+
+# ThreadSanitizer needs a build of its own and is not part of this run. It passes on a
+# clean clone; the tests that open ports run in a network namespace of their own:
+tsan_how='cmake --preset tsan && cmake --build --preset tsan -j 4 && unshare -rn sh -c '\''ip link set lo up && ctest --preset tsan -j 4'\'''
+echo "test.sh: all passed. For the ThreadSanitizer run: $tsan_how"
