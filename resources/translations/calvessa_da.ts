@@ -1259,6 +1259,14 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Programmet kunne ikke startes igen på det nye sprog. Start det selv.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Konfigurationsfilen %1 er større end 1 MiB og læses ikke; det gemte sprog og den gemte konsol bruges ikke.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
+        <translation>Konfigurationsfilen %1 er beskadiget; en kopi er gemt som %2, og filen skrives forfra.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Opsætning</translation>

@@ -1259,6 +1259,14 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Das Programm konnte nicht in der neuen Sprache neu gestartet werden. Bitte starten Sie es selbst.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Die Konfigurationsdatei %1 ist größer als 1 MiB und wird nicht gelesen; die gespeicherte Sprache und Konsole werden nicht verwendet.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
+        <translation>Die Konfigurationsdatei %1 ist beschädigt; eine Kopie wurde als %2 aufbewahrt, und die Datei wird neu geschrieben.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Einstellungen</translation>

@@ -1259,6 +1259,14 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>The program could not be started again in the new language. Please start it yourself.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
+        <translation>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Setup</translation>

@@ -1259,6 +1259,14 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>No se pudo reiniciar el programa en el nuevo idioma. Inícielo usted mismo.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>El archivo de configuración %1 supera 1 MiB y no se lee; no se usan el idioma ni la consola guardados.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
+        <translation>El archivo de configuración %1 está dañado; se guardó una copia como %2 y el archivo se escribirá de nuevo.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Configuración</translation>

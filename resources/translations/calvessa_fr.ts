@@ -1259,6 +1259,14 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Le programme n'a pas pu redémarrer dans la nouvelle langue. Veuillez le lancer vous-même.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Le fichier de configuration %1 dépasse 1 Mio et n’est pas lu ; la langue et la console enregistrées ne sont pas utilisées.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
+        <translation>Le fichier de configuration %1 est endommagé ; une copie a été conservée sous %2, et le fichier sera réécrit.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Configuration</translation>

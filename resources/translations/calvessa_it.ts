@@ -1259,6 +1259,14 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Impossibile riavviare il programma nella nuova lingua. Avviarlo manualmente.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Il file di configurazione %1 supera 1 MiB e non viene letto; la lingua e la console salvate non vengono usate.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
+        <translation>Il file di configurazione %1 è danneggiato; una copia è stata conservata come %2 e il file verrà riscritto.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Impostazioni</translation>

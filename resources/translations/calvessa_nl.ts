@@ -1259,6 +1259,14 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Het programma kon niet opnieuw worden gestart in de nieuwe taal. Start het zelf.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Het configuratiebestand %1 is groter dan 1 MiB en wordt niet gelezen; de opgeslagen taal en console worden niet gebruikt.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
+        <translation>Het configuratiebestand %1 is beschadigd; er is een kopie bewaard als %2 en het bestand wordt opnieuw geschreven.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Instellingen</translation>

@@ -1259,6 +1259,14 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>无法以新语言重新启动程序。请手动启动。</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>配置文件 %1 大于 1 MiB，未被读取；不使用已保存的语言和设备。</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
+        <translation>配置文件 %1 已损坏；已将其副本保存为 %2，该文件将被重新写入。</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>设置</translation>
