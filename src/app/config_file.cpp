@@ -126,7 +126,7 @@ bool IsGarbled(std::string_view data) {
         while (!line.empty() && (IsBlank(line.back()) || line.back() == '\r'))
             line.remove_suffix(1);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-        if (line.front() == '[' && line.back() == ']') continue;
+        if (line.front() == '[' && line.find(']') != std::string_view::npos) continue;
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos || equals == 0) return true;
     }

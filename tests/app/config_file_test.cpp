@@ -129,6 +129,7 @@ TEST(ConfigFile, ACheckTellsAGarbledOrOversizedFileFromAGoodOne) {
         {"byte-order mark and UTF-8", "\xEF\xBB\xBF[Language]\nLanguage=Français\n",
          ConfigState::Fine},
         {"empty", "", ConfigState::Fine},
+        {"a note after a section", "[Link] ; the console\nLink=AA\n", ConfigState::Fine},
         {"exactly at the limit", ";" + std::string(kConfigFileLimit - 1, 'x'), ConfigState::Fine},
         {"one byte over the limit", ";" + std::string(kConfigFileLimit, 'x'),
          ConfigState::TooLarge},

@@ -5,11 +5,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <array>
+#include <cstring>
 
 #include "app/ui/main_window.h"
 #include "app/ui/message_box_notifier.h"
 #include "app/ui/translation.h"
 #include "common/ui/plain_message_box.h"
+#include "display/ui/about_dialog.h"
+#include "link/station_data.h"
 #include "settings/ui/dialog_support.h"
 #include "widget_test_support.h"
 
@@ -61,6 +65,21 @@ TEST(PlainText, AConsoleIdWithMarkupIsShownAsWrittenInTheStatusBar) {
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(frame.deviceText(), u"Current Device:"_s + kMarkup);
     ExpectShownAsWritten(*pane, kMarkup, "status bar");
+}
+
+TEST(PlainText, AConsolesModelTextWithMarkupIsShownAsWrittenInTheStationInformation) {
+    ShellTranslation translation;
+    ASSERT_TRUE(translation.Install("English"));
+    StationData data;
+    std::array<std::uint8_t, kAboutSize> about{};
+    const char model[] = "<h1>EVIL</h1>";  // 13 bytes of the 16-byte model field
+    std::memcpy(about.data(), model, sizeof model);
+    ASSERT_TRUE(data.ApplyBlock(kAboutIndex, about));
+    CAbout dialog([&data] { return data.Snapshot(); });
+    dialog.show();
+    auto* line = dialog.findChild<QLabel*>(u"modelLine"_s);
+    ASSERT_NE(line, nullptr);
+    ExpectShownAsWritten(*line, u"<h1>EVIL</h1>"_s, "station information");
 }
 
 TEST(PlainText, EveryKindOfMessageBoxShowsMarkupAsWritten) {
