@@ -66,12 +66,12 @@ QString StartProblemText(const StartProblem& problem) {
             //% "The configuration file %1 cannot be read: %2."
             return qtTrId("IDS_9205").arg(path, reason);
         case StartProblemKind::ConfigTooLarge:
-            //% "The configuration file %1 is larger than 1 MiB and is not read; the saved language
-            //and console are not used."
+            //% "The configuration file %1 is larger than 1 MiB and is not read; "
+            //% "the saved language and console are not used."
             return qtTrId("IDS_9271").arg(path);
         case StartProblemKind::ConfigGarbled:
-            //% "The configuration file %1 is damaged; a copy of it was kept as %2, and the file
-            //will be written anew."
+            //% "The configuration file %1 is damaged; a copy of it was kept as %2, "
+            //% "and the file will be written anew."
             return qtTrId("IDS_9272").arg(path, reason);
     }
     return {};
