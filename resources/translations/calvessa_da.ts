@@ -1268,8 +1268,8 @@
         <translation>Konfigurationsfilen %1 er større end 1 MiB og læses ikke; det gemte sprog og den gemte konsol bruges ikke.</translation>
     </message>
     <message id="IDS_9272">
-        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
-        <translation>Konfigurationsfilen %1 er beskadiget; en kopi er gemt som %2, og filen skrives forfra.</translation>
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Konfigurationsfilen %1 var beskadiget; en kopi er gemt som %2, og filen er skrevet forfra med det, der kunne læses.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>

@@ -1268,8 +1268,8 @@
         <translation>Die Konfigurationsdatei %1 ist größer als 1 MiB und wird nicht gelesen; die gespeicherte Sprache und Konsole werden nicht verwendet.</translation>
     </message>
     <message id="IDS_9272">
-        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
-        <translation>Die Konfigurationsdatei %1 ist beschädigt; eine Kopie wurde als %2 aufbewahrt, und die Datei wird neu geschrieben.</translation>
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Die Konfigurationsdatei %1 war beschädigt; eine Kopie wurde als %2 aufbewahrt, und die Datei wurde mit dem, was lesbar war, neu geschrieben.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>

@@ -1268,8 +1268,8 @@
         <translation>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</translation>
     </message>
     <message id="IDS_9272">
-        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
-        <translation>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</translation>
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>

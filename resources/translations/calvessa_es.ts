@@ -1268,8 +1268,8 @@
         <translation>El archivo de configuración %1 supera 1 MiB y no se lee; no se usan el idioma ni la consola guardados.</translation>
     </message>
     <message id="IDS_9272">
-        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
-        <translation>El archivo de configuración %1 está dañado; se guardó una copia como %2 y el archivo se escribirá de nuevo.</translation>
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>El archivo de configuración %1 estaba dañado; se guardó una copia como %2 y el archivo se escribió de nuevo con lo que se pudo leer de él.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>

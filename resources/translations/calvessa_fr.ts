@@ -1268,8 +1268,8 @@
         <translation>Le fichier de configuration %1 dépasse 1 Mio et n’est pas lu ; la langue et la console enregistrées ne sont pas utilisées.</translation>
     </message>
     <message id="IDS_9272">
-        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
-        <translation>Le fichier de configuration %1 est endommagé ; une copie a été conservée sous %2, et le fichier sera réécrit.</translation>
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Le fichier de configuration %1 était endommagé ; une copie a été conservée sous %2, et le fichier a été réécrit avec ce qui pouvait en être lu.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>

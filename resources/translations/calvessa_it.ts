@@ -1268,8 +1268,8 @@
         <translation>Il file di configurazione %1 supera 1 MiB e non viene letto; la lingua e la console salvate non vengono usate.</translation>
     </message>
     <message id="IDS_9272">
-        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
-        <translation>Il file di configurazione %1 è danneggiato; una copia è stata conservata come %2 e il file verrà riscritto.</translation>
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Il file di configurazione %1 era danneggiato; una copia è stata conservata come %2 e il file è stato riscritto con ciò che se ne poteva leggere.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>

@@ -1268,8 +1268,8 @@
         <translation>Het configuratiebestand %1 is groter dan 1 MiB en wordt niet gelezen; de opgeslagen taal en console worden niet gebruikt.</translation>
     </message>
     <message id="IDS_9272">
-        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
-        <translation>Het configuratiebestand %1 is beschadigd; er is een kopie bewaard als %2 en het bestand wordt opnieuw geschreven.</translation>
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Het configuratiebestand %1 was beschadigd; er is een kopie bewaard als %2 en het bestand is opnieuw geschreven met wat ervan gelezen kon worden.</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>

@@ -1268,8 +1268,8 @@
         <translation>配置文件 %1 大于 1 MiB，未被读取；不使用已保存的语言和设备。</translation>
     </message>
     <message id="IDS_9272">
-        <source>The configuration file %1 is damaged; a copy of it was kept as %2, and the file will be written anew.</source>
-        <translation>配置文件 %1 已损坏；已将其副本保存为 %2，该文件将被重新写入。</translation>
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>配置文件 %1 已损坏；已将其副本保存为 %2，并已用可读取的内容重新写入该文件。</translation>
     </message>
     <message id="IDM_32772">
         <source>Setup</source>

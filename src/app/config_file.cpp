@@ -147,6 +147,33 @@ std::string Stored(std::string_view value) {
     return std::string(value);
 }
 
+// Loads the file at `path`, applies `change` and writes the result in its place; a
+// garbled file is first copied to `badCopy`.
+bool Rewrite(const std::filesystem::path& path, const std::filesystem::path& badCopy,
+             const std::function<bool(CSimpleIniA&)>& change) {
+    std::lock_guard lock(WriteMutex());
+    CSimpleIniA ini;
+    UseQuotes(ini);
+    std::error_code ec;
+    std::string old;
+    const FileState state = ReadWhole(path, old);
+    // Unreadable or too large: rewriting it would lose what it holds.
+    if (state == FileState::Unreadable || state == FileState::TooLarge) return false;
+    if (state == FileState::Read && IsGarbled(old) && !WriteWhole(badCopy, old)) return false;
+    if (state == FileState::Read && ini.LoadData(old) < 0) return false;
+    if (!change(ini)) return false;
+
+    std::string data;
+    if (ini.Save(data) < 0) return false;
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    if (!WriteWhole(temp, data) || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ConfigState ConfigFile::Check() const {
@@ -170,12 +197,6 @@ std::filesystem::path ConfigFile::BadCopyPath() const {
     return bad;
 }
 
-bool ConfigFile::KeepBadCopy() const {
-    std::string data;
-    if (ReadWhole(path_, data) != FileState::Read) return false;
-    return WriteWhole(BadCopyPath(), data);
-}
-
 std::string ConfigFile::Read(std::string_view section, std::string_view key) const {
     std::string data;
     if (ReadWhole(path_, data) != FileState::Read) return {};
@@ -193,28 +214,14 @@ bool ConfigFile::Write(std::string_view section, std::string_view key,
     // network (a console's id) could then plant keys of its choosing.
     for (std::string_view part : {section, key, value})
         if (part.find_first_of("\r\n") != std::string_view::npos) return false;
-    std::lock_guard lock(WriteMutex());
-    CSimpleIniA ini;
-    UseQuotes(ini);
-    std::error_code ec;
-    std::string old;
-    const FileState state = ReadWhole(path_, old);
-    // Unreadable or too large: rewriting it would lose what it holds.
-    if (state == FileState::Unreadable || state == FileState::TooLarge) return false;
-    if (state == FileState::Read && IsGarbled(old) && !WriteWhole(BadCopyPath(), old)) return false;
-    if (state == FileState::Read && ini.LoadData(old) < 0) return false;
     const std::string s(section), k(key), v = Stored(value);
-    if (ini.SetValue(s.c_str(), k.c_str(), v.c_str()) < 0) return false;
+    return Rewrite(path_, BadCopyPath(), [&](CSimpleIniA& ini) {
+        return ini.SetValue(s.c_str(), k.c_str(), v.c_str()) >= 0;
+    });
+}
 
-    std::string data;
-    if (ini.Save(data) < 0) return false;
-    std::filesystem::path temp = path_;
-    temp += ".tmp";
-    if (!WriteWhole(temp, data) || std::rename(temp.c_str(), path_.c_str()) != 0) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+bool ConfigFile::Repair() const {
+    return Rewrite(path_, BadCopyPath(), [](CSimpleIniA&) { return true; });
 }
 
 std::function<void(const std::string& deviceId)> LinkSaver(ConfigFile file, Notifier& notifier,

@@ -33,8 +33,9 @@ class ConfigFile {
     ConfigState Check() const;
     // Where a garbled file is copied before it is rewritten: "QW8100.ini.bad".
     std::filesystem::path BadCopyPath() const;
-    // Copies the file, as it is, to BadCopyPath(); false when that fails.
-    [[nodiscard]] bool KeepBadCopy() const;
+    // Writes the file anew with what can be read of it; a garbled file is copied to
+    // BadCopyPath() first. False when either fails; the file is then unchanged.
+    [[nodiscard]] bool Repair() const;
 
     // The value as it was written, blanks and all, or empty when the file, the section
     // or the key is missing.

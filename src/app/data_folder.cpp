@@ -154,10 +154,10 @@ std::optional<StartProblem> CheckConfigFile(const ConfigFile& config) {
         case ConfigState::TooLarge:
             return StartProblem{StartProblemKind::ConfigTooLarge, path, {}};
         case ConfigState::Garbled:
-            // The copy is made now, so that the message is true before the first write.
-            if (!config.KeepBadCopy())
+            // Mended now, so that the message is true and is given once, not at every start.
+            if (!config.Repair())
                 return StartProblem{StartProblemKind::ConfigUnreadable, path,
-                                    "it is damaged, and no copy of it can be kept"};
+                                    "it is damaged and cannot be written anew"};
             return StartProblem{StartProblemKind::ConfigGarbled, path,
                                 config.BadCopyPath().string()};
     }

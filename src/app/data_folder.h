@@ -58,8 +58,8 @@ PreparedDataFolder PrepareDataFolder(const std::filesystem::path& programFolder,
                                      const std::filesystem::path& dataFolder);
 
 // What start-up tells about the configuration file beyond what keeps it from being read:
-// a file over its limit, or a garbled one, of which a copy is kept first (its path is the
-// problem's `reason`).
+// a file over its limit, or a garbled one, which it writes anew with what can be read of
+// it after keeping a copy (the copy's path is the problem's `reason`).
 std::optional<StartProblem> CheckConfigFile(const ConfigFile& config);
 
 // How a copy is put in place: link(2) by default. Tests stand in a file system that

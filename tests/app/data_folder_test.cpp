@@ -100,7 +100,7 @@ TEST(PrepareDataFolder, AFolderThatCannotBeMadeOrAnIniThatCannotBeReadIsReported
     EXPECT_EQ(iniIsAFolder.linkedMac, "");
 }
 
-TEST(PrepareDataFolder, AGarbledIniIsCopiedAsBadAndSaidSoAndAnOversizedOneIsSaidNotRead) {
+TEST(PrepareDataFolder, AGarbledIniIsCopiedAsBadMendedAndSaidSoOnceAndAnOversizedOneIsSaidNotRead) {
     Shipped s;
     fs::create_directories(s.data());
     const fs::path ini = s.data() / kConfigFileName;
@@ -110,7 +110,10 @@ TEST(PrepareDataFolder, AGarbledIniIsCopiedAsBadAndSaidSoAndAnOversizedOneIsSaid
     EXPECT_EQ(damaged.problems, (std::vector<StartProblem>{{StartProblemKind::ConfigGarbled,
                                                             ini.string(), ini.string() + ".bad"}}));
     EXPECT_EQ(ReadFile(ini.string() + ".bad"), garbled);
-    EXPECT_EQ(damaged.linkedMac, "AA:BB");  // what can be read is still used
+    EXPECT_EQ(damaged.linkedMac, "AA:BB");  // what can be read is kept
+    // Mended: the next start has nothing to tell.
+    EXPECT_EQ(ConfigFile(ini).Check(), ConfigState::Fine);
+    EXPECT_EQ(PrepareDataFolder(s.program.path(), s.data()).problems, std::vector<StartProblem>{});
 
     WriteFile(ini, "[Link]\nLink=AA:BB\n;" + std::string(kConfigFileLimit, 'x') + "\n");
     const PreparedDataFolder oversized = PrepareDataFolder(s.program.path(), s.data());

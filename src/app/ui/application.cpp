@@ -70,8 +70,8 @@ QString StartProblemText(const StartProblem& problem) {
             //% "the saved language and console are not used."
             return qtTrId("IDS_9271").arg(path);
         case StartProblemKind::ConfigGarbled:
-            //% "The configuration file %1 is damaged; a copy of it was kept as %2, "
-            //% "and the file will be written anew."
+            //% "The configuration file %1 was damaged; a copy of it was kept as %2, "
+            //% "and the file was written anew with what could be read of it."
             return qtTrId("IDS_9272").arg(path, reason);
     }
     return {};
