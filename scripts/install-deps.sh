@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the build, the tests, the program and its Debian
 # package (CPack needs `file` to find the libraries' packages; the time-zone file is made
-# from `tzdata`; the manual pages from --help by `help2man`; the desktop entry, the
-# metainfo, the service unit and the package are checked with `desktop-file-utils`,
-# `appstream`, `systemd` and `lintian`; the toolkit's own texts come from
-# `qt6-translations-l10n`) need,
+# from `tzdata`; the fuzz harnesses need clang and its libFuzzer runtime; the manual
+# pages are made from --help by `help2man`; the desktop entry, the metainfo, the
+# service unit and the package are checked with `desktop-file-utils`, `appstream`,
+# `systemd` and `lintian`; the toolkit's own texts come from `qt6-translations-l10n`)
+# need,
 # only those that are missing. As root it installs them; otherwise it prints the one
 # command to run.
 set -euo pipefail
@@ -20,6 +21,7 @@ packages=(
   tzdata
   help2man desktop-file-utils appstream systemd lintian
   qt6-translations-l10n
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -3,9 +3,11 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+
 #include <QProgressDialog>
 #include <QThread>
 #include <thread>
+#include "common/ui/plain_message_box.h"
 
 #include "common/program_title.h"
 #include "history/csv_export.h"
@@ -113,8 +115,7 @@ void CHistory::FillDeviceList() {
     std::optional<std::vector<KnownDevice>> devices;
     if (query.Open(context_.databasePath)) devices = query.Devices();
     if (!devices) {
-        QMessageBox::warning(this, QString::fromUtf8(kProgramTitle),
-                             QString::fromStdString(query.LastError()));
+        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
         return;
     }
     QStringList names;
@@ -149,8 +150,7 @@ void CHistory::OnUpdate() {
     const QDateTime start = Start();
     const QDateTime end = End();
     if (start > end) {
-        QMessageBox::warning(this, QString::fromUtf8(kProgramTitle),
-                             HistoryText(ht::kStartAfterEnd));
+        ShowPlainMessage(this, QMessageBox::Warning, HistoryText(ht::kStartAfterEnd));
         return;
     }
     SetLoading(true);
@@ -180,11 +180,10 @@ void CHistory::OnExport() {
                         result = WriteHistoryCsv(path.toStdString(), captions, shown, progress);
                     });
     if (result.ok) {
-        QMessageBox::information(this, QString::fromUtf8(kProgramTitle),
-                                 HistoryText(ht::kExportSuccess));
+        ShowPlainMessage(this, QMessageBox::Information, HistoryText(ht::kExportSuccess));
     } else {
-        QMessageBox::warning(
-            this, QString::fromUtf8(kProgramTitle),
+        ShowPlainMessage(
+            this, QMessageBox::Warning,
             HistoryText(ht::kExportFailed).arg(path, FailureReason(result.error, result.reason)));
     }
 }
@@ -202,8 +201,8 @@ void CHistory::OnClear() {
     RecordsQuery query;
     if (!query.Open(context_.databasePath) || !query.DeleteRecords(deviceId)) {
         // Nothing was deleted: the names and the table stay as they are.
-        QMessageBox::warning(
-            this, QString::fromUtf8(kProgramTitle),
+        ShowPlainMessage(
+            this, QMessageBox::Warning,
             HistoryText(ht::kClearFailed).arg(QString::fromStdString(query.LastError())));
         return;
     }

@@ -15,6 +15,7 @@ QString TextById(std::string_view id) {
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, QString::fromUtf8(kProgramTitle), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // a message may carry what the user typed
     box.exec();
 }
 

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <functional>
 
+#include "common/ui/plain_message_box.h"
 #include "history/history_ui_fixture.h"
 #include "history/ui/history_dialog.h"
 #include "settings/ui/dialog_support.h"
@@ -106,6 +107,8 @@ TEST_F(HistoryUiTest, EveryKindOfMessageBoxCarriesTheProgramsTitle) {
         {"a settings refusal",
          [] { ShowMessage(nullptr, QMessageBox::Warning, QStringLiteral("out of range")); }},
         {"the history's clear question", [&] { history.OnClear(); }},
+        {"a history or graph message",
+         [] { ShowPlainMessage(nullptr, QMessageBox::Warning, QStringLiteral("no records")); }},
     };
     for (const Case& c : cases) {
         QString title;
