@@ -1,8 +1,22 @@
 #include "link/poll_loop.h"
 
 #include "link/block_exchange.h"
+#include "link/setup_blocks.h"
 
 namespace calvessa {
+
+namespace {
+
+// The console's clock as its DATETIME block read last; nothing before a sweep read it.
+std::optional<CalendarMinute> ConsoleClock(const StationSnapshot& station) {
+    const std::optional<DateTimeBlock> d = DateTimeBlock::Decode(station.Block(kDateTimeIndex));
+    if (!d) return std::nullopt;
+    const CalendarMinute clock{d->year, d->month, d->day, d->hour, d->minute};
+    if (!IsPossibleTime(clock)) return std::nullopt;
+    return clock;
+}
+
+}  // namespace
 
 PollLoop::PollLoop(ConsoleLink& link, LinkState& state, StationData& data, const StopEvent& stop,
                    SessionObserver& observer, Notifier& notifier, const DownloadSettings& download)
@@ -65,7 +79,8 @@ void PollLoop::Download() {
             report.failure = DownloadFailure::ReadProgress;
             report.databaseError = database_.LastError();
         }
-        ok = ok && DownloadHistory(link_.Channel(), database_, deviceId, buffer_, &report);
+        ok = ok && DownloadHistory(link_.Channel(), database_, deviceId, buffer_, &report,
+                                   ConsoleClock(data_.Snapshot()));
     }
     // The log goes back into the file once the console is free for the next exchange.
     // What a reader keeps it from copying now, the next download's checkpoint copies.
