@@ -1,5 +1,6 @@
 #include "link/poll_loop.h"
 
+#include "link/alarm_calibration_factory_blocks.h"
 #include "link/block_exchange.h"
 #include "link/setup_blocks.h"
 
@@ -63,7 +64,8 @@ void PollLoop::KeepDeviceBlocks() {
     // Only written when they changed; a failure costs nothing but stale units for an
     // export, and the next sweep tries again.
     (void)deviceBlocks_.Keep(databasePath_, state_.CurrentDeviceId(), station.Block(kSetupIndex),
-                             station.Block(kCalibrationIndex));
+                             station.Block(kCalibrationIndex),
+                             {kCalibrationSettingsOffset, kCalibrationSettingsSize});
 }
 
 void PollLoop::Download() {

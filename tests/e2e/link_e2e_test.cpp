@@ -3,13 +3,17 @@
 // simulator holds, row by row.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
+#include <set>
 
 #include "app/config_file.h"
 #include "console_simulator/console_simulator.h"
+#include "link/alarm_calibration_factory_blocks.h"
 #include "link/history_sample.h"
 #include "link/station_session.h"
 #include "records/device_blocks_store.h"
+#include "records/sqlite.h"
 #include "support/history_samples.h"
 #include "support/loopback_peer.h"
 #include "support/recording_notifier.h"
@@ -39,12 +43,19 @@ class EventLog final : public SessionObserver {
         ++(ok ? downloads : failedDownloads);
     }
     void Dropped() override { ++drops; }
+    void SweepDone(bool ok) override {
+        if (!ok) return;
+        ++sweeps;
+        if (afterSweep) afterSweep();
+    }
     bool RefusedFrom(const std::string& ip) {
         std::lock_guard lock(mutex_);
         return std::find(refused_.begin(), refused_.end(), ip) != refused_.end();
     }
 
     std::atomic<int> connected{0}, downloads{0}, failedDownloads{0}, drops{0}, resets{0};
+    std::atomic<int> sweeps{0};
+    std::function<void()> afterSweep;  // set before the session starts
 
   private:
     std::mutex mutex_;
@@ -137,12 +148,69 @@ TEST_F(LinkEndToEnd, ASweepKeepsTheConsolesSetupAndCalibrationForTheExports) {
     ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));
     const StationSnapshot station = data.Snapshot();
     const Bytes setup = station.Block(kSetupIndex);
-    const Bytes calibration = station.Block(kCalibrationIndex);
+    const Bytes gains = station.Block(kCalibrationIndex)
+                            .subspan(kCalibrationSettingsOffset, kCalibrationSettingsSize);
     ASSERT_TRUE(
         WaitFor([&] { return LoadDeviceBlocks(settings.databasePath, Mac(0)).has_value(); }));
     const auto kept = LoadDeviceBlocks(settings.databasePath, Mac(0));
     EXPECT_EQ(kept->setup, std::vector<std::uint8_t>(setup.begin(), setup.end()));
-    EXPECT_EQ(kept->calibration, std::vector<std::uint8_t>(calibration.begin(), calibration.end()));
+    ASSERT_EQ(kept->calibration.size(), kCalibrationSize);
+    EXPECT_TRUE(std::equal(gains.begin(), gains.end(),
+                           kept->calibration.begin() + kCalibrationSettingsOffset));
+}
+
+// The CALIBRATION block carries the console's readings, which change with the weather:
+// were they compared, every sweep would write a row and sync the disk, some 225 times an
+// hour. The rows written are counted by a trigger in the file itself.
+TEST_F(LinkEndToEnd, AnHourOfSweepsWithUnchangedSettingsWritesTheKeptBlocksNoMore) {
+    {
+        sql::Connection c;
+        ASSERT_TRUE(c.Open(settings.databasePath, sql::OpenMode::ExistingFile));
+        ASSERT_TRUE(c.Execute(
+            "CREATE TABLE DeviceBlocks (IP TEXT PRIMARY KEY NOT NULL, SETUP TEXT, CALIBRATION "
+            "TEXT); CREATE TABLE Written (n INTEGER); "
+            "CREATE TRIGGER inserted AFTER INSERT ON DeviceBlocks BEGIN INSERT INTO Written "
+            "VALUES (1); END; CREATE TRIGGER updated AFTER UPDATE ON DeviceBlocks BEGIN INSERT "
+            "INTO Written VALUES (1); END"));
+    }
+    const auto written = [&] {
+        sql::Connection c;
+        if (!c.Open(settings.databasePath, sql::OpenMode::ReadOnly)) return -1;
+        auto s = c.Prepare("SELECT count(*) FROM Written");
+        return s && s->Step() == sql::StepResult::Row ? static_cast<int>(s->ColumnInt(0)) : -1;
+    };
+    constexpr int kSweepsPerHour = 3600 / 16;
+    settings.timing.tick = 1ms;
+    std::mutex seenMutex;
+    std::set<std::vector<std::uint8_t>> readingsSeen;
+    // The weather moves on an hour between sweeps, so the readings in the block change.
+    events.afterSweep = [&] {
+        const Bytes c = data.Snapshot().Block(kCalibrationIndex);
+        {
+            std::lock_guard lock(seenMutex);
+            readingsSeen.emplace(c.begin(), c.end());
+        }
+        sim->Console(0).State().AppendRecords(1);
+    };
+    settings.linkedMac = console.mac;
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return events.sweeps >= 2; }, 60s));
+    EXPECT_EQ(written(), 1);
+    const int from = events.sweeps;
+    ASSERT_TRUE(WaitFor([&] { return events.sweeps >= from + kSweepsPerHour; }, 120s));
+    EXPECT_EQ(written(), 1);
+    {
+        std::lock_guard lock(seenMutex);
+        EXPECT_GT(readingsSeen.size(), 10u) << "the readings in the block never changed";
+    }
+
+    // A setting changed: it is kept at the next sweep.
+    auto calibration = *CalibrationBlock::Decode(data.Snapshot().Block(kCalibrationIndex));
+    calibration.windGain = 1.5f;
+    const auto bytes = calibration.Encode();
+    ASSERT_TRUE(sim->Console(0).State().ApplyWrite("CALIBRATION", bytes));
+    EXPECT_TRUE(WaitFor([&] { return written() == 2; }, 30s));
+    events.afterSweep = nullptr;
 }
 
 TEST_F(LinkEndToEnd, OnlyTheLinkedConsoleStaysConnectedAndOnlyItsHistoryIsStored) {
