@@ -300,6 +300,9 @@ class ChunkWriter {
     // Stores chunk_ while busy_; the download does not touch the database meanwhile.
     void StoreChunk() {
         const bool ok = database_.StoreDownloadChunk(deviceId_, chunk_, progress_);
+        // The log goes back into the file chunk by chunk, as far as readers let it, so
+        // that a download of the whole memory cannot grow it to hundreds of megabytes.
+        if (ok) (void)database_.Checkpoint();
         std::lock_guard lock(mutex_);
         if (ok) {
             ++chunksStored_;
@@ -348,7 +351,7 @@ bool IsCorrupt(const HistoryListing& listing) {
 
 bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                      std::string_view deviceId, HistoryBuffer& buffer, DownloadReport* report,
-                     std::optional<CalendarMinute> consoleClock) {
+                     const DownloadContext& context) {
     DownloadReport unused;
     DownloadReport& r = report ? *report : unused;
     if (channel.fd < 0) return true;
@@ -360,7 +363,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
         return true;
     }
     TimeRules rules;
-    rules.latest = LatestRecordTime(consoleClock ? &*consoleClock : nullptr);
+    rules.latest = LatestRecordTime(context.consoleClock ? &*context.consoleClock : nullptr);
 
     // Without the stored progress the files would be fetched again and stored twice.
     const std::optional<DownloadProgress> stored = database.StoredProgress(deviceId);
@@ -435,7 +438,11 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                 records.clear();
                 bool shortPage = false, timeBreak = false;
                 std::optional<CalendarMinute> previous;
+                bool firstPage = true;
                 while (cur < total) {
+                    if (!firstPage && context.betweenPages && !context.betweenPages())
+                        return FetchEnd::ExchangeFailed;
+                    firstPage = false;
                     const auto count = static_cast<std::uint16_t>(
                         std::min<std::uint32_t>(kHistoryPageRecords, total - cur));
                     if (records.size() + count > buffer.Capacity() && !hand(fileId, cur))

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,13 +84,25 @@ struct DownloadReport {
     bool timeBreak = false;
 };
 
+// What the download is told beyond the connection.
+struct DownloadContext {
+    // The console's clock as its DATETIME block read last, when known: no record may be
+    // stamped more than a day after it.
+    std::optional<CalendarMinute> consoleClock;
+    // Called between two pages, while nothing is on the connection: it may run other
+    // exchanges meanwhile (the sweep, which keeps the dashboard live through a download
+    // of minutes). False when the download must not go on (the connection it was given
+    // is no longer the console's).
+    std::function<bool()> betweenPages;
+};
+
 // False when an exchange failed, a reply was wrong or the database failed; the chunks
 // stored before that keep their records and progress. True with nothing done when the
-// channel has no connection. `consoleClock` is the console's clock as its DATETIME block
-// read last, when known: no record may be stamped more than a day after it.
+// channel has no connection. Each chunk stored is checkpointed passively, so that the
+// log stays small however long the download runs.
 [[nodiscard]] bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                                    std::string_view deviceId, HistoryBuffer& buffer,
                                    DownloadReport* report = nullptr,
-                                   std::optional<CalendarMinute> consoleClock = std::nullopt);
+                                   const DownloadContext& context = {});
 
 }  // namespace calvessa

@@ -17,6 +17,7 @@
 #include "link/session_observer.h"
 #include "link/station_data.h"
 #include "link/stop_event.h"
+#include "link/unique_fd.h"
 #include "records/device_blocks_store.h"
 #include "records/records_database.h"
 
@@ -28,6 +29,13 @@ inline constexpr int kPollCounterAtConnect = 12;
 // kDownloadAfterTicks.
 inline constexpr int kSweepEveryTicks = 16;
 inline constexpr int kDownloadAfterTicks = 60;
+
+// A tick on which a sweep runs, and one on which anything runs; the poll thread sleeps
+// through the ticks in between.
+[[nodiscard]] bool IsSweepTick(int counter);
+[[nodiscard]] bool IsDueTick(int counter);
+// The ticks from `counter` on to the next due one (0 when it is due).
+[[nodiscard]] int TicksUntilDue(int counter);
 
 struct DownloadSettings {
     std::filesystem::path databasePath;
@@ -44,12 +52,16 @@ class PollLoop {
     void Join() {
         if (thread_.joinable()) thread_.join();
     }
-    // Back to kPollCounterAtConnect, as every drop of the link does.
-    void ResetCounter() { counter_ = kPollCounterAtConnect; }
+    // Back to kPollCounterAtConnect, as every drop of the link does; a sleep through the
+    // ticks between exchanges ends at once.
+    void ResetCounter();
     int Counter() const { return counter_; }
 
   private:
     void Run();
+    // Sleeps `ticks` ticks or until the counter is set back; false at the stop.
+    bool SleepTicks(int ticks);
+    void Sweep();
     void Download();
     // Keeps the console's SETUP and CALIBRATION blocks for exports without a console.
     void KeepDeviceBlocks();
@@ -66,7 +78,9 @@ class PollLoop {
     RecordsDatabase database_;
     HistoryBuffer buffer_;
     DeviceBlocksStore deviceBlocks_;
-    std::jthread thread_;  // ends at the stop
+    UniqueFd wake_;                                    // readable after a ResetCounter
+    std::chrono::steady_clock::time_point lastSweep_;  // the poll thread's own
+    std::jthread thread_;                              // ends at the stop
 };
 
 }  // namespace calvessa

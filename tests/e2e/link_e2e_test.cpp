@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <mutex>
-#include <set>
 
 #include "app/config_file.h"
 #include "console_simulator/console_simulator.h"
@@ -182,13 +181,16 @@ TEST_F(LinkEndToEnd, AnHourOfSweepsWithUnchangedSettingsWritesTheKeptBlocksNoMor
     constexpr int kSweepsPerHour = 3600 / 16;
     settings.timing.tick = 1ms;
     std::mutex seenMutex;
-    std::set<std::vector<std::uint8_t>> readingsSeen;
+    std::vector<std::uint8_t> lastReadings;
+    int readingChanges = 0;
     // The weather moves on an hour between sweeps, so the readings in the block change.
     events.afterSweep = [&] {
         const Bytes c = data.Snapshot().Block(kCalibrationIndex);
         {
             std::lock_guard lock(seenMutex);
-            readingsSeen.emplace(c.begin(), c.end());
+            std::vector<std::uint8_t> now(c.begin(), c.end());
+            if (now != lastReadings) ++readingChanges;
+            lastReadings = std::move(now);
         }
         sim->Console(0).State().AppendRecords(1);
     };
@@ -201,7 +203,7 @@ TEST_F(LinkEndToEnd, AnHourOfSweepsWithUnchangedSettingsWritesTheKeptBlocksNoMor
     EXPECT_EQ(written(), 1);
     {
         std::lock_guard lock(seenMutex);
-        EXPECT_GT(readingsSeen.size(), 10u) << "the readings in the block never changed";
+        EXPECT_GT(readingChanges, 10) << "the readings in the block never changed";
     }
 
     // A setting changed: it is kept at the next sweep.
@@ -211,6 +213,39 @@ TEST_F(LinkEndToEnd, AnHourOfSweepsWithUnchangedSettingsWritesTheKeptBlocksNoMor
     ASSERT_TRUE(sim->Console(0).State().ApplyWrite("CALIBRATION", bytes));
     EXPECT_TRUE(WaitFor([&] { return written() == 2; }, 30s));
     events.afterSweep = nullptr;
+}
+
+// A download of a large memory takes a long while. The dashboard goes on with the sweeps
+// between its pages, and the log of the database is copied back chunk by chunk instead
+// of growing with the whole memory.
+TEST_F(LinkEndToEnd, ALongDownloadKeepsSweepingAndTheLogStaysSmall) {
+    console.historyRecords = 300'000;
+    console.recordsPerFile = 541'764;
+    console.recordInterval = 1min;  // 300,000 hours would reach back before 2000
+    console.recordsFollowClock = false;
+    settings.timing.tick = 2ms;  // a sweep every 32 ms
+    settings.linkedMac = console.mac;
+    std::atomic<int> sweepsBeforeDownload{0};
+    events.afterSweep = [&] {
+        if (events.downloads == 0) ++sweepsBeforeDownload;
+    };
+    Start();
+    const std::filesystem::path wal = settings.databasePath.string() + "-wal";
+    std::uintmax_t largest = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::error_code ec;
+            const std::uintmax_t size = std::filesystem::file_size(wal, ec);
+            if (!ec) largest = std::max(largest, size);
+            return events.downloads > 0;
+        },
+        120s));
+    events.afterSweep = nullptr;
+    EXPECT_TRUE(DatabaseMatches(0));
+    // Three sweeps come before any download; more came while it ran.
+    EXPECT_GE(sweepsBeforeDownload, 6);
+    // The rows alone take some 40 MB.
+    EXPECT_LT(largest, 16u << 20) << largest;
 }
 
 TEST_F(LinkEndToEnd, OnlyTheLinkedConsoleStaysConnectedAndOnlyItsHistoryIsStored) {

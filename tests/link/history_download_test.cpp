@@ -108,7 +108,8 @@ class HistoryDownloadTest : public testing::RecordsDatabaseTest {
             testing::FakeConsole fake(std::move(pair.theirs), [&](int fd, const auto& request) {
                 console.Respond(fd, request);
             });
-            ok = DownloadHistory(testing::ChannelOf(pair, &idle), db, kId, into, report, clock);
+            ok = DownloadHistory(testing::ChannelOf(pair, &idle), db, kId, into, report,
+                                 DownloadContext{clock, {}});
             seen = fake.Finish();
         }
         if (requests)
