@@ -153,6 +153,9 @@ std::optional<PageTake> FetchPage(const ConsoleChannel& channel, std::uint16_t f
 
 enum class StoredRecordCheck { Holds, Lost, ExchangeFailed, ReadFailed };
 
+// Some 15 MB of log: well below the 64 MiB the log is cut back to.
+constexpr std::size_t kCheckpointEveryRecords = 100'000;
+
 struct RecordPosition {
     std::uint16_t fileId = 0;
     std::uint32_t index = 0;
@@ -300,9 +303,15 @@ class ChunkWriter {
     // Stores chunk_ while busy_; the download does not touch the database meanwhile.
     void StoreChunk() {
         const bool ok = database_.StoreDownloadChunk(deviceId_, chunk_, progress_);
-        // The log goes back into the file chunk by chunk, as far as readers let it, so
+        // The log goes back into the file every few chunks, as far as readers let it, so
         // that a download of the whole memory cannot grow it to hundreds of megabytes.
-        if (ok) (void)database_.Checkpoint();
+        // Every chunk would cost a tenth of the download's speed: the index pages that
+        // each chunk changes would be copied again and again.
+        uncheckpointed_ += chunk_.size();
+        if (ok && uncheckpointed_ >= kCheckpointEveryRecords) {
+            (void)database_.Checkpoint();
+            uncheckpointed_ = 0;
+        }
         std::lock_guard lock(mutex_);
         if (ok) {
             ++chunksStored_;
@@ -326,6 +335,7 @@ class ChunkWriter {
     bool failed_ = false;
     bool finished_ = false;
     std::size_t chunksStored_ = 0, recordsStored_ = 0;
+    std::size_t uncheckpointed_ = 0;  // records stored since the last checkpoint
     std::thread thread_;
 };
 

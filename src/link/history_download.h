@@ -98,8 +98,8 @@ struct DownloadContext {
 
 // False when an exchange failed, a reply was wrong or the database failed; the chunks
 // stored before that keep their records and progress. True with nothing done when the
-// channel has no connection. Each chunk stored is checkpointed passively, so that the
-// log stays small however long the download runs.
+// channel has no connection. The log is checkpointed passively every few chunks, so that
+// it stays small however long the download runs.
 [[nodiscard]] bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                                    std::string_view deviceId, HistoryBuffer& buffer,
                                    DownloadReport* report = nullptr,

@@ -244,8 +244,8 @@ TEST_F(LinkEndToEnd, ALongDownloadKeepsSweepingAndTheLogStaysSmall) {
     EXPECT_TRUE(DatabaseMatches(0));
     // Three sweeps come before any download; more came while it ran.
     EXPECT_GE(sweepsBeforeDownload, 6);
-    // The rows alone take some 40 MB.
-    EXPECT_LT(largest, 16u << 20) << largest;
+    // The rows alone take some 40 MB of log; a checkpoint comes every 100,000 records.
+    EXPECT_LT(largest, 24u << 20) << largest;
 }
 
 TEST_F(LinkEndToEnd, OnlyTheLinkedConsoleStaysConnectedAndOnlyItsHistoryIsStored) {
