@@ -112,6 +112,9 @@ void RecordsDatabase::Close() {
     insertRecordGroup_.reset();
     updateProgress_.reset();
     insertDevice_.reset();
+    anyRecord_.reset();
+    lastOfTime_.reset();
+    insertedAfter_.reset();
     connection_.Close();
     path_.clear();
 }
@@ -416,53 +419,90 @@ std::array<std::int64_t, kRecordReadings> ReadingsOf(const HistoryRecord& r) {
 
 }  // namespace
 
+namespace {
+
+// Prepares `statement` once; ready for binding, or nothing.
+sql::Statement* Prepared(sql::Connection& c, std::optional<sql::Statement>& statement,
+                         const std::string& text) {
+    if (!statement) statement = c.Prepare(text);
+    return statement ? &*statement : nullptr;
+}
+
+// Leaves a kept statement reset, so that no read stays open between calls.
+struct ResetAfter {
+    sql::Statement* s;
+    ~ResetAfter() {
+        if (s) {
+            s->Reset();
+            s->ClearBindings();
+        }
+    }
+};
+
+std::string LastOfTimeSql() {
+    std::string sqlText = "SELECT rowid";
+    for (std::size_t i = 2; i < kRecordsColumns.size(); ++i) {
+        sqlText += ", ";
+        sqlText += kRecordsColumns[i];
+    }
+    // The latest insert of this TIME: the index keeps the rows of one (IP, TIME) in
+    // rowid order.
+    return sqlText + " FROM Records WHERE IP = ?1 AND TIME = ?2 ORDER BY rowid DESC LIMIT 1";
+}
+
+}  // namespace
+
 std::optional<bool> RecordsDatabase::HasRecords(std::string_view deviceId) {
-    const std::optional<std::uint32_t> any =
-        ReadCount("SELECT count(*) FROM (SELECT 1 FROM Records WHERE IP = ?1 LIMIT 1)", {deviceId});
-    if (!any) return std::nullopt;
-    return *any > 0;
+    sql::Statement* any =
+        Prepared(connection_, anyRecord_, "SELECT 1 FROM Records WHERE IP = ?1 LIMIT 1");
+    const ResetAfter reset{any};
+    if (!any || !any->BindText(1, deviceId)) return std::nullopt;
+    switch (any->Step()) {
+        case sql::StepResult::Error:
+            return std::nullopt;
+        case sql::StepResult::Row:
+            return true;
+        case sql::StepResult::Done:
+            break;
+    }
+    return false;
 }
 
 std::optional<bool> RecordsDatabase::IsLastStoredRecord(std::string_view deviceId,
                                                         const HistoryRecord& record,
                                                         const CalendarMinute& latest) {
     std::array<char, 24> timeBuffer{};
-    const std::string time(FormatRecordTime(record, timeBuffer));
-    std::string readings;
-    for (std::size_t i = 2; i < kRecordsColumns.size(); ++i) {
-        readings += ", ";
-        readings += kRecordsColumns[i];
+    const std::string_view time = FormatRecordTime(record, timeBuffer);
+    std::int64_t rowid = 0;
+    {
+        sql::Statement* same = Prepared(connection_, lastOfTime_, LastOfTimeSql());
+        const ResetAfter reset{same};
+        if (!same || !same->BindAll({deviceId, time})) return std::nullopt;
+        switch (same->Step()) {
+            case sql::StepResult::Error:
+                return std::nullopt;
+            case sql::StepResult::Done:
+                return false;
+            case sql::StepResult::Row:
+                break;
+        }
+        rowid = same->ColumnInt(0);
+        const std::array<std::int64_t, kRecordReadings> expected = ReadingsOf(record);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            // A value a hand wrote as text or real counts as the whole number it is.
+            const std::optional<std::int64_t> v = IntegerOf(*same, static_cast<int>(i) + 1);
+            if (!v || *v != expected[i]) return false;
+        }
     }
-    // The latest insert of this TIME: the index keeps the rows of one (IP, TIME) in
-    // rowid order.
-    std::optional<sql::Statement> same =
-        connection_.Prepare("SELECT rowid" + readings +
-                            " FROM Records WHERE IP = ?1 AND TIME = ?2 ORDER BY rowid DESC "
-                            "LIMIT 1");
-    if (!same || !same->BindAll({deviceId, std::string_view(time)})) return std::nullopt;
-    switch (same->Step()) {
-        case sql::StepResult::Error:
-            return std::nullopt;
-        case sql::StepResult::Done:
-            return false;
-        case sql::StepResult::Row:
-            break;
-    }
-    const std::int64_t rowid = same->ColumnInt(0);
-    const std::array<std::int64_t, kRecordReadings> expected = ReadingsOf(record);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        // A value a hand wrote as text or real counts as the whole number it is.
-        const std::optional<std::int64_t> v = IntegerOf(*same, static_cast<int>(i) + 1);
-        if (!v || *v != expected[i]) return false;
-    }
-    same.reset();
     // Any row of the console inserted after it. The rows after it in the table are only
     // those stored since for other consoles, up to the console's next row if there is
     // one: the scan runs forward from it by rowid, never through the console's own rows
     // (the unary plus keeps the (IP, TIME) index out of it).
-    std::optional<sql::Statement> after = connection_.Prepare(
+    sql::Statement* after = Prepared(
+        connection_, insertedAfter_,
         "SELECT 1 FROM Records WHERE rowid > ?1 AND +IP = ?2 AND TIME >= ?3 AND TIME <= ?4 "
         "LIMIT 1");
+    const ResetAfter reset{after};
     const std::string first = TimeText(kFirstPossibleTime);
     const std::string last = TimeText(latest);
     if (!after ||

@@ -125,6 +125,8 @@ class RecordsDatabase {
     std::optional<sql::Statement> insertRecordGroup_;  // kRowsPerInsert rows
     std::optional<sql::Statement> updateProgress_;
     std::optional<sql::Statement> insertDevice_;
+    // The download's check of the row stored last.
+    std::optional<sql::Statement> anyRecord_, lastOfTime_, insertedAfter_;
     std::optional<sql::Transaction> userTransaction_;
 };
 
