@@ -185,7 +185,8 @@ TEST_F(LinkEndToEnd, AnHourOfSweepsWithUnchangedSettingsWritesTheKeptBlocksNoMor
     int readingChanges = 0;
     // The weather moves on an hour between sweeps, so the readings in the block change.
     events.afterSweep = [&] {
-        const Bytes c = data.Snapshot().Block(kCalibrationIndex);
+        const StationSnapshot station = data.Snapshot();
+        const Bytes c = station.Block(kCalibrationIndex);
         {
             std::lock_guard lock(seenMutex);
             std::vector<std::uint8_t> now(c.begin(), c.end());
