@@ -3,7 +3,9 @@
 // 61-tick cycle and a history download once the counter passes 60. The counter stands
 // at 12 when a console becomes connected, so the first sweep runs on the fifth connected
 // tick and the first download on the fiftieth. While none is connected it resets the
-// station data every tick instead.
+// station data every tick instead. The ticks on which nothing is due are counted, not
+// woken for: while connected the thread sleeps from one due tick to the next, and a drop
+// of the link wakes it at once. A long download lets the sweeps run between its pages.
 #pragma once
 
 #include <atomic>
