@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "app/config_file.h"
@@ -54,7 +55,8 @@ class EventLog final : public SessionObserver {
 
     std::atomic<int> connected{0}, downloads{0}, failedDownloads{0}, drops{0}, resets{0};
     std::atomic<int> sweeps{0};
-    std::function<void()> afterSweep;  // set before the session starts
+    // Runs on the poll thread: set before the session starts, cleared after it ended.
+    std::function<void()> afterSweep;
 
   private:
     std::mutex mutex_;
@@ -95,6 +97,7 @@ class LinkEndToEnd : public ::testing::Test {
 
     void TearDown() override {
         session.reset();
+        events.afterSweep = nullptr;
         if (sim) sim->Stop();
         EXPECT_TRUE(notes.texts().empty());
     }
@@ -180,18 +183,22 @@ TEST_F(LinkEndToEnd, AnHourOfSweepsWithUnchangedSettingsWritesTheKeptBlocksNoMor
     };
     constexpr int kSweepsPerHour = 3600 / 16;
     settings.timing.tick = 1ms;
-    std::mutex seenMutex;
-    std::vector<std::uint8_t> lastReadings;
-    int readingChanges = 0;
+    // Shared with the poll thread, which may outlive an assertion that ends the test.
+    struct Readings {
+        std::mutex mutex;
+        std::vector<std::uint8_t> last;
+        int changes = 0;
+    };
+    const auto seen = std::make_shared<Readings>();
     // The weather moves on an hour between sweeps, so the readings in the block change.
-    events.afterSweep = [&] {
+    events.afterSweep = [this, seen] {
         const StationSnapshot station = data.Snapshot();
         const Bytes c = station.Block(kCalibrationIndex);
         {
-            std::lock_guard lock(seenMutex);
+            std::lock_guard lock(seen->mutex);
             std::vector<std::uint8_t> now(c.begin(), c.end());
-            if (now != lastReadings) ++readingChanges;
-            lastReadings = std::move(now);
+            if (now != seen->last) ++seen->changes;
+            seen->last = std::move(now);
         }
         sim->Console(0).State().AppendRecords(1);
     };
@@ -203,8 +210,8 @@ TEST_F(LinkEndToEnd, AnHourOfSweepsWithUnchangedSettingsWritesTheKeptBlocksNoMor
     ASSERT_TRUE(WaitFor([&] { return events.sweeps >= from + kSweepsPerHour; }, 120s));
     EXPECT_EQ(written(), 1);
     {
-        std::lock_guard lock(seenMutex);
-        EXPECT_GT(readingChanges, 10) << "the readings in the block never changed";
+        std::lock_guard lock(seen->mutex);
+        EXPECT_GT(seen->changes, 10) << "the readings in the block never changed";
     }
 
     // A setting changed: it is kept at the next sweep.
@@ -213,7 +220,6 @@ TEST_F(LinkEndToEnd, AnHourOfSweepsWithUnchangedSettingsWritesTheKeptBlocksNoMor
     const auto bytes = calibration.Encode();
     ASSERT_TRUE(sim->Console(0).State().ApplyWrite("CALIBRATION", bytes));
     EXPECT_TRUE(WaitFor([&] { return written() == 2; }, 30s));
-    events.afterSweep = nullptr;
 }
 
 // A download of a large memory takes a long while. The dashboard goes on with the sweeps
@@ -226,9 +232,9 @@ TEST_F(LinkEndToEnd, ALongDownloadKeepsSweepingAndTheLogStaysSmall) {
     console.recordsFollowClock = false;
     settings.timing.tick = 2ms;  // a sweep every 32 ms
     settings.linkedMac = console.mac;
-    std::atomic<int> sweepsBeforeDownload{0};
-    events.afterSweep = [&] {
-        if (events.downloads == 0) ++sweepsBeforeDownload;
+    const auto sweepsBeforeDownload = std::make_shared<std::atomic<int>>(0);
+    events.afterSweep = [this, sweepsBeforeDownload] {
+        if (events.downloads == 0) ++*sweepsBeforeDownload;
     };
     Start();
     const std::filesystem::path wal = settings.databasePath.string() + "-wal";
@@ -241,10 +247,9 @@ TEST_F(LinkEndToEnd, ALongDownloadKeepsSweepingAndTheLogStaysSmall) {
             return events.downloads > 0;
         },
         120s));
-    events.afterSweep = nullptr;
     EXPECT_TRUE(DatabaseMatches(0));
     // Three sweeps come before any download; more came while it ran.
-    EXPECT_GE(sweepsBeforeDownload, 6);
+    EXPECT_GE(*sweepsBeforeDownload, 6);
     // The rows alone take some 40 MB of log; a checkpoint comes every 100,000 records.
     EXPECT_LT(largest, 24u << 20) << largest;
 }
