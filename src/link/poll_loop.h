@@ -16,6 +16,7 @@
 #include "link/console_link.h"
 #include "link/history_download.h"
 #include "link/link_state.h"
+#include "link/records_trouble.h"
 #include "link/session_observer.h"
 #include "link/station_data.h"
 #include "link/stop_event.h"
@@ -58,6 +59,8 @@ class PollLoop {
     // ticks between exchanges ends at once.
     void ResetCounter();
     int Counter() const { return counter_; }
+    // Where every user of the records database tells that it cannot open it.
+    RecordsTrouble& Trouble() { return trouble_; }
 
   private:
     void Run();
@@ -80,6 +83,7 @@ class PollLoop {
     RecordsDatabase database_;
     HistoryBuffer buffer_;
     DeviceBlocksStore deviceBlocks_;
+    RecordsTrouble trouble_{observer_};
     UniqueFd wake_;                                    // readable after a ResetCounter
     std::chrono::steady_clock::time_point lastSweep_;  // the poll thread's own
     std::jthread thread_;                              // ends at the stop
