@@ -1,0 +1,299 @@
+#include "publish/mqtt_outlet.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "link/readings_blocks.h"
+
+namespace calvessa {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// "8 s", "0.5 s": whole seconds as they are, shorter delays (tests) with a decimal.
+std::string Seconds(std::chrono::milliseconds delay) {
+    char digits[32];
+    const double s = static_cast<double>(delay.count()) / 1000.0;
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, s);
+    return std::string(digits, end) + " s";
+}
+
+bool Has(const std::vector<std::string_view>& blocks, std::string_view name) {
+    return std::find(blocks.begin(), blocks.end(), name) != blocks.end();
+}
+
+}  // namespace
+
+MqttOutlet::MqttOutlet(StationData& data, MqttSettings settings, MqttOutletHooks hooks)
+    : data_(data),
+      hooks_(std::move(hooks)),
+      settings_(std::move(settings)),
+      willDevice_(hooks_.linkedMac),
+      delay_(hooks_.timing.firstRetry, hooks_.timing.longestRetry),
+      retryAt_(Clock::now()) {
+    thread_ = std::jthread([this] { Run(); });
+}
+
+MqttOutlet::~MqttOutlet() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void MqttOutlet::Push(Event event) {
+    {
+        std::lock_guard lock(mutex_);
+        if (std::holds_alternative<SweepEvent>(event)) {
+            const auto isSweep = [](const Event& e) {
+                return std::holds_alternative<SweepEvent>(e);
+            };
+            if (static_cast<std::size_t>(std::count_if(events_.begin(), events_.end(), isSweep)) >=
+                kQueuedSweeps)
+                events_.erase(std::find_if(events_.begin(), events_.end(), isSweep));
+        }
+        events_.push_back(std::move(event));
+    }
+    wake_.notify_one();
+}
+
+void MqttOutlet::Configure(MqttSettings settings) { Push(ConfigureEvent{std::move(settings)}); }
+
+void MqttOutlet::Forget(const std::string& deviceId) { Push(ForgetEvent{deviceId}); }
+
+void MqttOutlet::Linked(const std::string&) {
+    // A new link starts without its connection: whoever was connected is not now.
+    std::string was;
+    {
+        std::lock_guard lock(mutex_);
+        was.swap(current_);
+    }
+    if (!was.empty()) Push(OnlineEvent{std::move(was), false});
+}
+
+void MqttOutlet::Connected(const std::string& mac, const std::string&) {
+    std::string was;
+    {
+        std::lock_guard lock(mutex_);
+        was = current_;
+        current_ = mac;
+    }
+    if (!was.empty() && was != mac) Push(OnlineEvent{std::move(was), false});
+    Push(OnlineEvent{mac, true});
+}
+
+void MqttOutlet::Dropped() { Linked({}); }
+
+void MqttOutlet::SweepFinished(const SweepReport& report) {
+    // Only readings that came from the console now; a failed read leaves old bytes.
+    if (!report.gateOpened || !report.connected || Has(report.failedBlocks, "NOWRECORD")) return;
+    std::string deviceId;
+    {
+        std::lock_guard lock(mutex_);
+        deviceId = current_;
+    }
+    if (deviceId.empty()) return;
+    Push(SweepEvent{std::move(deviceId), data_.Snapshot()});
+}
+
+std::size_t MqttOutlet::Backlog() const {
+    std::lock_guard lock(mutex_);
+    return events_.size();
+}
+
+bool MqttOutlet::Apply(std::deque<Event>& events) {
+    bool restart = false;
+    for (Event& event : events) {
+        if (auto* sweep = std::get_if<SweepEvent>(&event)) {
+            Console& c = consoles_[sweep->deviceId];
+            c.identity.deviceId = sweep->deviceId;
+            if (hooks_.deviceName) c.identity.name = hooks_.deviceName(sweep->deviceId);
+            if (const auto about = StationInfo::Decode(sweep->station.Block(kAboutIndex))) {
+                c.identity.model = about->model;
+                c.identity.softwareVersion = about->softwareVersion;
+                c.identity.hardwareVersion = about->hardwareVersion;
+            }
+            // A sweep is only handed over while its console is connected.
+            if (!c.online) c.online = c.availabilityDue = true;
+            c.swept = true;
+            c.state = ToSiReadings(sweep->station);
+            c.stateDue = true;
+        } else if (auto* online = std::get_if<OnlineEvent>(&event)) {
+            Console& c = consoles_[online->deviceId];
+            c.identity.deviceId = online->deviceId;
+            c.online = online->online;
+            c.availabilityDue = true;
+            if (!online->online) {
+                c.swept = false;
+                c.state.reset();
+                c.stateDue = false;
+            }
+            if (online->online && online->deviceId != willDevice_) {
+                // The last will names one console: the session starts anew with it.
+                willDevice_ = online->deviceId;
+                restart = true;
+            }
+        } else if (auto* forget = std::get_if<ForgetEvent>(&event)) {
+            consoles_.erase(forget->deviceId);
+            forgotten_.push_back(forget->deviceId);
+        } else if (auto* configure = std::get_if<ConfigureEvent>(&event)) {
+            if (configure->settings != settings_) {
+                settings_ = std::move(configure->settings);
+                restart = true;
+            }
+        }
+    }
+    events.clear();
+    return restart;
+}
+
+std::optional<std::string> MqttOutlet::WillTopic() const {
+    if (willDevice_.empty()) return std::nullopt;
+    return AvailabilityTopic(settings_, willDevice_);
+}
+
+void MqttOutlet::Report(const std::string& state, const std::string& line) {
+    if (state == reportedState_) return;
+    reportedState_ = state;
+    if (hooks_.report) hooks_.report(line);
+}
+
+void MqttOutlet::Failed(const std::string& problem, bool wasUp) {
+    const std::chrono::milliseconds wait = delay_.Next();
+    const std::string retry = ", retrying in " + Seconds(wait);
+    if (wasUp)
+        Report("lost", "mqtt: lost" + retry);
+    else if (problem.starts_with("refused"))
+        Report(problem, "mqtt: " + problem);
+    else if (problem.starts_with("TLS"))
+        Report(problem, "mqtt: " + problem + retry);
+    else
+        Report(problem, "mqtt: cannot reach the broker (" + problem + ")" + retry);
+    retryAt_ = Clock::now() + wait;
+}
+
+void MqttOutlet::Publish(MqttConnection& connection) {
+    // Cleared first: a console deleted and then seen again gets its configs back.
+    while (!forgotten_.empty()) {
+        for (const std::string& topic : RetainedTopics(settings_, forgotten_.back()))
+            if (!connection.Publish(topic, "", 1, true)) return;
+        forgotten_.pop_back();
+    }
+    for (auto& [deviceId, c] : consoles_) {
+        if (settings_.discovery && c.online && c.swept && c.discoveredAs != c.identity) {
+            for (const SiReadingInfo& reading : kSiReadings) {
+                if (!connection.Publish(
+                        DiscoveryTopic(settings_, deviceId, reading),
+                        DiscoveryJson(settings_, c.identity, reading, hooks_.timing.expireAfter), 1,
+                        true))
+                    return;
+            }
+            c.discoveredAs = c.identity;
+        }
+        if (c.availabilityDue) {
+            if (!connection.Publish(AvailabilityTopic(settings_, deviceId),
+                                    c.online ? kOnline : kOffline, 1, true))
+                return;
+            c.availabilityDue = false;
+        }
+        if (c.stateDue && c.state && c.online) {
+            if (!connection.Publish(StateTopic(settings_, deviceId), StateJson(*c.state), 0, true))
+                return;
+            c.stateDue = false;
+        }
+    }
+}
+
+void MqttOutlet::Goodbye(MqttConnection& connection) {
+    const auto deadline = Clock::now() + hooks_.timing.goodbyeWait;
+    while (!connection.Idle() && Clock::now() < deadline && connection.Run(hooks_.timing.step)) {
+    }
+    connection.Disconnect();
+    while (Clock::now() < deadline && connection.Run(hooks_.timing.step)) {
+    }
+}
+
+void MqttOutlet::Run() {
+    std::unique_ptr<MqttConnection> connection;
+    bool up = false;
+    Clock::time_point attemptStart;
+    std::deque<Event> taken;
+    for (;;) {
+        bool stopping = false;
+        {
+            std::unique_lock lock(mutex_);
+            const auto due = [this] { return stop_ || !events_.empty(); };
+            // With nothing on the network the thread sleeps until it is needed.
+            if (!connection) {
+                if (settings_.Enabled())
+                    wake_.wait_until(lock, retryAt_, due);
+                else
+                    wake_.wait(lock, due);
+            }
+            taken.swap(events_);
+            stopping = stop_;
+        }
+        const bool restart = Apply(taken);
+        if (stopping) break;
+        if (restart && connection) {
+            if (up) {
+                Publish(*connection);  // the old console's "offline" first
+                Goodbye(*connection);
+            }
+            connection.reset();
+            up = false;
+            delay_.Reset();
+            retryAt_ = Clock::now();
+            reportedState_.clear();
+        }
+        if (!settings_.Enabled()) continue;
+        if (!connection) {
+            if (Clock::now() < retryAt_) continue;
+            connection = std::make_unique<MqttConnection>();
+            attemptStart = Clock::now();
+            if (!connection->Start(settings_,
+                                   WillTopic() ? std::optional<MqttWill>(
+                                                     MqttWill{*WillTopic(), std::string(kOffline)})
+                                               : std::nullopt,
+                                   hooks_.timing.keepAliveSeconds)) {
+                Failed(connection->Problem(), false);
+                connection.reset();
+                continue;
+            }
+        }
+        if (!connection->Run(hooks_.timing.step)) {
+            Failed(connection->Problem(), up);
+            connection.reset();
+            up = false;
+            continue;
+        }
+        if (!up && connection->Accepted()) {
+            // A new session with a clean start: the broker may have lost everything, so
+            // every console is described anew.
+            up = true;
+            delay_.Reset();
+            Report("connected", "mqtt: connected");
+            for (auto& [deviceId, c] : consoles_) {
+                c.discoveredAs.reset();
+                c.availabilityDue = true;
+                c.stateDue = c.state.has_value();
+            }
+        }
+        if (!up && Clock::now() - attemptStart > hooks_.timing.answerWait) {
+            Failed("no answer from the broker", false);
+            connection.reset();
+            continue;
+        }
+        if (up) Publish(*connection);
+    }
+    if (connection && up) {
+        for (auto& [deviceId, c] : consoles_)
+            if (c.online) c.online = false, c.availabilityDue = true;
+        Publish(*connection);
+        Goodbye(*connection);
+    }
+}
+
+}  // namespace calvessa
