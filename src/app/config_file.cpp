@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 namespace calvessa {
 namespace {
@@ -25,9 +26,18 @@ std::mutex& WriteMutex() {
     return m;
 }
 
-bool WriteWhole(const std::filesystem::path& path, const std::string& data) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// `keep` is the permission of the file it replaces, so a file its owner made private
+// (it may hold a password) stays private across every write; a new file takes 0644 less
+// the umask.
+bool WriteWhole(const std::filesystem::path& path, const std::string& data,
+                std::optional<mode_t> keep) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                          keep ? 0600 : 0644);
     if (fd < 0) return false;
+    if (keep && ::fchmod(fd, *keep) != 0) {
+        ::close(fd);
+        return false;
+    }
     std::size_t done = 0;
     bool ok = true;
     while (done < data.size()) {
@@ -107,7 +117,10 @@ bool ConfigFile::Write(std::string_view section, std::string_view key,
     if (ini.Save(data) < 0) return false;
     std::filesystem::path temp = path_;
     temp += ".tmp";
-    if (!WriteWhole(temp, data) || std::rename(temp.c_str(), path_.c_str()) != 0) {
+    struct stat existing {};
+    std::optional<mode_t> keep;
+    if (::stat(path_.c_str(), &existing) == 0) keep = existing.st_mode & 07777;
+    if (!WriteWhole(temp, data, keep) || std::rename(temp.c_str(), path_.c_str()) != 0) {
         std::filesystem::remove(temp, ec);
         return false;
     }

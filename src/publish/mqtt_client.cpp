@@ -70,6 +70,10 @@ bool MqttConnection::Start(const MqttSettings& settings, const std::optional<Mqt
     mosquitto_publish_callback_set(handle_, &MqttConnection::OnPublish);
     mosquitto_log_callback_set(handle_, &MqttConnection::OnLog);
     (void)mosquitto_int_option(handle_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+    // No cap on messages awaiting the broker's acknowledgement: with one, the twenty
+    // discovery configs would hold back the availability behind them while the state
+    // overtook it, and the broker would see them out of order.
+    (void)mosquitto_max_inflight_messages_set(handle_, 0);
 
     int rc = MOSQ_ERR_SUCCESS;
     if (!settings.user.empty())
@@ -100,7 +104,7 @@ bool MqttConnection::Start(const MqttSettings& settings, const std::optional<Mqt
     if (rc == MOSQ_ERR_SUCCESS)
         rc = mosquitto_connect_async(handle_, broker->host.c_str(), broker->port, keepAliveSeconds);
     if (rc != MOSQ_ERR_SUCCESS) {
-        problem_ = ErrorText(rc);
+        problem_ = Describe(rc);
         gone_ = true;
         return false;
     }
@@ -112,13 +116,16 @@ bool MqttConnection::Run(std::chrono::milliseconds wait) {
     const int rc = mosquitto_loop(handle_, static_cast<int>(wait.count()), 1);
     if (gone_) return false;  // a callback saw the end
     if (rc == MOSQ_ERR_SUCCESS) return true;
-    if (rc == MOSQ_ERR_TLS)
-        Fail("TLS: " + (tlsProblem_.empty() ? std::string("handshake failed") : tlsProblem_));
-    else if (rc == MOSQ_ERR_CONN_LOST || rc == MOSQ_ERR_NO_CONN)
-        Fail(accepted_ ? "connection lost" : "the broker closed the connection");
-    else
-        Fail(ErrorText(rc));
+    Fail(Describe(rc));
     return false;
+}
+
+std::string MqttConnection::Describe(int rc) const {
+    if (rc == MOSQ_ERR_TLS)
+        return "TLS: " + (tlsProblem_.empty() ? std::string("handshake failed") : tlsProblem_);
+    if (rc == MOSQ_ERR_CONN_LOST || rc == MOSQ_ERR_NO_CONN)
+        return accepted_ ? "connection lost" : "the broker closed the connection";
+    return ErrorText(rc);
 }
 
 bool MqttConnection::Publish(std::string_view topic, std::string_view payload, int qos,
@@ -135,6 +142,10 @@ bool MqttConnection::Publish(std::string_view topic, std::string_view payload, i
 bool MqttConnection::Idle() const {
     return !handle_ || gone_ || (unacknowledged_ == 0 && !mosquitto_want_write(handle_));
 }
+
+int MqttConnection::Socket() const { return handle_ && !gone_ ? mosquitto_socket(handle_) : -1; }
+
+bool MqttConnection::WantsWrite() const { return handle_ && !gone_ && mosquitto_want_write(handle_); }
 
 void MqttConnection::Disconnect() {
     if (handle_ && !gone_) (void)mosquitto_disconnect(handle_);

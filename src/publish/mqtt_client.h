@@ -51,6 +51,10 @@ class MqttConnection {
     // Messages queued but not yet written to the socket, or waiting for the broker's
     // acknowledgement.
     bool Idle() const;
+    // The socket to wait on (-1 while there is none), and whether to wait for it to take
+    // more bytes as well.
+    int Socket() const;
+    bool WantsWrite() const;
     // Says goodbye, so the broker drops the will; Run then writes what is queued.
     void Disconnect();
 
@@ -60,6 +64,7 @@ class MqttConnection {
     static void OnPublish(mosquitto*, void* self, int mid);
     static void OnLog(mosquitto*, void* self, int level, const char* text);
     void Fail(std::string problem);
+    std::string Describe(int rc) const;
 
     mosquitto* handle_ = nullptr;
     bool accepted_ = false;

@@ -1,7 +1,12 @@
 #include "publish/mqtt_outlet.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "link/readings_blocks.h"
 
@@ -30,7 +35,8 @@ MqttOutlet::MqttOutlet(StationData& data, MqttSettings settings, MqttOutletHooks
       settings_(std::move(settings)),
       willDevice_(hooks_.linkedMac),
       delay_(hooks_.timing.firstRetry, hooks_.timing.longestRetry),
-      retryAt_(Clock::now()) {
+      retryAt_(Clock::now()),
+      wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     thread_ = std::jthread([this] { Run(); });
 }
 
@@ -39,7 +45,7 @@ MqttOutlet::~MqttOutlet() {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
-    wake_.notify_one();
+    Wake();
     thread_.join();
 }
 
@@ -56,7 +62,12 @@ void MqttOutlet::Push(Event event) {
         }
         events_.push_back(std::move(event));
     }
-    wake_.notify_one();
+    Wake();
+}
+
+void MqttOutlet::Wake() {
+    const std::uint64_t one = 1;
+    if (wake_.Valid()) [[maybe_unused]] const ssize_t n = ::write(wake_.Get(), &one, sizeof one);
 }
 
 void MqttOutlet::Configure(MqttSettings settings) { Push(ConfigureEvent{std::move(settings)}); }
@@ -215,23 +226,42 @@ void MqttOutlet::Goodbye(MqttConnection& connection) {
     }
 }
 
+void MqttOutlet::Wait(MqttConnection* connection) {
+    // Sleeps until a handover, the connection's socket or the next attempt needs it;
+    // with a connection at most a step, for the keep-alive and the broker's answer.
+    int timeout = -1;
+    if (connection) {
+        timeout = static_cast<int>(hooks_.timing.step.count());
+    } else if (settings_.Enabled()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(retryAt_ - Clock::now());
+        timeout = static_cast<int>(std::clamp<std::int64_t>(left.count() + 1, 0, 60'000));
+    }
+    pollfd fds[2] = {{wake_.Get(), POLLIN, 0}, {-1, 0, 0}};
+    if (connection && connection->Socket() >= 0)
+        fds[1] = {connection->Socket(), static_cast<short>(POLLIN | (connection->WantsWrite() ? POLLOUT : 0)), 0};
+    // Without a wake-up descriptor the handovers are looked for at short intervals.
+    if (!wake_.Valid()) timeout = timeout < 0 ? 20 : std::min(timeout, 20);
+    {
+        std::lock_guard lock(mutex_);
+        if (stop_ || !events_.empty()) timeout = 0;
+    }
+    if (::poll(fds, 2, timeout) > 0 && (fds[0].revents & POLLIN)) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t n = ::read(wake_.Get(), &count, sizeof count);
+    }
+}
+
 void MqttOutlet::Run() {
     std::unique_ptr<MqttConnection> connection;
     bool up = false;
     Clock::time_point attemptStart;
     std::deque<Event> taken;
     for (;;) {
+        Wait(connection.get());
         bool stopping = false;
         {
-            std::unique_lock lock(mutex_);
-            const auto due = [this] { return stop_ || !events_.empty(); };
-            // With nothing on the network the thread sleeps until it is needed.
-            if (!connection) {
-                if (settings_.Enabled())
-                    wake_.wait_until(lock, retryAt_, due);
-                else
-                    wake_.wait(lock, due);
-            }
+            std::lock_guard lock(mutex_);
             taken.swap(events_);
             stopping = stop_;
         }
@@ -263,7 +293,7 @@ void MqttOutlet::Run() {
                 continue;
             }
         }
-        if (!connection->Run(hooks_.timing.step)) {
+        if (!connection->Run(std::chrono::milliseconds(0))) {
             Failed(connection->Problem(), up);
             connection.reset();
             up = false;

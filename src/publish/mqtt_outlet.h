@@ -13,7 +13,6 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -27,6 +26,7 @@
 
 #include "link/session_observer.h"
 #include "link/station_data.h"
+#include "link/unique_fd.h"
 #include "publish/mqtt_client.h"
 #include "publish/mqtt_messages.h"
 #include "publish/mqtt_settings.h"
@@ -38,7 +38,7 @@ struct MqttTiming {
     std::chrono::milliseconds firstRetry{1000};
     std::chrono::milliseconds longestRetry{60000};
     std::chrono::milliseconds answerWait{10000};  // from an attempt's start to the login
-    std::chrono::milliseconds step{100};          // longest wait of the network loop
+    std::chrono::milliseconds step{500};          // longest wait of the network loop
     std::chrono::milliseconds goodbyeWait{1000};  // at a stop, for the last messages
     int keepAliveSeconds = 30;
     // A reading without a new state for this long shows as unavailable: a console that
@@ -113,7 +113,9 @@ class MqttOutlet final : public SessionObserver {
     };
 
     void Push(Event event);
+    void Wake();
     void Run();
+    void Wait(MqttConnection* connection);
     // Takes the events into the consoles; true when the broker session must start anew
     // (new settings, or a last will for another console).
     bool Apply(std::deque<Event>& events);
@@ -127,7 +129,6 @@ class MqttOutlet final : public SessionObserver {
     MqttOutletHooks hooks_;
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
     std::deque<Event> events_;
     bool stop_ = false;
     std::string current_;  // the connected console, as the link's calls tell it
@@ -140,6 +141,7 @@ class MqttOutlet final : public SessionObserver {
     RetryDelay delay_;
     std::chrono::steady_clock::time_point retryAt_;
     std::string reportedState_;
+    UniqueFd wake_;  // an eventfd: a handover wakes the outlet's thread at once
 
     std::jthread thread_;  // last: joined before the rest goes
 };

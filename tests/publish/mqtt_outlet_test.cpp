@@ -167,10 +167,7 @@ TEST_F(MqttOutletTest, EveryReadingHasAConfigWithEveryKeyAndEachConsoleOneDevice
             EXPECT_GT(c["expire_after"].get<int>(), 16);
             EXPECT_EQ(c["state_class"], reading.stateClass);
             EXPECT_EQ(c["unit_of_measurement"], reading.unit);
-            if (reading.deviceClass.empty())
-                EXPECT_FALSE(c.contains("device_class")) << reading.key;
-            else
-                EXPECT_EQ(c["device_class"], reading.deviceClass);
+            EXPECT_EQ(c.value("device_class", ""), reading.deviceClass) << reading.key;
             const json& d = c["device"];
             devices.insert(d["identifiers"].dump());
             EXPECT_EQ(d["name"], name);
@@ -495,10 +492,8 @@ TEST_P(MqttLoginTest, TestSaysWhetherTheBrokerTookTheConnectionAndTheLogin) {
     settings.user = "station";
     settings.password = c.password;
     const std::string answer = TestBrokerLogin(settings, 1s);
-    if (std::string(c.expected).empty())
-        EXPECT_EQ(answer, "");
-    else
-        EXPECT_TRUE(answer.starts_with(c.expected)) << answer;
+    EXPECT_TRUE(std::string(c.expected).empty() ? answer.empty() : answer.starts_with(c.expected))
+        << answer;
     EXPECT_EQ(answer.find(c.password), std::string::npos);
 }
 
