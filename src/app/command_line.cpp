@@ -75,7 +75,8 @@ constexpr OwnOption kOwnOptions[] = {
      }},
     {"--mqtt", "", "URL", "publish the readings to the MQTT broker URL (mqtt://host:1883)",
      [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
-         if (std::string problem = BrokerUrlProblem(v); !problem.empty()) return "--mqtt: " + problem;
+         if (std::string problem = BrokerUrlProblem(v); !problem.empty())
+             return "--mqtt: " + problem;
          o.mqttUrl = v;
          return std::nullopt;
      }},

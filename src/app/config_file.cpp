@@ -31,8 +31,8 @@ std::mutex& WriteMutex() {
 // the umask.
 bool WriteWhole(const std::filesystem::path& path, const std::string& data,
                 std::optional<mode_t> keep) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                          keep ? 0600 : 0644);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, keep ? 0600 : 0644);
     if (fd < 0) return false;
     if (keep && ::fchmod(fd, *keep) != 0) {
         ::close(fd);

@@ -263,8 +263,8 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
 
     HeadlessReporter reporter(out, err, options.localIp);
     StationData data;
-    std::unique_ptr<MqttOutlet> mqtt = HeadlessMqttOutlet(options, prepared.paths, prepared.linkedMac,
-                                                          data, reporter, environment.mqttTiming);
+    std::unique_ptr<MqttOutlet> mqtt = HeadlessMqttOutlet(
+        options, prepared.paths, prepared.linkedMac, data, reporter, environment.mqttTiming);
     SessionObservers observers{&reporter, mqtt.get()};
     SessionSettings settings;
     settings.localIp = options.localIp;

@@ -145,7 +145,9 @@ bool MqttConnection::Idle() const {
 
 int MqttConnection::Socket() const { return handle_ && !gone_ ? mosquitto_socket(handle_) : -1; }
 
-bool MqttConnection::WantsWrite() const { return handle_ && !gone_ && mosquitto_want_write(handle_); }
+bool MqttConnection::WantsWrite() const {
+    return handle_ && !gone_ && mosquitto_want_write(handle_);
+}
 
 void MqttConnection::Disconnect() {
     if (handle_ && !gone_) (void)mosquitto_disconnect(handle_);

@@ -67,7 +67,8 @@ void MqttOutlet::Push(Event event) {
 
 void MqttOutlet::Wake() {
     const std::uint64_t one = 1;
-    if (wake_.Valid()) [[maybe_unused]] const ssize_t n = ::write(wake_.Get(), &one, sizeof one);
+    if (wake_.Valid()) [[maybe_unused]]
+        const ssize_t n = ::write(wake_.Get(), &one, sizeof one);
 }
 
 void MqttOutlet::Configure(MqttSettings settings) { Push(ConfigureEvent{std::move(settings)}); }
@@ -239,7 +240,8 @@ void MqttOutlet::Wait(MqttConnection* connection) {
     }
     pollfd fds[2] = {{wake_.Get(), POLLIN, 0}, {-1, 0, 0}};
     if (connection && connection->Socket() >= 0)
-        fds[1] = {connection->Socket(), static_cast<short>(POLLIN | (connection->WantsWrite() ? POLLOUT : 0)), 0};
+        fds[1] = {connection->Socket(),
+                  static_cast<short>(POLLIN | (connection->WantsWrite() ? POLLOUT : 0)), 0};
     // Without a wake-up descriptor the handovers are looked for at short intervals.
     if (!wake_.Valid()) timeout = timeout < 0 ? 20 : std::min(timeout, 20);
     {

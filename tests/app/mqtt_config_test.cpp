@@ -54,7 +54,8 @@ class MqttDiscoverySwitch : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(MqttDiscoverySwitch, OnAndOffSpellingsAreUnderstoodAndAnythingElseKeepsItOn) {
     testing::TempDir dir;
-    testing::WriteFile(dir / "QW8100.ini", std::string("[MQTT]\nDiscovery=") + GetParam().text + "\n");
+    testing::WriteFile(dir / "QW8100.ini",
+                       std::string("[MQTT]\nDiscovery=") + GetParam().text + "\n");
     EXPECT_EQ(ReadMqttSettings(ConfigFile(dir / "QW8100.ini")).discovery, GetParam().expected);
 }
 
@@ -136,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        "mqtts://broker"},
         MqttOptionCase{"NotAUrl", {"--mqtt", "broker:1883"}, false, ""},
-        MqttOptionCase{"LoginRefusedAndNotRepeated", {"--mqtt", "mqtt://me:secret@broker"}, false, ""},
+        MqttOptionCase{
+            "LoginRefusedAndNotRepeated", {"--mqtt", "mqtt://me:secret@broker"}, false, ""},
         MqttOptionCase{"MissingValue", {"--mqtt"}, false, ""},
         MqttOptionCase{"NotWithAnExport",
                        {"--mqtt", "mqtt://b", "--export-csv", "x.csv", "--device", "d", "--from",
