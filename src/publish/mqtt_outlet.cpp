@@ -50,8 +50,10 @@ MqttOutlet::~MqttOutlet() {
 }
 
 void MqttOutlet::Push(Event event) {
+    bool wasEmpty = false;
     {
         std::lock_guard lock(mutex_);
+        wasEmpty = events_.empty();
         if (std::holds_alternative<SweepEvent>(event)) {
             const auto isSweep = [](const Event& e) {
                 return std::holds_alternative<SweepEvent>(e);
@@ -62,7 +64,8 @@ void MqttOutlet::Push(Event event) {
         }
         events_.push_back(std::move(event));
     }
-    Wake();
+    // The thread takes every waiting event when it wakes: one wake-up is enough.
+    if (wasEmpty) Wake();
 }
 
 void MqttOutlet::Wake() {
@@ -153,6 +156,7 @@ bool MqttOutlet::Apply(std::deque<Event>& events) {
         } else if (auto* configure = std::get_if<ConfigureEvent>(&event)) {
             if (configure->settings != settings_) {
                 settings_ = std::move(configure->settings);
+                reportedState_.clear();  // the new settings' first state is told anew
                 restart = true;
             }
         }
@@ -233,6 +237,8 @@ void MqttOutlet::Wait(MqttConnection* connection) {
     int timeout = -1;
     if (connection) {
         timeout = static_cast<int>(hooks_.timing.step.count());
+    } else if (retryAt_ == Clock::time_point::max()) {
+        timeout = -1;
     } else if (settings_.Enabled()) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(retryAt_ - Clock::now());
@@ -269,8 +275,8 @@ void MqttOutlet::Run() {
         }
         const bool restart = Apply(taken);
         if (stopping) break;
-        if (restart && connection) {
-            if (up) {
+        if (restart) {
+            if (connection && up) {
                 Publish(*connection);  // the old console's "offline" first
                 Goodbye(*connection);
             }
@@ -278,9 +284,13 @@ void MqttOutlet::Run() {
             up = false;
             delay_.Reset();
             retryAt_ = Clock::now();
-            reportedState_.clear();
         }
         if (!settings_.Enabled()) continue;
+        if (const std::string problem = MqttSettingsProblem(settings_); !problem.empty()) {
+            Report(problem, "mqtt: " + problem + "; nothing is published");
+            retryAt_ = Clock::time_point::max();  // until new settings come
+            continue;
+        }
         if (!connection) {
             if (Clock::now() < retryAt_) continue;
             connection = std::make_unique<MqttConnection>();
