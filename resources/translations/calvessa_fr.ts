@@ -1339,5 +1339,69 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
     </message>
+    <message id="IDM_MQTT">
+        <source>MQTT...</source>
+        <translation>MQTT...</translation>
+    </message>
+    <message id="IDD_MQTT">
+        <source>MQTT</source>
+        <translation>MQTT</translation>
+    </message>
+    <message id="IDC_MQTT_URL">
+        <source>Broker URL:</source>
+        <translation>URL du broker :</translation>
+    </message>
+    <message id="IDC_MQTT_USER">
+        <source>User name:</source>
+        <translation>Nom d'utilisateur :</translation>
+    </message>
+    <message id="IDC_MQTT_PASSWORD">
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message id="IDC_MQTT_PREFIX">
+        <source>Topic prefix:</source>
+        <translation>Préfixe des sujets :</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY">
+        <source>Home Assistant discovery</source>
+        <translation>Découverte Home Assistant</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY_PREFIX">
+        <source>Discovery prefix:</source>
+        <translation>Préfixe de découverte :</translation>
+    </message>
+    <message id="IDC_MQTT_CA_FILE">
+        <source>CA file (mqtts):</source>
+        <translation>Fichier CA (mqtts) :</translation>
+    </message>
+    <message id="IDC_MQTT_TEST">
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message id="IDC_MQTT_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="IDP_MQTT_TESTING">
+        <source>Testing...</source>
+        <translation>Test en cours...</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_OK">
+        <source>The broker took the connection and the login.</source>
+        <translation>Le broker a accepté la connexion et l'identification.</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_FAILED">
+        <source>The broker did not take the connection: %1</source>
+        <translation>Le broker n'a pas accepté la connexion : %1</translation>
+    </message>
+    <message id="IDP_MQTT_INVALID">
+        <source>These settings cannot be used: %1</source>
+        <translation>Ces paramètres ne peuvent pas être utilisés : %1</translation>
+    </message>
+    <message id="IDP_MQTT_NOT_SAVED">
+        <source>The settings could not be saved in %1.</source>
+        <translation>Les paramètres n'ont pas pu être enregistrés dans %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,69 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console non ha confermato le nuove impostazioni. Controllarle e salvare di nuovo.</translation>
     </message>
+    <message id="IDM_MQTT">
+        <source>MQTT...</source>
+        <translation>MQTT...</translation>
+    </message>
+    <message id="IDD_MQTT">
+        <source>MQTT</source>
+        <translation>MQTT</translation>
+    </message>
+    <message id="IDC_MQTT_URL">
+        <source>Broker URL:</source>
+        <translation>URL del broker:</translation>
+    </message>
+    <message id="IDC_MQTT_USER">
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message id="IDC_MQTT_PASSWORD">
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message id="IDC_MQTT_PREFIX">
+        <source>Topic prefix:</source>
+        <translation>Prefisso degli argomenti:</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY">
+        <source>Home Assistant discovery</source>
+        <translation>Rilevamento Home Assistant</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY_PREFIX">
+        <source>Discovery prefix:</source>
+        <translation>Prefisso di rilevamento:</translation>
+    </message>
+    <message id="IDC_MQTT_CA_FILE">
+        <source>CA file (mqtts):</source>
+        <translation>File CA (mqtts):</translation>
+    </message>
+    <message id="IDC_MQTT_TEST">
+        <source>Test</source>
+        <translation>Prova</translation>
+    </message>
+    <message id="IDC_MQTT_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="IDP_MQTT_TESTING">
+        <source>Testing...</source>
+        <translation>Prova in corso...</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_OK">
+        <source>The broker took the connection and the login.</source>
+        <translation>Il broker ha accettato la connessione e l'accesso.</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_FAILED">
+        <source>The broker did not take the connection: %1</source>
+        <translation>Il broker non ha accettato la connessione: %1</translation>
+    </message>
+    <message id="IDP_MQTT_INVALID">
+        <source>These settings cannot be used: %1</source>
+        <translation>Queste impostazioni non possono essere usate: %1</translation>
+    </message>
+    <message id="IDP_MQTT_NOT_SAVED">
+        <source>The settings could not be saved in %1.</source>
+        <translation>Non è stato possibile salvare le impostazioni in %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,69 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
     </message>
+    <message id="IDM_MQTT">
+        <source>MQTT...</source>
+        <translation>MQTT...</translation>
+    </message>
+    <message id="IDD_MQTT">
+        <source>MQTT</source>
+        <translation>MQTT</translation>
+    </message>
+    <message id="IDC_MQTT_URL">
+        <source>Broker URL:</source>
+        <translation>Broker-URL:</translation>
+    </message>
+    <message id="IDC_MQTT_USER">
+        <source>User name:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message id="IDC_MQTT_PASSWORD">
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message id="IDC_MQTT_PREFIX">
+        <source>Topic prefix:</source>
+        <translation>Topicvoorvoegsel:</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY">
+        <source>Home Assistant discovery</source>
+        <translation>Home Assistant-detectie</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY_PREFIX">
+        <source>Discovery prefix:</source>
+        <translation>Detectievoorvoegsel:</translation>
+    </message>
+    <message id="IDC_MQTT_CA_FILE">
+        <source>CA file (mqtts):</source>
+        <translation>CA-bestand (mqtts):</translation>
+    </message>
+    <message id="IDC_MQTT_TEST">
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message id="IDC_MQTT_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="IDP_MQTT_TESTING">
+        <source>Testing...</source>
+        <translation>Bezig met testen...</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_OK">
+        <source>The broker took the connection and the login.</source>
+        <translation>De broker heeft de verbinding en de aanmelding aanvaard.</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_FAILED">
+        <source>The broker did not take the connection: %1</source>
+        <translation>De broker heeft de verbinding niet aanvaard: %1</translation>
+    </message>
+    <message id="IDP_MQTT_INVALID">
+        <source>These settings cannot be used: %1</source>
+        <translation>Deze instellingen kunnen niet worden gebruikt: %1</translation>
+    </message>
+    <message id="IDP_MQTT_NOT_SAVED">
+        <source>The settings could not be saved in %1.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1.</translation>
+    </message>
 </context>
 </TS>

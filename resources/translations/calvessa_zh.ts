@@ -1339,5 +1339,69 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>主机未确认新的设置。请检查后重新保存。</translation>
     </message>
+    <message id="IDM_MQTT">
+        <source>MQTT...</source>
+        <translation>MQTT...</translation>
+    </message>
+    <message id="IDD_MQTT">
+        <source>MQTT</source>
+        <translation>MQTT</translation>
+    </message>
+    <message id="IDC_MQTT_URL">
+        <source>Broker URL:</source>
+        <translation>代理地址:</translation>
+    </message>
+    <message id="IDC_MQTT_USER">
+        <source>User name:</source>
+        <translation>用户名:</translation>
+    </message>
+    <message id="IDC_MQTT_PASSWORD">
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message id="IDC_MQTT_PREFIX">
+        <source>Topic prefix:</source>
+        <translation>主题前缀:</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY">
+        <source>Home Assistant discovery</source>
+        <translation>Home Assistant 自动发现</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY_PREFIX">
+        <source>Discovery prefix:</source>
+        <translation>发现前缀:</translation>
+    </message>
+    <message id="IDC_MQTT_CA_FILE">
+        <source>CA file (mqtts):</source>
+        <translation>CA 文件 (mqtts):</translation>
+    </message>
+    <message id="IDC_MQTT_TEST">
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message id="IDC_MQTT_CANCEL">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="IDP_MQTT_TESTING">
+        <source>Testing...</source>
+        <translation>正在测试...</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_OK">
+        <source>The broker took the connection and the login.</source>
+        <translation>代理已接受连接和登录。</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_FAILED">
+        <source>The broker did not take the connection: %1</source>
+        <translation>代理未接受连接:%1</translation>
+    </message>
+    <message id="IDP_MQTT_INVALID">
+        <source>These settings cannot be used: %1</source>
+        <translation>这些设置无法使用:%1</translation>
+    </message>
+    <message id="IDP_MQTT_NOT_SAVED">
+        <source>The settings could not be saved in %1.</source>
+        <translation>无法将设置保存到 %1。</translation>
+    </message>
 </context>
 </TS>
