@@ -1,5 +1,6 @@
 #include "publish/mqtt_messages.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "calvessa_version.h"
@@ -72,7 +73,14 @@ std::string StateJson(const SiReadings& readings) {
     state["time"] = readings.time ? json(*readings.time) : json(nullptr);
     for (std::size_t i = 0; i < kSiReadingCount; ++i) {
         const std::string key(kSiReadings[i].key);
-        state[key] = readings.values[i] ? json(*readings.values[i]) : json(nullptr);
+        const std::optional<double>& v = readings.values[i];
+        // Whole readings (humidity, direction, UV index) as integers: 47, not 47.0.
+        if (!v)
+            state[key] = nullptr;
+        else if (kSiReadings[i].decimals == 0)
+            state[key] = static_cast<std::int64_t>(*v);
+        else
+            state[key] = *v;
     }
     return Dump(state);
 }
