@@ -51,6 +51,9 @@ class SessionObservers final : public SessionObserver {
     void SearchFailed(int error) override {
         for (SessionObserver* o : observers_) o->SearchFailed(error);
     }
+    void RecordsDatabaseUnusable(const std::string& path, const std::string& reason) override {
+        for (SessionObserver* o : observers_) o->RecordsDatabaseUnusable(path, reason);
+    }
 
   private:
     std::vector<SessionObserver*> observers_;

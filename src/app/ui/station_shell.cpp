@@ -122,11 +122,8 @@ std::optional<HistoryContext> StationShell::History() {
     context.units.units = station.Units();
     if (const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex)))
         context.units.luxPerWm2 = calibration->luxPerWm2;
-    // The cleared console's Devices row is gone: the names are read anew from the table.
-    context.forgetDevice = [this](const std::string& deviceId) {
-        session_.LoadDeviceNames();
-        mqtt_->Forget(deviceId);  // its entities leave Home Assistant too
-    };
+    // After a clear the names are read anew from the table, which keeps the console's row.
+    context.forgetDevice = [this](const std::string&) { session_.LoadDeviceNames(); };
     return context;
 }
 
@@ -144,6 +141,16 @@ void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, in
     notifier_.Notify(NoticeKind::Error, text.toStdString());
 }
 
+void StationShell::RecordsDatabaseUnusable(const std::string& path, const std::string& reason) {
+    //% "The records database %1 cannot be used: %2. No history is stored until it can. "
+    //% "Restore the file from a backup, or move it out of the folder so that the program "
+    //% "starts a new one at its next start."
+    notifier_.Notify(NoticeKind::Error,
+                     qtTrId("IDS_9273")
+                         .arg(QString::fromStdString(path), QString::fromStdString(reason))
+                         .toStdString());
+}
+
 std::string StationShell::CurrentDeviceId() { return session_.CurrentDeviceId(); }
 std::filesystem::path StationShell::DatabasePath() { return session_.DatabasePath(); }
 std::filesystem::path StationShell::TimeZonePath() { return timeZonePath_; }
@@ -157,6 +164,9 @@ bool StationShell::WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block)
 }
 bool StationShell::WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) {
     return calvessa::WriteCalibration(session_, block);
+}
+bool StationShell::ReadBack(std::span<const std::size_t> indices) {
+    return ReadBlocks(session_, data_, indices);
 }
 
 }  // namespace calvessa

@@ -43,6 +43,7 @@ class StationShell final : public ShellLink,
 
     // Called on the link's threads. The MQTT outlet watches the link through these.
     void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
+    void RecordsDatabaseUnusable(const std::string& path, const std::string& reason) override;
     void Linked(const std::string& mac) override { mqtt_->Linked(mac); }
     void Connected(const std::string& mac, const std::string& ip) override {
         mqtt_->Connected(mac, ip);
@@ -64,6 +65,7 @@ class StationShell final : public ShellLink,
     bool WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) override;
     bool WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) override;
     bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) override;
+    bool ReadBack(std::span<const std::size_t> indices) override;
 
     StationData& data() { return data_; }
     StationSession& session() { return session_; }

@@ -3,9 +3,11 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+
 #include <QProgressDialog>
 #include <QThread>
 #include <thread>
+#include "common/ui/plain_message_box.h"
 
 #include "history/csv_export.h"
 #include "history/history_texts.h"
@@ -111,7 +113,7 @@ void CHistory::FillDeviceList() {
     std::optional<std::vector<KnownDevice>> devices;
     if (query.Open(context_.databasePath)) devices = query.Devices();
     if (!devices) {
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
         return;
     }
     QStringList names;
@@ -146,7 +148,7 @@ void CHistory::OnUpdate() {
     const QDateTime start = Start();
     const QDateTime end = End();
     if (start > end) {
-        QMessageBox::warning(this, QString(), HistoryText(ht::kStartAfterEnd));
+        ShowPlainMessage(this, QMessageBox::Warning, HistoryText(ht::kStartAfterEnd));
         return;
     }
     SetLoading(true);
@@ -176,31 +178,34 @@ void CHistory::OnExport() {
                         result = WriteHistoryCsv(path.toStdString(), captions, shown, progress);
                     });
     if (result.ok) {
-        QMessageBox::information(this, QString(), HistoryText(ht::kExportSuccess));
+        ShowPlainMessage(this, QMessageBox::Information, HistoryText(ht::kExportSuccess));
     } else {
-        QMessageBox::warning(
-            this, QString(),
+        ShowPlainMessage(
+            this, QMessageBox::Warning,
             HistoryText(ht::kExportFailed).arg(path, QString::fromStdString(result.reason)));
     }
 }
 
 void CHistory::OnClear() {
-    if (QMessageBox::question(this, QString(), HistoryText(ht::kConfirmClear),
-                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-        return;
+    QMessageBox ask(QMessageBox::Question, QString(), HistoryText(ht::kConfirmClear),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    //% "The console keeps its name and its place in the download: the records it still holds are
+    // not fetched again, only those it makes from now on."
+    ask.setInformativeText(qtTrId("IDP_318_1141_KEEPS"));
+    if (ask.exec() != QMessageBox::Ok) return;
     const std::string name = ui_->deviceList->currentText().toStdString();
     const std::string deviceId = DeviceIdForListText(context_, name);
     if (deviceId.empty()) return;
     RecordsQuery query;
     if (!query.Open(context_.databasePath) || !query.DeleteRecords(deviceId)) {
         // Nothing was deleted: the names and the table stay as they are.
-        QMessageBox::warning(
-            this, QString(),
+        ShowPlainMessage(
+            this, QMessageBox::Warning,
             HistoryText(ht::kClearFailed).arg(QString::fromStdString(query.LastError())));
         return;
     }
-    context_.deviceNames.erase(deviceId);
-    context_.deviceIds.erase(name);
+    // The console's Devices row stays, and with it its name: the list and the maps keep
+    // it, so that a load after the next download finds the new records.
     if (context_.forgetDevice) context_.forgetDevice(deviceId);
     model_->SetRows({});
 }
