@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -64,15 +65,21 @@ inline std::uint16_t FreeLoopbackPort() {
     return port;
 }
 
-inline bool Accepting(std::uint16_t port) {
+// Whether something listens on the port, found without connecting to it (the broker
+// would count a connection): a bind that may share the port with anything but a
+// listener fails only while one is there.
+inline bool Listening(std::uint16_t port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = htons(port);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    const bool taken =
+        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 && errno == EADDRINUSE;
     ::close(fd);
-    return ok;
+    return taken;
 }
 
 // A CA, a broker certificate for 127.0.0.1 signed by it, and one for another address,
@@ -142,7 +149,7 @@ class MosquittoBroker {
         const int spawned = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) return false;
-        return WaitFor([&] { return Accepting(port_) && (!tlsPort_ || Accepting(tlsPort_)); });
+        return WaitFor([&] { return Listening(port_) && (!tlsPort_ || Listening(tlsPort_)); });
     }
     void Stop() { End(SIGTERM); }
     // A broker that dies without a word (its retained messages die with it).
