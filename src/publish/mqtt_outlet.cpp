@@ -183,7 +183,7 @@ void MqttOutlet::Failed(const std::string& problem, bool wasUp) {
         Report("lost", "mqtt: lost" + retry);
     else if (problem.starts_with("refused"))
         Report(problem, "mqtt: " + problem);
-    else if (problem.starts_with("TLS"))
+    else if (problem.starts_with("TLS") || problem.starts_with("the CA file"))
         Report(problem, "mqtt: " + problem + retry);
     else
         Report(problem, "mqtt: cannot reach the broker (" + problem + ")" + retry);
