@@ -39,6 +39,9 @@ class SessionObservers final : public SessionObserver {
     void DownloadDone(bool ok, const DownloadReport& report) override {
         for (SessionObserver* o : observers_) o->DownloadDone(ok, report);
     }
+    void DeviceListFull(std::size_t limit) override {
+        for (SessionObserver* o : observers_) o->DeviceListFull(limit);
+    }
     void Dropped() override {
         for (SessionObserver* o : observers_) o->Dropped();
     }

@@ -16,6 +16,7 @@ class Recorder final : public SessionObserver {
     void Refused(const std::string& ip) override { Add("refused " + ip); }
     void SweepFinished(const SweepReport& r) override { Add(r.ok() ? "sweep ok" : "sweep failed"); }
     void DownloadDone(bool ok, const DownloadReport&) override { Add(ok ? "download" : "no"); }
+    void DeviceListFull(std::size_t limit) override { Add("full " + std::to_string(limit)); }
     void Dropped() override { Add("dropped"); }
     void AddressLost() override { Add("address lost"); }
     void PortUnavailable(std::uint16_t port, PortProtocol, int) override {
@@ -45,14 +46,15 @@ TEST(SessionObservers, EveryCallReachesEveryObserverInOrder) {
     o.Refused("r");
     o.SweepFinished(ok);
     o.DownloadDone(true, {});
+    o.DeviceListFull(256);
     o.Dropped();
     o.AddressLost();
     o.PortUnavailable(6500, PortProtocol::Tcp, 98);
     o.SearchFailed(101);
     o.RecordsDatabaseUnusable("/db", "no tables");
     const std::vector<std::string> expected{
-        "found m", "linked m",     "connected m", "refused r",  "sweep ok",    "download",
-        "dropped", "address lost", "port 6500",   "search 101", "database /db"};
+        "found m",  "linked m", "connected m",  "refused r", "sweep ok",   "download",
+        "full 256", "dropped",  "address lost", "port 6500", "search 101", "database /db"};
     EXPECT_EQ(first.calls, expected);
     EXPECT_EQ(second.calls, expected);
 }
