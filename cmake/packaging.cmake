@@ -88,8 +88,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://calvessa.example.org)
 # dpkg-shlibdeps finds the Qt, SQLite and C++ runtime packages the programs link; the
 # text of the dashboard is laid out for a font with the metrics of Liberation Sans, and
-# the toolkit's own texts (buttons, file dialogs) come from Qt's translations.
+# the toolkit's own texts (buttons, file dialogs) come from Qt's translations. The MQTT
+# client library is named as well, so that the dependency holds on a build whose
+# shlibdeps step is switched off.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, libmosquitto1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
 include(CPack)

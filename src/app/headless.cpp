@@ -15,7 +15,9 @@
 
 #include "app/config_file.h"
 #include "app/data_folder.h"
+#include "app/headless_mqtt.h"
 #include "app/local_address_setting.h"
+#include "app/session_observers.h"
 #include "app/single_instance.h"
 #include "app/start_problem.h"
 #include "link/discovery.h"
@@ -416,6 +418,12 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
     }
 
     line("data folder: " + prepared.paths.folder.string());
+    // The outlet outlives the sessions of a followed interface; its lines and messages
+    // go out beside theirs.
+    HeadlessReporter outletNotices(out, err, choice->setting.text);
+    StationData data;
+    std::unique_ptr<MqttOutlet> mqtt = HeadlessMqttOutlet(
+        options, prepared.paths, prepared.linkedMac, data, outletNotices, environment.mqttTiming);
     int code = 0;
     const StopEvent never;
     for (bool first = true;; first = false) {
@@ -439,7 +447,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
 
         HeadlessReporter reporter(out, err, localIp,
                                   followInterface ? choice->setting.text : std::string());
-        StationData data;
+        SessionObservers observers{&reporter, mqtt.get()};
         SessionSettings settings;
         settings.localIp = localIp;
         settings.saveLink = LinkSaver(config, reporter);
@@ -449,7 +457,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         settings.timing = environment.timing;
         settings.ports = environment.ports;
         settings.notifier = &reporter;
-        settings.observer = &reporter;
+        settings.observer = &observers;
 
         bool addressLost = false;
         {
@@ -468,6 +476,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
             break;
         }
     }
+    mqtt.reset();  // says "offline" and goodbye, so the broker's last will stays unused
     line("stopped");
     signals.IgnoreFromNowOn();
     return code;

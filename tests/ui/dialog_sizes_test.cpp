@@ -23,6 +23,7 @@
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/host_dialog.h"
 #include "app/ui/language_dialog.h"
+#include "app/ui/mqtt_dialog.h"
 #include "app/ui/translation.h"
 #include "console_simulator/console_state.h"
 #include "display/ui/about_dialog.h"
@@ -76,6 +77,17 @@ class ConsoleBlocks final : public SettingsLink {
     testing::RecordingNotifier notes_;
 };
 
+class NoBroker final : public MqttLink {
+  public:
+    MqttSettings CurrentMqtt() override {
+        MqttSettings settings;
+        settings.url = "mqtts://broker.example.lan:8883";
+        return settings;
+    }
+    bool SaveMqtt(const MqttSettings&) override { return true; }
+    fs::path MqttConfigPath() override { return "/var/lib/calvessa/QW8100.ini"; }
+};
+
 class DialogSizes : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
@@ -91,6 +103,7 @@ TEST_P(DialogSizes, EveryDialogFitsASmallScreen) {
     ConsoleBlocks blocks(dir);
     StartWork inline_ = [](std::function<void()> job) { job(); };
     testing::FakeLink shellLink;
+    NoBroker broker;
     shellLink.devices = {{"24:0A:C4:12:34:56", "192.168.1.77", "Garden", true}};
     BackgroundWork work;
     SilentNotifier notifier;
@@ -126,6 +139,7 @@ TEST_P(DialogSizes, EveryDialogFitsASmallScreen) {
         {"Device connection",
          [&] { return std::make_unique<CConnectDevice>(shellLink, work, notifier); }},
         {"Language", [&] { return std::make_unique<CLanguage>(config, languageName); }},
+        {"MQTT", [&] { return std::make_unique<CMqtt>(broker, work); }},
         {"Local address",
          [] {
              return std::make_unique<CHost>([] {
