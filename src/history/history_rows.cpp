@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/raw_conversions.h"
+#include "history/console_time.h"
 #include "history/history_texts.h"
 
 namespace calvessa {
@@ -58,25 +59,38 @@ float Rain(std::int64_t raw, const UnitSettings& u) {
 
 }  // namespace
 
+namespace {
+
+// "%0.1f" of `value` is the whole number of tenths nearest to it (to the even one on a
+// tie): kept as that number, it prints the same text.
+Tenths TenthsOf(float value) {
+    if (!(value < NoReading)) return kNoTenths;
+    const double tenths = std::nearbyint(static_cast<double>(value) * 10.0);
+    if (tenths <= INT16_MIN || tenths > INT16_MAX) return kNoTenths;
+    return static_cast<Tenths>(tenths);
+}
+
+}  // namespace
+
 HistoryListRow ConvertRow(const StoredRow& s, std::int32_t number, const HistoryUnits& hu) {
     using C = ReadingColumn;
     const UnitSettings& u = hu.units;
     HistoryListRow r;
     r.number = number;
-    const std::size_t n = std::min(s.time.size(), r.time.size() - 1);
-    if (n > 0) std::memcpy(r.time.data(), s.time.data(), n);  // a NULL TIME reads as no text
-    r.time[n] = '\0';
+    if (const auto minute = ConsoleMinutesOf(s.time);
+        minute && *minute > INT32_MIN && *minute <= INT32_MAX)
+        r.minute = static_cast<std::int32_t>(*minute);
     r.inTemp = Temperature(s[C::InTemp], u);
     r.inHumi = As<std::uint8_t>(s[C::InHumi]).value_or(0);
     r.outTemp = Temperature(s[C::OutTemp], u);
     r.outHumi = As<std::uint8_t>(s[C::OutHumi]).value_or(0);
-    r.windSpeed = Wind(s[C::WindSpeed], u);
-    r.gustSpeed = Wind(s[C::GustSpeed], u);
+    r.windSpeed = TenthsOf(Wind(s[C::WindSpeed], u));
+    r.gustSpeed = TenthsOf(Wind(s[C::GustSpeed], u));
     r.dewPoint = Temperature(s[C::DewPoint], u);
     r.windChill = Temperature(s[C::WindChill], u);
     r.windDir = As<std::uint16_t>(s[C::WindDir]).value_or(kNoWord);
-    r.absBaro = Pressure(s[C::AbsBaro], u);
-    r.relBaro = Pressure(s[C::RelBaro], u);
+    r.absBaro = TenthsOf(Pressure(s[C::AbsBaro], u));
+    r.relBaro = TenthsOf(Pressure(s[C::RelBaro], u));
     r.rainRate = Rain(s[C::RainRate], u);
     r.dayRain = Rain(s[C::DayRain], u);
     r.weekRain = Rain(s[C::WeekRain], u);
@@ -90,7 +104,7 @@ HistoryListRow ConvertRow(const StoredRow& s, std::int32_t number, const History
                           : static_cast<std::uint8_t>(static_cast<int>((*heat - 32) / 1.8));
     }
     if (const auto uv = As<std::int32_t>(s[C::Uvi]); uv && IsStoredUvValid(*uv))
-        r.uvIndex = static_cast<std::uint16_t>(UvIndexFromRaw(*uv));
+        r.uvIndex = static_cast<std::uint8_t>(UvIndexFromRaw(*uv));
     return r;
 }
 
@@ -181,6 +195,29 @@ std::size_t PutFloat(Char* out, float value) {
     return Copy(out, text, end);
 }
 
+// Tenths of a reading that is never negative, "--.-" for none.
+template <class Char>
+std::size_t PutTenths(Char* out, Tenths tenths) {
+    if (tenths == kNoTenths) return PutText(out, "--.-");
+    const auto magnitude = static_cast<std::uint64_t>(tenths < 0 ? -tenths : tenths);
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    *--p = static_cast<char>('0' + magnitude % 10);
+    *--p = '.';
+    p = DigitsBefore(p, magnitude / 10);
+    if (tenths < 0) *--p = '-';
+    return Copy(out, p, end);
+}
+
+// The TIME text of the row's minute; no text when the stored one was no time.
+template <class Char>
+std::size_t PutTime(Char* out, std::int32_t minute) {
+    char text[16];
+    if (minute == kNoRowMinute || !WriteConsoleTimeText(minute, text)) return 0;
+    return Copy(out, text, text + sizeof text);
+}
+
 template <class Char>
 std::size_t PutPercent(Char* out, int h) {
     return h >= 1 && h <= 99 ? PutInt(out, h) : PutText(out, "--");
@@ -193,8 +230,7 @@ std::size_t WriteCell(const HistoryListRow& r, int column, Char* out) {
         case C::Number:
             return PutInt(out, r.number);
         case C::Time:
-            return PutText(
-                out, std::string_view(r.time.data(), ::strnlen(r.time.data(), r.time.size())));
+            return PutTime(out, r.minute);
         case C::InTemp:
             return PutFloat(out, r.inTemp);
         case C::InHumi:
@@ -204,9 +240,9 @@ std::size_t WriteCell(const HistoryListRow& r, int column, Char* out) {
         case C::OutHumi:
             return PutPercent(out, r.outHumi);
         case C::WindSpeed:
-            return PutFloat(out, r.windSpeed);
+            return PutTenths(out, r.windSpeed);
         case C::GustSpeed:
-            return PutFloat(out, r.gustSpeed);
+            return PutTenths(out, r.gustSpeed);
         case C::DewPoint:
             return PutFloat(out, r.dewPoint);
         case C::WindChill:
@@ -214,9 +250,9 @@ std::size_t WriteCell(const HistoryListRow& r, int column, Char* out) {
         case C::WindDir:
             return r.windDir <= 359 ? PutInt(out, r.windDir) : PutText(out, "--");
         case C::AbsBaro:
-            return PutFloat(out, r.absBaro);
+            return PutTenths(out, r.absBaro);
         case C::RelBaro:
-            return PutFloat(out, r.relBaro);
+            return PutTenths(out, r.relBaro);
         case C::RainRate:
             return PutFloat(out, r.rainRate);
         case C::DayRain:
@@ -248,18 +284,18 @@ Char* WriteRow(const HistoryListRow& r, Char* p) {
         *p++ = static_cast<Char>('\t');
     };
     cell(PutInt(p, r.number));
-    cell(PutText(p, std::string_view(r.time.data(), ::strnlen(r.time.data(), r.time.size()))));
+    cell(PutTime(p, r.minute));
     cell(PutFloat(p, r.inTemp));
     cell(PutPercent(p, r.inHumi));
     cell(PutFloat(p, r.outTemp));
     cell(PutPercent(p, r.outHumi));
-    cell(PutFloat(p, r.windSpeed));
-    cell(PutFloat(p, r.gustSpeed));
+    cell(PutTenths(p, r.windSpeed));
+    cell(PutTenths(p, r.gustSpeed));
     cell(PutFloat(p, r.dewPoint));
     cell(PutFloat(p, r.windChill));
     cell(r.windDir <= 359 ? PutInt(p, r.windDir) : PutText(p, "--"));
-    cell(PutFloat(p, r.absBaro));
-    cell(PutFloat(p, r.relBaro));
+    cell(PutTenths(p, r.absBaro));
+    cell(PutTenths(p, r.relBaro));
     cell(PutFloat(p, r.rainRate));
     cell(PutFloat(p, r.dayRain));
     cell(PutFloat(p, r.weekRain));

@@ -24,30 +24,41 @@ struct HistoryUnits {
     float luxPerWm2 = NoReading;
 };
 
-// One loaded row in the user's units. A float without a reading holds NoReading.
+// A whole tenth of the user's unit in 16 bits, for the readings whose every valid value
+// fits: wind speeds and pressures (never negative, at most 1,800 tenths of km/h and
+// 11,000 tenths of hPa). kNoTenths: no reading.
+using Tenths = std::int16_t;
+inline constexpr Tenths kNoTenths = INT16_MIN;
+// The row's time when its TIME text is no "YYYY-MM-DD hh:mm".
+inline constexpr std::int32_t kNoRowMinute = INT32_MIN;
+
+// One loaded row in the user's units, in 64 bytes so that ten years of minutes fit: the
+// time as console minutes, the readings whose cells need a float's range as floats
+// (NoReading when none), the others as tenths or whole numbers.
 struct HistoryListRow {
-    std::int32_t number = 0;      // from 1, in load order
-    std::array<char, 20> time{};  // the TIME text, NUL-terminated
+    std::int32_t number = 0;              // from 1, in load order
+    std::int32_t minute = kNoRowMinute;  // the TIME, in console minutes from 1970
     float inTemp = NoReading;
-    std::uint8_t inHumi = 0;  // percent; 0 when none
     float outTemp = NoReading;
-    std::uint8_t outHumi = 0;
-    float windSpeed = NoReading;
-    float gustSpeed = NoReading;
     float dewPoint = NoReading;
     float windChill = NoReading;
-    std::uint16_t windDir = kNoWord;  // degrees
-    float absBaro = NoReading;
-    float relBaro = NoReading;
     float rainRate = NoReading;
     float dayRain = NoReading;
     float weekRain = NoReading;
     float monthRain = NoReading;
     float yearRain = NoReading;
     float solar = NoReading;
+    Tenths windSpeed = kNoTenths;
+    Tenths gustSpeed = kNoTenths;
+    Tenths absBaro = kNoTenths;
+    Tenths relBaro = kNoTenths;
+    std::uint16_t windDir = kNoWord;   // degrees
+    std::uint8_t inHumi = 0;           // percent; 0 when none
+    std::uint8_t outHumi = 0;
     std::uint8_t heatIndex = kNoByte;  // whole degrees of the user's unit
-    std::uint16_t uvIndex = kNoWord;   // 0 to 15
+    std::uint8_t uvIndex = kNoByte;    // 0 to 15
 };
+static_assert(sizeof(HistoryListRow) <= 64, "ten years of rows must fit in memory");
 
 HistoryListRow ConvertRow(const StoredRow& stored, std::int32_t number, const HistoryUnits& units);
 

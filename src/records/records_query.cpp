@@ -2,6 +2,8 @@
 
 #include "records/records_database.h"
 
+#include <charconv>
+
 namespace calvessa {
 namespace {
 
@@ -41,6 +43,23 @@ bool RecordsQuery::Open(const std::filesystem::path& path) {
         return false;
     }
     return true;
+}
+
+bool RecordsQuery::OpenForReading(const std::filesystem::path& path) {
+    select_.reset();
+    for (const sql::OpenMode mode : {sql::OpenMode::ReadOnly, sql::OpenMode::ReadOnlyImmutable}) {
+        if (!connection_.Open(path, mode)) return false;
+        if (connection_.SetBusyTimeout(kBusyTimeoutMs) &&
+            connection_.Execute("SELECT count(*) FROM sqlite_master"))
+            return true;
+        // SQLITE_CANTOPEN and the read-only codes: the -shm could not be made or used.
+        const int code = connection_.LastErrorCode() & 0xFF;
+        if (code != 14 /* CANTOPEN */ && code != 8 /* READONLY */) break;
+    }
+    const std::string reason = connection_.LastError();
+    connection_.Close();
+    connection_.KeepError(reason);
+    return false;
 }
 
 std::optional<std::vector<KnownDevice>> RecordsQuery::Devices() {
@@ -90,8 +109,29 @@ bool RecordsQuery::PrepareSelect(const TimeRange& range, std::string_view device
 
 void RecordsQuery::ReadRow(StoredRow& row) {
     row.time = select_->ColumnText(0);
-    for (std::size_t i = 0; i < kReadingCount; ++i)
-        row.values[i] = select_->ColumnInt(static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < kReadingCount; ++i) {
+        const int column = static_cast<int>(i) + 1;
+        switch (select_->TypeOf(column)) {
+            case sql::ColumnType::Integer:
+                row.values[i] = select_->ColumnInt(column);
+                break;
+            case sql::ColumnType::Text: {
+                // A file without the columns' integer type may keep "215" as a text.
+                const std::string_view text = select_->ColumnText(column);
+                std::int64_t value = 0;
+                const auto [end, ec] =
+                    std::from_chars(text.data(), text.data() + text.size(), value);
+                row.values[i] = ec == std::errc() && end == text.data() + text.size() &&
+                                        !text.empty() && value != kNoStoredValue
+                                    ? value
+                                    : kNoStoredValue;
+                break;
+            }
+            default:
+                row.values[i] = kNoStoredValue;
+                break;
+        }
+    }
 }
 
 bool RecordsQuery::DeleteRecords(std::string_view deviceId) {

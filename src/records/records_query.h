@@ -52,11 +52,16 @@ static_assert(kReadingCount == kRecordReadings);
 
 std::string_view ColumnName(ReadingColumn column);
 
+// A stored value that is no integer (NULL, a text, a real): no reading. It fits no
+// reader's type, so every reader's range test turns it into its "no reading".
+inline constexpr std::int64_t kNoStoredValue = INT64_MIN;
+
 // One stored row as the select gives it. The readings keep the engine's 64-bit value,
 // so that a reader can tell a value that does not fit its type from a small one.
 struct StoredRow {
     std::string_view time;  // valid during the callback only
-    // The program only ever stores integers; a NULL someone else stored reads as 0.
+    // The program only ever stores integers; what someone else stored that is no
+    // integer reads as kNoStoredValue, never as 0 or as a truncated real.
     std::array<std::int64_t, kReadingCount> values{};
 
     std::int64_t operator[](ReadingColumn c) const { return values[static_cast<std::size_t>(c)]; }
@@ -83,6 +88,9 @@ class RecordsQuery {
 
     // Opens an existing database file; never creates one. LastError() says why not.
     [[nodiscard]] bool Open(const std::filesystem::path& path);
+    // The same for reading only, as the exports open it: a file the user may only read,
+    // in a folder where the write-ahead index cannot be made, is read as it stands.
+    [[nodiscard]] bool OpenForReading(const std::filesystem::path& path);
     bool IsOpen() const { return connection_.IsOpen(); }
     const std::string& LastError() const { return connection_.LastError(); }
 

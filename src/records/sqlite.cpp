@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -43,9 +44,28 @@ bool Connection::Open(const std::filesystem::path& path, OpenMode mode) {
         case OpenMode::ReadOnly:
             flags |= SQLITE_OPEN_READONLY;
             break;
+        case OpenMode::ReadOnlyImmutable:
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            break;
+    }
+    std::string name = path.string();
+    if (mode == OpenMode::ReadOnlyImmutable) {
+        // A URI: every byte but the unreserved ones and '/' percent-encoded.
+        std::string uri = "file:";
+        constexpr char kHex[] = "0123456789ABCDEF";
+        for (const unsigned char c : name) {
+            if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+                uri.push_back(static_cast<char>(c));
+            } else {
+                uri.push_back('%');
+                uri.push_back(kHex[c >> 4]);
+                uri.push_back(kHex[c & 15]);
+            }
+        }
+        name = uri + "?immutable=1";
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         if (rc == SQLITE_CANTOPEN) message += ": " + path.string();

@@ -22,6 +22,10 @@ enum class OpenMode {
     ExistingFile,  // read-write; the file must already exist
     CreateFile,    // read-write, made when missing (the build's database tool)
     ReadOnly,
+    // Read-only, taking the file as unchanging: no lock, no -shm. For a database the user
+    // may only read whose write-ahead index cannot be made; what a -wal file still holds
+    // is not seen.
+    ReadOnlyImmutable,
 };
 
 class Connection {

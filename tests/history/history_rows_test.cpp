@@ -96,12 +96,37 @@ TEST(HistoryRows, NumberAndTimeColumnsShowTheLoadOrderAndTheStoredText) {
     EXPECT_EQ(HistoryCellText(row, 1).view(), "2015-10-14 01:48");
 }
 
-TEST(HistoryRows, AnOverlongTimeTextIsCutToItsField) {
+struct TimeCellCase {
+    std::string stored;
+    const char* shown;
+};
+
+TEST(HistoryRows, ATimeTextShowsItsMinuteAndAnOverlongOrBrokenOneNeverOverrunsItsCell) {
+    const TimeCellCase cases[] = {
+        {"2015-10-14 01:48", "2015-10-14 01:48"},
+        {"2015-10-14 01:48:59", "2015-10-14 01:48"},  // seconds someone else stored
+        {std::string(40, '9'), ""},
+        {"2025-02-30 00:00", ""},
+        {"", ""},
+    };
+    for (const TimeCellCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StoredRow stored;
+        stored.time = c.stored;
+        const HistoryListRow row = ConvertRow(stored, 1, {});
+        EXPECT_EQ(HistoryCellText(row, 1).view(), c.shown);
+    }
+}
+
+TEST(HistoryRows, AStoredValueThatIsNoIntegerShowsNoReadingNotZero) {
     StoredRow stored;
-    const std::string longText(40, '9');
-    stored.time = longText;
+    stored.values.fill(kNoStoredValue);
     const HistoryListRow row = ConvertRow(stored, 1, {});
-    EXPECT_EQ(HistoryCellText(row, 1).view(), std::string(19, '9'));
+    for (int c = 2; c < kHistoryColumnCount; ++c) {
+        SCOPED_TRACE(c);
+        const std::string text(HistoryCellText(row, c).view());
+        EXPECT_TRUE(text == "--.-" || text == "--") << text;
+    }
 }
 
 TEST(HistoryRows, ACellOfARowTheArrayDoesNotHoldGetsNoText) {
@@ -124,9 +149,9 @@ TEST(HistoryRows, DecimalPointStaysAPointUnderACommaLocale) {
     std::setlocale(LC_ALL, saved.c_str());
 }
 
-TEST(HistoryRows, AYearOfRowsFitsTheMemoryBudget) {
-    // 525,600 rows in one array, no allocation per row, under 64 MiB.
-    EXPECT_LT(sizeof(HistoryListRow) * 525600, 64u * 1024 * 1024);
+TEST(HistoryRows, ARowTakesAtMost64BytesSoTenYearsFitInMemory) {
+    // 5,256,000 rows in one array, no allocation per row.
+    EXPECT_LE(sizeof(HistoryListRow), 64u);
 }
 
 }  // namespace
