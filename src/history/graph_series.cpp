@@ -332,12 +332,18 @@ GraphQuery QueryGraphSeries(RecordsQuery& query, const GraphRequest& request, Gr
         if (result.active[s]) decimators.emplace_back(x0, x1, request.columns, result.points[s]);
     }
     std::vector<SpanAccumulator> axis = AxisColumns(type);
+    // Only the columns drawn or measured for the axis are read.
+    std::vector<ReadingColumn> columns;
+    for (std::size_t s = 0; s < seriesCount; ++s) columns.push_back(typeInfo.series[s].column);
+    for (const SpanAccumulator& a : axis)
+        if (std::find(columns.begin(), columns.end(), a.column) == columns.end())
+            columns.push_back(a.column);
 
     std::uint64_t index = 0;
     std::uint32_t rows = 0;
     const std::string_view startText = request.range.start;
     const ReadEnd read =
-        query.ForEachRecord(request.range, request.deviceId, [&](const StoredRow& row) {
+        query.ForEachReading(request.range, request.deviceId, columns, [&](const StoredRow& row) {
             ++rows;
             if (row.time > startText)
                 for (SpanAccumulator& a : axis) a.Add(row[a.column]);

@@ -2,6 +2,7 @@
 
 #include "records/records_database.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace calvessa {
@@ -35,6 +36,7 @@ std::optional<HistoryRecord> RecordFromStored(const StoredRow& row) {
 
 bool RecordsQuery::Open(const std::filesystem::path& path) {
     select_.reset();
+    readings_.reset();
     if (!connection_.Open(path, sql::OpenMode::ExistingFile)) return false;
     // Reading the schema reads the file's header: a file that is no database fails here.
     if (!connection_.SetBusyTimeout(kBusyTimeoutMs) ||
@@ -47,6 +49,7 @@ bool RecordsQuery::Open(const std::filesystem::path& path) {
 
 bool RecordsQuery::OpenForReading(const std::filesystem::path& path) {
     select_.reset();
+    readings_.reset();
     for (const sql::OpenMode mode : {sql::OpenMode::ReadOnly, sql::OpenMode::ReadOnlyImmutable}) {
         if (!connection_.Open(path, mode)) return false;
         if (connection_.SetBusyTimeout(kBusyTimeoutMs) &&
@@ -107,35 +110,65 @@ bool RecordsQuery::PrepareSelect(const TimeRange& range, std::string_view device
     return select_->BindAll({std::string_view(range.start), std::string_view(range.end), deviceId});
 }
 
+namespace {
+
+// A stored reading: its integer, or kNoStoredValue when it is none.
+std::int64_t Reading(sql::Statement& statement, int column) {
+    switch (statement.TypeOf(column)) {
+        case sql::ColumnType::Integer:
+            return statement.ColumnInt(column);
+        case sql::ColumnType::Text: {
+            // A file without the columns' integer type may keep "215" as a text.
+            const std::string_view text = statement.ColumnText(column);
+            std::int64_t value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            return ec == std::errc() && end == text.data() + text.size() && !text.empty()
+                       ? value
+                       : kNoStoredValue;
+        }
+        default:
+            return kNoStoredValue;
+    }
+}
+
+}  // namespace
+
 void RecordsQuery::ReadRow(StoredRow& row) {
     row.time = select_->ColumnText(0);
-    for (std::size_t i = 0; i < kReadingCount; ++i) {
-        const int column = static_cast<int>(i) + 1;
-        switch (select_->TypeOf(column)) {
-            case sql::ColumnType::Integer:
-                row.values[i] = select_->ColumnInt(column);
-                break;
-            case sql::ColumnType::Text: {
-                // A file without the columns' integer type may keep "215" as a text.
-                const std::string_view text = select_->ColumnText(column);
-                std::int64_t value = 0;
-                const auto [end, ec] =
-                    std::from_chars(text.data(), text.data() + text.size(), value);
-                row.values[i] = ec == std::errc() && end == text.data() + text.size() &&
-                                        !text.empty() && value != kNoStoredValue
-                                    ? value
-                                    : kNoStoredValue;
-                break;
-            }
-            default:
-                row.values[i] = kNoStoredValue;
-                break;
-        }
+    for (std::size_t i = 0; i < kReadingCount; ++i)
+        row.values[i] = Reading(*select_, static_cast<int>(i) + 1);
+}
+
+bool RecordsQuery::PrepareReadings(const TimeRange& range, std::string_view deviceId,
+                                   std::span<const ReadingColumn> columns) {
+    if (columns.size() > kReadingCount) return false;
+    if (!readings_ || !std::equal(columns.begin(), columns.end(), readingColumns_.begin(),
+                                  readingColumns_.end())) {
+        readings_.reset();
+        // The column names come from the table above, never from outside.
+        std::string text = "SELECT TIME";
+        for (const ReadingColumn c : columns) text.append(", ").append(ColumnName(c));
+        text.append(" FROM Records WHERE TIME >= ?1 AND TIME <= ?2 AND IP = ?3 ORDER BY TIME, "
+                    "rowid");
+        readings_ = connection_.Prepare(text);
+        if (!readings_) return false;
+        readingColumns_.assign(columns.begin(), columns.end());
     }
+    readings_->Reset();
+    return readings_->BindAll(
+        {std::string_view(range.start), std::string_view(range.end), deviceId});
+}
+
+void RecordsQuery::ReadReadings(StoredRow& row, std::span<const ReadingColumn> columns) {
+    row.time = readings_->ColumnText(0);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        row.values[static_cast<std::size_t>(columns[i])] =
+            Reading(*readings_, static_cast<int>(i) + 1);
 }
 
 bool RecordsQuery::DeleteRecords(std::string_view deviceId) {
     select_.reset();
+    readings_.reset();
     sql::Transaction transaction(connection_);
     if (!transaction.active()) return false;
     for (const char* text :

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,41 +113,71 @@ class RecordsQuery {
     [[nodiscard]] ReadEnd ForEachRecord(const TimeRange& range, std::string_view deviceId,
                                         OnRow&& onRow, std::uint64_t limit = UINT64_MAX);
 
+    // The same rows with TIME and only `columns` read (the others hold kNoStoredValue):
+    // the graph reads the few columns it draws. At most kReadingCount columns.
+    template <class OnRow>
+    [[nodiscard]] ReadEnd ForEachReading(const TimeRange& range, std::string_view deviceId,
+                                         std::span<const ReadingColumn> columns, OnRow&& onRow);
+
     // Clear Record: every Records row and the Devices row of the console, both or
     // neither, in one transaction.
     [[nodiscard]] bool DeleteRecords(std::string_view deviceId);
 
   private:
     bool PrepareSelect(const TimeRange& range, std::string_view deviceId);
+    bool PrepareReadings(const TimeRange& range, std::string_view deviceId,
+                         std::span<const ReadingColumn> columns);
     void ReadRow(StoredRow& row);
+    void ReadReadings(StoredRow& row, std::span<const ReadingColumn> columns);
+    template <class Read, class OnRow>
+    ReadEnd Steps(sql::Statement& statement, Read&& read, OnRow&& onRow, std::uint64_t limit);
 
     sql::Connection connection_;
     std::optional<sql::Statement> select_;
+    std::optional<sql::Statement> readings_;
+    std::vector<ReadingColumn> readingColumns_;  // what readings_ selects
 };
 
-template <class OnRow>
-ReadEnd RecordsQuery::ForEachRecord(const TimeRange& range, std::string_view deviceId,
-                                    OnRow&& onRow, std::uint64_t limit) {
-    if (!PrepareSelect(range, deviceId)) return ReadEnd::Failed;
+template <class Read, class OnRow>
+ReadEnd RecordsQuery::Steps(sql::Statement& statement, Read&& read, OnRow&& onRow,
+                            std::uint64_t limit) {
     StoredRow row;
+    row.values.fill(kNoStoredValue);
     ReadEnd end = ReadEnd::Done;
     for (std::uint64_t n = 0;; ++n) {
         if (n == limit) break;
-        const sql::StepResult step = select_->Step();
+        const sql::StepResult step = statement.Step();
         if (step == sql::StepResult::Done) break;
         if (step == sql::StepResult::Error) {
             end = ReadEnd::Failed;
             break;
         }
-        ReadRow(row);
+        read(row);
         if (!onRow(static_cast<const StoredRow&>(row))) {
             end = ReadEnd::Stopped;
             break;
         }
     }
     // Ends the read snapshot at once, so the download's checkpoint is not held back.
-    select_->Reset();
+    statement.Reset();
     return end;
+}
+
+template <class OnRow>
+ReadEnd RecordsQuery::ForEachRecord(const TimeRange& range, std::string_view deviceId,
+                                    OnRow&& onRow, std::uint64_t limit) {
+    if (!PrepareSelect(range, deviceId)) return ReadEnd::Failed;
+    return Steps(
+        *select_, [this](StoredRow& row) { ReadRow(row); }, onRow, limit);
+}
+
+template <class OnRow>
+ReadEnd RecordsQuery::ForEachReading(const TimeRange& range, std::string_view deviceId,
+                                     std::span<const ReadingColumn> columns, OnRow&& onRow) {
+    if (!PrepareReadings(range, deviceId, columns)) return ReadEnd::Failed;
+    return Steps(
+        *readings_, [this, columns](StoredRow& row) { ReadReadings(row, columns); }, onRow,
+        UINT64_MAX);
 }
 
 }  // namespace calvessa

@@ -252,7 +252,9 @@ TEST(ConsoleTime, TimeTextsReadAsCalendarMinutesAndImpossibleDatesAreRefused) {
     for (const ConsoleTimeCase& c : kConsoleTimes) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ConsoleMinutesOf(c.text), c.minutes);
-        if (c.minutes) EXPECT_EQ(ConsoleTimeText(*c.minutes), c.text);
+        if (c.minutes) {
+            EXPECT_EQ(ConsoleTimeText(*c.minutes), c.text);
+        }
     }
 }
 
@@ -555,9 +557,9 @@ TEST_F(GraphQueryTest, RangesAndGraphsOfConsoleTimeAreTheSameInEveryTimeZone) {
             const GraphQuery q = QueryGraphSeries(
                 query, {GraphType::Temperature, {r.start, r.end}, "AA:BB", {}, 640}, series);
             result.rows.push_back(q == GraphQuery::Plotted ? series.rows : 0);
-            std::vector<ConsoleMinutes> minutes;
-            for (const GraphPoint& p : series.points[0]) minutes.push_back(p.minute);
-            result.minutes.push_back(std::move(minutes));
+            std::vector<ConsoleMinutes> drawn;
+            for (const GraphPoint& p : series.points[0]) drawn.push_back(p.minute);
+            result.minutes.push_back(std::move(drawn));
             std::vector<HistoryListRow> rows;
             EXPECT_TRUE(LoadHistoryRows(query, {r.start, r.end}, "AA:BB", {}, rows));
             result.rows.push_back(static_cast<std::uint32_t>(rows.size()));
