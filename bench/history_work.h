@@ -210,7 +210,13 @@ inline void PlainConvert(sqlite3_stmt* st, std::int32_t number, PlainRow& r) {
     for (int k = 0; k < 5; ++k) r.rain[k] = PlainRain(v[12 + k], 100000);
     r.solar = PlainRain(v[17], 3000001);
     r.heat = v[18] >= 80 && v[18] <= 199 ? static_cast<std::uint8_t>((v[18] - 32) / 1.8) : 0xFF;
-    r.uv = v[19] == 32767 ? 0xFF : static_cast<std::uint8_t>(std::clamp<std::int64_t>(v[19] / 200, 0, 15));
+    // The UV index: the first of the scale's bounds above the raw value.
+    static constexpr std::int32_t kUv[15] = {99,   540,  1000, 1400, 1843, 2292, 2734, 3138,
+                                             3648, 4196, 4707, 5209, 5735, 6276, 6778};
+    int uv = 0;
+    while (uv < 15 && v[19] >= kUv[uv]) ++uv;
+    r.uv = v[19] == 32767 || v[19] < INT32_MIN || v[19] > INT32_MAX ? 0xFF
+                                                                     : static_cast<std::uint8_t>(uv);
 }
 
 inline std::size_t PlainLoad(const std::filesystem::path& path, const TimeRange& range) {

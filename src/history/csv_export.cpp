@@ -421,9 +421,10 @@ ExportResult ExportHistoryCsv(RecordsQuery& query, const TimeRange& range,
             HistoryListRow* block = nullptr;
             std::size_t inBlock = 0;
             std::int32_t number = 0;
+            const HistoryRowConverter convert(units);
             const ReadEnd end = query.ForEachRecord(range, deviceId, [&](const StoredRow& row) {
                 if (!block && !(block = pipeline.NextBlock())) return false;
-                block[inBlock++] = ConvertRow(row, ++number, units);
+                block[inBlock++] = convert(row, ++number);
                 if (inBlock == kBlockRows) {
                     pipeline.Submit(inBlock);
                     block = nullptr;

@@ -63,49 +63,103 @@ namespace {
 
 // "%0.1f" of `value` is the whole number of tenths nearest to it (to the even one on a
 // tie): kept as that number, it prints the same text.
+// Adding and taking away 1.5 × 2^52 leaves no fraction bits, and the addition rounds
+// as the floating-point unit does by default; no call, no branch.
 Tenths TenthsOf(float value) {
-    if (!(value < NoReading)) return kNoTenths;
-    const double tenths = std::nearbyint(static_cast<double>(value) * 10.0);
-    if (tenths <= INT16_MIN || tenths > INT16_MAX) return kNoTenths;
-    return static_cast<Tenths>(tenths);
+    if (!(value < 3276.0f && value > -3276.0f)) return kNoTenths;  // NoReading among them
+    constexpr double kShift = 6755399441055744.0;
+    const double shifted = static_cast<double>(value) * 10.0 + kShift;
+    return static_cast<Tenths>(static_cast<std::int64_t>(shifted - kShift));
 }
 
 }  // namespace
 
-HistoryListRow ConvertRow(const StoredRow& s, std::int32_t number, const HistoryUnits& hu) {
+HistoryRowConverter::HistoryRowConverter(const HistoryUnits& units, bool tables)
+    : units_(units), tables_(tables) {
+    if (!tables) return;
+    const UnitSettings& u = units.units;
+    for (int raw = -400; raw <= 600; ++raw)
+        temperature_[static_cast<std::size_t>(raw + 400)] =
+            Temperature(raw, u);
+    for (int raw = 0; raw <= 500; ++raw)
+        wind_[static_cast<std::size_t>(raw)] = TenthsOf(Wind(raw, u));
+    for (int raw = 3000; raw <= 11000; ++raw)
+        pressure_[static_cast<std::size_t>(raw - 3000)] = TenthsOf(Pressure(raw, u));
+    for (int raw = 80; raw <= 199; ++raw)
+        heat_[static_cast<std::size_t>(raw - 80)] =
+            u.temperatureUnit == kFahrenheit
+                ? static_cast<std::uint8_t>(raw)
+                : static_cast<std::uint8_t>(static_cast<int>((raw - 32) / 1.8));
+    rain_.resize(100000);
+    for (std::uint32_t raw = 0; raw < rain_.size(); ++raw) rain_[raw] = Rain(raw, u);
+    for (std::size_t raw = 0; raw < uv_.size(); ++raw)
+        uv_[raw] = IsStoredUvValid(static_cast<std::int32_t>(raw))
+                       ? static_cast<std::uint8_t>(UvIndexFromRaw(static_cast<std::int32_t>(raw)))
+                       : kNoByte;
+}
+
+HistoryListRow HistoryRowConverter::operator()(const StoredRow& s, std::int32_t number) const {
     using C = ReadingColumn;
-    const UnitSettings& u = hu.units;
+    const UnitSettings& u = units_.units;
+    // Outside its table a value is no reading, as the converters say.
+    const auto temperature = [&](std::int64_t raw) {
+        if (!tables_) return Temperature(raw, u);
+        return raw >= -400 && raw <= 600 ? temperature_[static_cast<std::size_t>(raw + 400)]
+                                         : NoReading;
+    };
+    const auto wind = [&](std::int64_t raw) {
+        if (!tables_) return TenthsOf(Wind(raw, u));
+        return raw >= 0 && raw <= 500 ? wind_[static_cast<std::size_t>(raw)] : kNoTenths;
+    };
+    const auto pressure = [&](std::int64_t raw) {
+        if (!tables_) return TenthsOf(Pressure(raw, u));
+        return raw >= 3000 && raw <= 11000 ? pressure_[static_cast<std::size_t>(raw - 3000)]
+                                           : kNoTenths;
+    };
+    const auto rain = [&](std::int64_t raw) {
+        if (!tables_) return Rain(raw, u);
+        return raw >= 0 && raw < static_cast<std::int64_t>(rain_.size())
+                   ? rain_[static_cast<std::size_t>(raw)]
+                   : NoReading;
+    };
     HistoryListRow r;
     r.number = number;
     if (const auto minute = ConsoleMinutesOf(s.time);
         minute && *minute > INT32_MIN && *minute <= INT32_MAX)
         r.minute = static_cast<std::int32_t>(*minute);
-    r.inTemp = Temperature(s[C::InTemp], u);
+    r.inTemp = temperature(s[C::InTemp]);
     r.inHumi = As<std::uint8_t>(s[C::InHumi]).value_or(0);
-    r.outTemp = Temperature(s[C::OutTemp], u);
+    r.outTemp = temperature(s[C::OutTemp]);
     r.outHumi = As<std::uint8_t>(s[C::OutHumi]).value_or(0);
-    r.windSpeed = TenthsOf(Wind(s[C::WindSpeed], u));
-    r.gustSpeed = TenthsOf(Wind(s[C::GustSpeed], u));
-    r.dewPoint = Temperature(s[C::DewPoint], u);
-    r.windChill = Temperature(s[C::WindChill], u);
+    r.windSpeed = wind(s[C::WindSpeed]);
+    r.gustSpeed = wind(s[C::GustSpeed]);
+    r.dewPoint = temperature(s[C::DewPoint]);
+    r.windChill = temperature(s[C::WindChill]);
     r.windDir = As<std::uint16_t>(s[C::WindDir]).value_or(kNoWord);
-    r.absBaro = TenthsOf(Pressure(s[C::AbsBaro], u));
-    r.relBaro = TenthsOf(Pressure(s[C::RelBaro], u));
-    r.rainRate = Rain(s[C::RainRate], u);
-    r.dayRain = Rain(s[C::DayRain], u);
-    r.weekRain = Rain(s[C::WeekRain], u);
-    r.monthRain = Rain(s[C::MonthRain], u);
-    r.yearRain = Rain(s[C::YearRain], u);
+    r.absBaro = pressure(s[C::AbsBaro]);
+    r.relBaro = pressure(s[C::RelBaro]);
+    r.rainRate = rain(s[C::RainRate]);
+    r.dayRain = rain(s[C::DayRain]);
+    r.weekRain = rain(s[C::WeekRain]);
+    r.monthRain = rain(s[C::MonthRain]);
+    r.yearRain = rain(s[C::YearRain]);
     if (const auto light = As<std::uint32_t>(s[C::Solar]); light && IsStoredLightValid(*light))
-        r.solar = LightFromRaw(*light, hu.luxPerWm2, u.lightUnit);
-    if (const auto heat = As<std::uint8_t>(s[C::HeatIndex]); heat && *heat >= 80 && *heat <= 199) {
-        r.heatIndex = u.temperatureUnit == kFahrenheit
-                          ? *heat
-                          : static_cast<std::uint8_t>(static_cast<int>((*heat - 32) / 1.8));
-    }
-    if (const auto uv = As<std::int32_t>(s[C::Uvi]); uv && IsStoredUvValid(*uv))
-        r.uvIndex = static_cast<std::uint8_t>(UvIndexFromRaw(*uv));
+        r.solar = LightFromRaw(*light, units_.luxPerWm2, u.lightUnit);
+    if (const std::int64_t heat = s[C::HeatIndex]; heat >= 80 && heat <= 199)
+        r.heatIndex = tables_ ? heat_[static_cast<std::size_t>(heat - 80)]
+                    : u.temperatureUnit == kFahrenheit
+                        ? static_cast<std::uint8_t>(heat)
+                        : static_cast<std::uint8_t>(static_cast<int>((heat - 32) / 1.8));
+    if (const std::int64_t uv = s[C::Uvi];
+        tables_ && uv >= 0 && uv < static_cast<std::int64_t>(uv_.size()))
+        r.uvIndex = uv_[static_cast<std::size_t>(uv)];
+    else if (const auto wide = As<std::int32_t>(uv); wide && IsStoredUvValid(*wide))
+        r.uvIndex = static_cast<std::uint8_t>(UvIndexFromRaw(*wide));
     return r;
+}
+
+HistoryListRow ConvertRow(const StoredRow& s, std::int32_t number, const HistoryUnits& units) {
+    return HistoryRowConverter(units, false)(s, number);
 }
 
 namespace {
@@ -343,8 +397,9 @@ bool LoadHistoryRows(RecordsQuery& query, const TimeRange& range, std::string_vi
     rows.clear();
     if (load.expectedRows > rows.capacity()) rows.reserve(load.expectedRows);
     std::int32_t number = 0;
+    const HistoryRowConverter convert(units);
     const ReadEnd end = query.ForEachRecord(range, deviceId, [&](const StoredRow& stored) {
-        rows.push_back(ConvertRow(stored, ++number, units));
+        rows.push_back(convert(stored, ++number));
         if (rows.size() % kProgressEvery == 0) {
             if (load.cancel && load.cancel->load(std::memory_order_relaxed)) return false;
             if (load.progress) load.progress(rows.size());

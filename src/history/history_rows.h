@@ -60,6 +60,27 @@ struct HistoryListRow {
 };
 static_assert(sizeof(HistoryListRow) <= 64, "ten years of rows must fit in memory");
 
+// Converts stored rows into one set of units. The readings with a short span of valid
+// values are looked up in tables made once from the converters, so a load of millions
+// of rows calls no converter for them; the results are the converters' own.
+class HistoryRowConverter {
+  public:
+    // `tables` false: every value through the converters, for a few rows.
+    explicit HistoryRowConverter(const HistoryUnits& units, bool tables = true);
+    HistoryListRow operator()(const StoredRow& stored, std::int32_t number) const;
+
+  private:
+    HistoryUnits units_;
+    bool tables_;
+    std::array<float, 1001> temperature_{};  // stored -400 to 600
+    std::array<Tenths, 501> wind_{};         // 0 to 500
+    std::array<Tenths, 8001> pressure_{};    // 3000 to 11000
+    std::array<std::uint8_t, 120> heat_{};   // 80 to 199
+    std::vector<float> rain_;                // 0 to 99999
+    std::array<std::uint8_t, 8192> uv_{};    // 0 to 8191; beyond, the converter itself
+};
+
+// One row, as a load converts it.
 HistoryListRow ConvertRow(const StoredRow& stored, std::int32_t number, const HistoryUnits& units);
 
 // The 21 columns of the table, in their order.

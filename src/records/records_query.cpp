@@ -3,7 +3,6 @@
 #include "records/records_database.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace calvessa {
 namespace {
@@ -110,33 +109,9 @@ bool RecordsQuery::PrepareSelect(const TimeRange& range, std::string_view device
     return select_->BindAll({std::string_view(range.start), std::string_view(range.end), deviceId});
 }
 
-namespace {
-
-// A stored reading: its integer, or kNoStoredValue when it is none.
-std::int64_t Reading(sql::Statement& statement, int column) {
-    switch (statement.TypeOf(column)) {
-        case sql::ColumnType::Integer:
-            return statement.ColumnInt(column);
-        case sql::ColumnType::Text: {
-            // A file without the columns' integer type may keep "215" as a text.
-            const std::string_view text = statement.ColumnText(column);
-            std::int64_t value = 0;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-            return ec == std::errc() && end == text.data() + text.size() && !text.empty()
-                       ? value
-                       : kNoStoredValue;
-        }
-        default:
-            return kNoStoredValue;
-    }
-}
-
-}  // namespace
-
 void RecordsQuery::ReadRow(StoredRow& row) {
     row.time = select_->ColumnText(0);
-    for (std::size_t i = 0; i < kReadingCount; ++i)
-        row.values[i] = Reading(*select_, static_cast<int>(i) + 1);
+    select_->ColumnIntegers(1, row.values, kNoStoredValue);
 }
 
 bool RecordsQuery::PrepareReadings(const TimeRange& range, std::string_view deviceId,
@@ -161,9 +136,10 @@ bool RecordsQuery::PrepareReadings(const TimeRange& range, std::string_view devi
 
 void RecordsQuery::ReadReadings(StoredRow& row, std::span<const ReadingColumn> columns) {
     row.time = readings_->ColumnText(0);
+    std::array<std::int64_t, kReadingCount> read{};
+    readings_->ColumnIntegers(1, std::span(read).first(columns.size()), kNoStoredValue);
     for (std::size_t i = 0; i < columns.size(); ++i)
-        row.values[static_cast<std::size_t>(columns[i])] =
-            Reading(*readings_, static_cast<int>(i) + 1);
+        row.values[static_cast<std::size_t>(columns[i])] = read[i];
 }
 
 bool RecordsQuery::DeleteRecords(std::string_view deviceId) {

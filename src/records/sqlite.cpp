@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <charconv>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -226,6 +227,26 @@ ColumnType Statement::TypeOf(int column) const {
 std::int64_t Statement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 double Statement::ColumnReal(int column) const { return sqlite3_column_double(stmt_, column); }
+
+void Statement::ColumnIntegers(int first, std::span<std::int64_t> out, std::int64_t none) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const int column = first + static_cast<int>(i);
+        const int type = sqlite3_column_type(stmt_, column);
+        if (type == SQLITE_INTEGER) {
+            out[i] = sqlite3_column_int64(stmt_, column);
+        } else if (type == SQLITE_TEXT) {
+            // A file without the columns' integer type may keep "215" as a text.
+            const std::string_view text = ColumnText(column);
+            std::int64_t value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            out[i] = ec == std::errc() && end == text.data() + text.size() && !text.empty()
+                         ? value
+                         : none;
+        } else {
+            out[i] = none;
+        }
+    }
+}
 
 std::string_view Statement::ColumnText(int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

@@ -111,6 +111,10 @@ class Statement {
     ColumnType TypeOf(int column) const;
     std::int64_t ColumnInt(int column) const;
     double ColumnReal(int column) const;
+    // Columns first, first + 1, ... into `out`: each column's integer, or `none` for a
+    // value that is no integer (a NULL, a real, a blob, a text that is no whole number).
+    // One call a row, for the readers of many integer columns.
+    void ColumnIntegers(int first, std::span<std::int64_t> out, std::int64_t none);
     // The value as text; an integer gives its decimal digits.
     std::string_view ColumnText(int column);
 
