@@ -195,4 +195,11 @@ YEARS(BM_GraphProcess)->UseRealTime()->Iterations(1);
 }  // namespace
 }  // namespace calvessa::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    if (calvessa::bench::RunPeakHelper(argc, argv, exitCode)) return exitCode;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

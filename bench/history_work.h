@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -406,30 +407,79 @@ void Interleaved(benchmark::State& state, Program&& program, Plain&& plain) {
 }
 
 // The program itself run as a process: its exit status and its largest resident size.
+// The kernel counts into a process's peak the memory of the process it was started
+// from (the exec replaces an address space whose peak it keeps), so this benchmark,
+// holding years of rows, cannot start the program itself: it starts a fresh copy of its
+// own small executable (RunPeakHelper below), which starts the program and reports the
+// program's peak alone.
 struct ProcessRun {
     int status = -1;
     double peakMiB = 0;
 };
-inline ProcessRun RunProgram(std::vector<std::string> args) {
+
+inline constexpr std::string_view kPeakHelper = "--peak-rss-of";
+
+// In main(), before anything else: true when this process is the helper; it has then
+// run the program and `exitCode` is to be returned.
+inline bool RunPeakHelper(int argc, char** argv, int& exitCode) {
+    if (argc < 4 || argv[1] != kPeakHelper) return false;
+    exitCode = 1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execv(argv[3], argv + 3);
+        ::_exit(127);
+    }
+    // A stop signal sent to the group is the program's to answer, not the helper's.
+    ::signal(SIGINT, SIG_IGN);
+    ::signal(SIGTERM, SIG_IGN);
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return true;
+    std::ofstream(argv[2]) << usage.ru_maxrss << "\n";  // KiB
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    return true;
+}
+
+// `whileRunning(pid)`, if given, is called with the process group of the helper and the
+// program once both run; it returns when the program is to have ended (it may signal
+// the group).
+template <class WhileRunning>
+ProcessRun RunProgram(std::vector<std::string> args, WhileRunning&& whileRunning) {
+    char pattern[] = "/tmp/calvessa-peak-XXXXXX";
+    const int fd = ::mkstemp(pattern);
+    if (fd < 0) return {};
+    ::close(fd);
+    args.insert(args.begin(), {"/proc/self/exe", std::string(kPeakHelper), pattern});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     ProcessRun run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int spawned = posix_spawn(&pid, argv[0], nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned == 0) {
+        whileRunning(pid);
         int status = 0;
-        rusage usage{};
-        if (::wait4(pid, &status, 0, &usage) == pid) {
+        if (::waitpid(pid, &status, 0) == pid) {
             run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB
+            long kib = 0;
+            std::ifstream(pattern) >> kib;
+            run.peakMiB = static_cast<double>(kib) / 1024.0;
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
+    ::unlink(pattern);
     return run;
+}
+
+inline ProcessRun RunProgram(std::vector<std::string> args) {
+    return RunProgram(std::move(args), [](pid_t) {});
 }
 
 }  // namespace calvessa::bench
