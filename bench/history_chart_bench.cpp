@@ -26,9 +26,9 @@ void Paint(CTchart1& chart) {
 
 void BM_UpdateToChart(benchmark::State& state) {
     const std::int64_t rows = state.range(0) * kYearMinutes;
-    const auto folder = MinuteDataFolder(std::filesystem::path(CALVESSA_BENCH_DATA) /
-                                             (state.range(0) == 1 ? "year" : "ten_years"),
-                                         rows);
+    const auto folder = MinuteDataFolder(
+        std::filesystem::path(CALVESSA_BENCH_DATA) / (state.range(0) == 1 ? "year" : "ten_years"),
+        rows);
     const auto path = folder / "QW8100.db";
     const TimeRange range = FirstMinutes(rows);
     QWidget host;

@@ -167,9 +167,11 @@ void ProgramProcess(benchmark::State& state, bool csv) {
     const auto target = d.folder / (csv ? "process.csv" : "process.jpeg");
     ProcessRun run;
     for (auto _ : state) {
-        std::vector<std::string> args{CALVESSA_PROGRAM, "--data-dir", d.folder.string(),
-                                      csv ? "--export-csv" : "--export-graph", target.string(),
-                                      "--device", kDevice, "--from", d.range.start, "--to",
+        std::vector<std::string> args{CALVESSA_PROGRAM,  "--data-dir",
+                                      d.folder.string(), csv ? "--export-csv" : "--export-graph",
+                                      target.string(),   "--device",
+                                      kDevice,           "--from",
+                                      d.range.start,     "--to",
                                       d.range.end};
         if (!csv) args.insert(args.end(), {"--type", "0"});
         run = RunProgram(args);

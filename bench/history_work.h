@@ -47,13 +47,27 @@ inline double Seconds(Clock::duration d) { return std::chrono::duration<double>(
 inline constexpr const char* kDevice = "24:0A:C4:00:00:01";
 inline constexpr std::int64_t kYearMinutes = 525600;
 
-inline const std::vector<std::string> kCaptions{
-    "No.",           "Time",           "Indoor temperature", "Indoor humidity",
-    "Outdoor temperature", "Outdoor humidity", "Average speed", "Gust speed",
-    "Dewpoint",      "Wind chill",     "Wind direction",     "Absolute Pressure",
-    "Relative pressure", "Rainfall intensity", "Daily rainfall", "Weekly rainfall",
-    "Monthly rainfall", "Yearly rainfall", "Solar",          "Heat Index",
-    "UVI"};
+inline const std::vector<std::string> kCaptions{"No.",
+                                                "Time",
+                                                "Indoor temperature",
+                                                "Indoor humidity",
+                                                "Outdoor temperature",
+                                                "Outdoor humidity",
+                                                "Average speed",
+                                                "Gust speed",
+                                                "Dewpoint",
+                                                "Wind chill",
+                                                "Wind direction",
+                                                "Absolute Pressure",
+                                                "Relative pressure",
+                                                "Rainfall intensity",
+                                                "Daily rainfall",
+                                                "Weekly rainfall",
+                                                "Monthly rainfall",
+                                                "Yearly rainfall",
+                                                "Solar",
+                                                "Heat Index",
+                                                "UVI"};
 
 // `rows` plausible minute records of kDevice from 2016-01-01 00:00, made into `path`
 // (the program's schema, WAL, the console's Devices row).
@@ -78,9 +92,9 @@ inline void MakeMinuteDatabase(const std::filesystem::path& path, std::int64_t r
         "i % 300, i % 900, i % 2000, i % 9000, (i * 37) % 1200000, 70 + i % 140, "
         "(i * 7) % 3000 FROM n";
     if (!c.Execute("BEGIN") || !c.Execute(fill.c_str()) ||
-        !c.Execute(("INSERT INTO Devices (IP, DEVNAME) VALUES ('" + std::string(kDevice) +
-                    "', 'Garden')")
-                       .c_str()) ||
+        !c.Execute(
+            ("INSERT INTO Devices (IP, DEVNAME) VALUES ('" + std::string(kDevice) + "', 'Garden')")
+                .c_str()) ||
         !c.Execute("COMMIT") || !c.Execute("PRAGMA wal_checkpoint(TRUNCATE)"))
         std::abort();
 }
@@ -144,7 +158,8 @@ inline std::int64_t PlainMinutes(const unsigned char* t) {
     const int m = n(5, 2), d = n(8, 2);
     y -= m <= 2;
     const int era = y / 400, yoe = y - era * 400;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe =
+        yoe * 365 + yoe / 4 - yoe / 100 + (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     return (static_cast<std::int64_t>(era) * 146097 + doe - 719468) * 1440 + n(11, 2) * 60 +
            n(14, 2);
 }
@@ -217,13 +232,14 @@ inline void PlainConvert(sqlite3_stmt* st, std::int32_t number, PlainRow& r) {
     int uv = 0;
     while (uv < 15 && v[19] >= kUv[uv]) ++uv;
     r.uv = v[19] == 32767 || v[19] < INT32_MIN || v[19] > INT32_MAX ? 0xFF
-                                                                     : static_cast<std::uint8_t>(uv);
+                                                                    : static_cast<std::uint8_t>(uv);
 }
 
 inline std::size_t PlainLoad(const std::filesystem::path& path, const TimeRange& range) {
     sqlite3* db = OpenPlain(path);
     const std::uint32_t count = PlainCount(db, range);
-    auto* rows = static_cast<PlainRow*>(std::malloc(std::max<std::size_t>(1, count) * sizeof(PlainRow)));
+    auto* rows =
+        static_cast<PlainRow*>(std::malloc(std::max<std::size_t>(1, count) * sizeof(PlainRow)));
     sqlite3_stmt* st = PlainPrepare(db, kPlainSelect, range);
     std::int32_t n = 0;
     while (sqlite3_step(st) == SQLITE_ROW && static_cast<std::uint32_t>(n) < count) {
@@ -339,7 +355,8 @@ inline std::size_t PlainGraph(const std::filesystem::path& path, const TimeRange
     while (sqlite3_step(st) == SQLITE_ROW) {
         const unsigned char* time = sqlite3_column_text(st, 0);
         const std::int64_t minute = PlainMinutes(time);
-        const bool inAxis = std::strcmp(reinterpret_cast<const char*>(time), range.start.c_str()) > 0;
+        const bool inAxis =
+            std::strcmp(reinterpret_cast<const char*>(time), range.start.c_str()) > 0;
         const double position = (static_cast<double>(minute) * 60000.0 - x0) * scale;
         const int column = std::clamp(static_cast<int>(position), 0, columns - 1);
         for (int s = 0; s < 5; ++s) {

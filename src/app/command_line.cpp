@@ -26,7 +26,6 @@ std::optional<T> Number(std::string_view text) {
     return value;
 }
 
-
 // Whatever is wrong with the export options as a whole.
 std::optional<std::string> CheckExport(const CommandLineOptions& o) {
     const ExportOptions& e = o.exportOptions;
@@ -100,7 +99,8 @@ constexpr OwnOption kOwnOptions[] = {
      }},
     {"--from", "", "TIME", "start of an export, \"YYYY-MM-DD HH:MM\"",
      [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
-         if (!IsConsoleTimeText(v)) return "--from: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
+         if (!IsConsoleTimeText(v))
+             return "--from: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
          o.exportOptions.from = v;
          o.exportOptions.given = true;
          return std::nullopt;

@@ -67,7 +67,8 @@ bool WriteConsoleTimeText(ConsoleMinutes minutes, char* out) {
     const Civil c = CivilFromDays(days);
     if (c.y < 0 || c.y > 9999) return false;
     const auto put = [&](int at, int value, int width) {
-        for (int i = width - 1; i >= 0; --i, value /= 10) out[at + i] = static_cast<char>('0' + value % 10);
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            out[at + i] = static_cast<char>('0' + value % 10);
     };
     put(0, c.y, 4);
     out[4] = '-';

@@ -1,8 +1,8 @@
 #include "history/csv_export.h"
 
 #include <fcntl.h>
-#include <sys/types.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -262,7 +262,8 @@ class BlockPipeline {
             {
                 std::unique_lock lock(mutex_);
                 formattedCv_.wait(lock, [&] {
-                    return stop_ || (k < submitted_ && slot.formatted) || (ended_ && k >= submitted_);
+                    return stop_ || (k < submitted_ && slot.formatted) ||
+                           (ended_ && k >= submitted_);
                 });
                 if (stop_ || k >= submitted_) return;
             }

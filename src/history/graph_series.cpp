@@ -362,12 +362,12 @@ GraphQuery QueryGraphSeries(RecordsQuery& query, const GraphRequest& request, Gr
     if (rows == 0) return GraphQuery::NoRows;
     for (ColumnDecimator& d : decimators) d.Finish();
     result.rows = rows;
-    result.leftAxis = LeftAxisFor(type, request.units.units,
-                                  [&](ReadingColumn c, std::int64_t, std::int64_t) {
-                                      for (const SpanAccumulator& a : axis)
-                                          if (a.column == c) return std::optional(a.span);
-                                      return std::optional<ColumnSpan>(ColumnSpan{});
-                                  });
+    result.leftAxis =
+        LeftAxisFor(type, request.units.units, [&](ReadingColumn c, std::int64_t, std::int64_t) {
+            for (const SpanAccumulator& a : axis)
+                if (a.column == c) return std::optional(a.span);
+            return std::optional<ColumnSpan>(ColumnSpan{});
+        });
     out = std::move(result);
     return GraphQuery::Plotted;
 }

@@ -95,7 +95,7 @@ struct GraphSeries {
     LeftAxis leftAxis;
     std::array<bool, kGraphSeriesCount> active{};
     std::array<std::vector<GraphPoint>, kGraphSeriesCount> points;
-    std::uint32_t rows = 0;  // rows of the range, the start minute's included
+    std::uint32_t rows = 0;             // rows of the range, the start minute's included
     ConsoleMinutes start = 0, end = 0;  // the bottom axis's span
 };
 

@@ -79,8 +79,7 @@ HistoryRowConverter::HistoryRowConverter(const HistoryUnits& units, bool tables)
     if (!tables) return;
     const UnitSettings& u = units.units;
     for (int raw = -400; raw <= 600; ++raw)
-        temperature_[static_cast<std::size_t>(raw + 400)] =
-            Temperature(raw, u);
+        temperature_[static_cast<std::size_t>(raw + 400)] = Temperature(raw, u);
     for (int raw = 0; raw <= 500; ++raw)
         wind_[static_cast<std::size_t>(raw)] = TenthsOf(Wind(raw, u));
     for (int raw = 3000; raw <= 11000; ++raw)
@@ -147,9 +146,9 @@ HistoryListRow HistoryRowConverter::operator()(const StoredRow& s, std::int32_t 
         r.solar = LightFromRaw(*light, units_.luxPerWm2, u.lightUnit);
     if (const std::int64_t heat = s[C::HeatIndex]; heat >= 80 && heat <= 199)
         r.heatIndex = tables_ ? heat_[static_cast<std::size_t>(heat - 80)]
-                    : u.temperatureUnit == kFahrenheit
-                        ? static_cast<std::uint8_t>(heat)
-                        : static_cast<std::uint8_t>(static_cast<int>((heat - 32) / 1.8));
+                      : u.temperatureUnit == kFahrenheit
+                          ? static_cast<std::uint8_t>(heat)
+                          : static_cast<std::uint8_t>(static_cast<int>((heat - 32) / 1.8));
     if (const std::int64_t uv = s[C::Uvi];
         tables_ && uv >= 0 && uv < static_cast<std::int64_t>(uv_.size()))
         r.uvIndex = uv_[static_cast<std::size_t>(uv)];

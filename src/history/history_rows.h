@@ -36,7 +36,7 @@ inline constexpr std::int32_t kNoRowMinute = INT32_MIN;
 // time as console minutes, the readings whose cells need a float's range as floats
 // (NoReading when none), the others as tenths or whole numbers.
 struct HistoryListRow {
-    std::int32_t number = 0;              // from 1, in load order
+    std::int32_t number = 0;             // from 1, in load order
     std::int32_t minute = kNoRowMinute;  // the TIME, in console minutes from 1970
     float inTemp = NoReading;
     float outTemp = NoReading;
@@ -52,8 +52,8 @@ struct HistoryListRow {
     Tenths gustSpeed = kNoTenths;
     Tenths absBaro = kNoTenths;
     Tenths relBaro = kNoTenths;
-    std::uint16_t windDir = kNoWord;   // degrees
-    std::uint8_t inHumi = 0;           // percent; 0 when none
+    std::uint16_t windDir = kNoWord;  // degrees
+    std::uint8_t inHumi = 0;          // percent; 0 when none
     std::uint8_t outHumi = 0;
     std::uint8_t heatIndex = kNoByte;  // whole degrees of the user's unit
     std::uint8_t uvIndex = kNoByte;    // 0 to 15

@@ -123,8 +123,9 @@ bool RecordsQuery::PrepareReadings(const TimeRange& range, std::string_view devi
         // The column names come from the table above, never from outside.
         std::string text = "SELECT TIME";
         for (const ReadingColumn c : columns) text.append(", ").append(ColumnName(c));
-        text.append(" FROM Records WHERE TIME >= ?1 AND TIME <= ?2 AND IP = ?3 ORDER BY TIME, "
-                    "rowid");
+        text.append(
+            " FROM Records WHERE TIME >= ?1 AND TIME <= ?2 AND IP = ?3 ORDER BY TIME, "
+            "rowid");
         readings_ = connection_.Prepare(text);
         if (!readings_) return false;
         readingColumns_.assign(columns.begin(), columns.end());

@@ -239,9 +239,8 @@ void Statement::ColumnIntegers(int first, std::span<std::int64_t> out, std::int6
             const std::string_view text = ColumnText(column);
             std::int64_t value = 0;
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-            out[i] = ec == std::errc() && end == text.data() + text.size() && !text.empty()
-                         ? value
-                         : none;
+            out[i] = ec == std::errc() && end == text.data() + text.size() && !text.empty() ? value
+                                                                                            : none;
         } else {
             out[i] = none;
         }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
-#include <cstdlib>
 #include <string>
 
 #include "common/raw_conversions.h"
@@ -381,12 +381,20 @@ struct GraphCase {
 };
 
 const GraphCase kGraphCases[] = {
-    {"temperatures over three days", GraphType::Temperature, "2025-10-25 00:00",
-     "2025-10-27 23:59", 900, {}},
+    {"temperatures over three days",
+     GraphType::Temperature,
+     "2025-10-25 00:00",
+     "2025-10-27 23:59",
+     900,
+     {}},
     {"temperatures in °F over the fall-back night", GraphType::Temperature, "2025-10-26 01:00",
      "2025-10-26 04:00", 640, WithUnits(kFahrenheit, 0, 0)},
-    {"humidity on a narrow plot", GraphType::Humidity, "2025-10-25 00:00", "2025-10-27 23:59",
-     37, {}},
+    {"humidity on a narrow plot",
+     GraphType::Humidity,
+     "2025-10-25 00:00",
+     "2025-10-27 23:59",
+     37,
+     {}},
     {"pressure in inHg", GraphType::Pressure, "2025-10-25 06:00", "2025-10-26 18:00", 500,
      WithUnits(0, kInHg, 0)},
     {"pressure in mmHg", GraphType::Pressure, "2025-10-25 06:00", "2025-10-26 18:00", 500,
@@ -398,11 +406,23 @@ const GraphCase kGraphCases[] = {
     {"rain", GraphType::Rainfall, "2025-10-25 00:00", "2025-10-27 23:59", 1200, {}},
     {"solar", GraphType::Solar, "2025-10-26 00:00", "2025-10-26 23:59", 300, {}},
     {"UVI", GraphType::Uvi, "2025-10-25 00:00", "2025-10-27 23:59", 900, {}},
-    {"one minute holding two rows", GraphType::Temperature, "2025-10-26 02:30",
-     "2025-10-26 02:30", 900, {}},
-    {"a range wider than the data", GraphType::Temperature, "2025-10-20 00:00",
-     "2025-11-02 00:00", 700, {}},
-    {"a range without rows", GraphType::Temperature, "2025-11-20 00:00", "2025-11-21 00:00", 900,
+    {"one minute holding two rows",
+     GraphType::Temperature,
+     "2025-10-26 02:30",
+     "2025-10-26 02:30",
+     900,
+     {}},
+    {"a range wider than the data",
+     GraphType::Temperature,
+     "2025-10-20 00:00",
+     "2025-11-02 00:00",
+     700,
+     {}},
+    {"a range without rows",
+     GraphType::Temperature,
+     "2025-11-20 00:00",
+     "2025-11-21 00:00",
+     900,
      {}},
 };
 
@@ -449,14 +469,12 @@ TEST_F(GraphQueryTest, ARowAtTheStartMinuteIsPlottedButTakesNoPartInTheAxis) {
         "('AA:BB', '2020-01-01 00:01', 200, 32767, 32767, 32767, 0), "
         "('AA:BB', '2020-01-01 00:02', 250, 32767, 32767, 32767, 0)");
     GraphSeries series;
-    ASSERT_EQ(QueryGraphSeries(query,
-                               {GraphType::Temperature,
-                                {"2020-01-01 00:00", "2020-01-01 00:02"},
-                                "AA:BB",
-                                {},
-                                900},
-                               series),
-              GraphQuery::Plotted);
+    ASSERT_EQ(
+        QueryGraphSeries(
+            query,
+            {GraphType::Temperature, {"2020-01-01 00:00", "2020-01-01 00:02"}, "AA:BB", {}, 900},
+            series),
+        GraphQuery::Plotted);
     EXPECT_EQ(series.rows, 3u);
     ASSERT_EQ(series.points[0].size(), 3u);
     EXPECT_FLOAT_EQ(series.points[0][0].value, 50.0f);
@@ -473,10 +491,10 @@ TEST_F(GraphQueryTest, AStoredNullTextOrRealIsAGapInTheCurveNotAZero) {
         "10132.5), ('AA:BB', '2020-01-01 00:04', 210, 10120)");
     for (const GraphType type : {GraphType::Temperature, GraphType::Pressure}) {
         GraphSeries series;
-        ASSERT_EQ(QueryGraphSeries(query,
-                                   {type, {"2020-01-01 00:00", "2020-01-01 00:04"}, "AA:BB", {}, 900},
-                                   series),
-                  GraphQuery::Plotted);
+        ASSERT_EQ(
+            QueryGraphSeries(
+                query, {type, {"2020-01-01 00:00", "2020-01-01 00:04"}, "AA:BB", {}, 900}, series),
+            GraphQuery::Plotted);
         std::vector<ConsoleMinutes> minutes;
         for (const GraphPoint& p : series.points[0]) minutes.push_back(p.minute - series.start);
         EXPECT_EQ(minutes, (std::vector<ConsoleMinutes>{0, 4}));
@@ -486,11 +504,12 @@ TEST_F(GraphQueryTest, AStoredNullTextOrRealIsAGapInTheCurveNotAZero) {
 TEST_F(GraphQueryTest, AFailingSelectIsAFailureNotAnEmptyChart) {
     Raw("DROP TABLE Records");
     GraphSeries series;
-    EXPECT_EQ(QueryGraphSeries(query,
-                               {GraphType::Temperature, {"2020-01-01 00:00", "2020-01-02 00:00"},
-                                "AA:BB", {}, 900},
-                               series),
-              GraphQuery::Failed);
+    EXPECT_EQ(
+        QueryGraphSeries(
+            query,
+            {GraphType::Temperature, {"2020-01-01 00:00", "2020-01-02 00:00"}, "AA:BB", {}, 900},
+            series),
+        GraphQuery::Failed);
     EXPECT_FALSE(query.LastError().empty());
 }
 
@@ -542,8 +561,8 @@ TEST_F(GraphQueryTest, RangesAndGraphsOfConsoleTimeAreTheSameInEveryTimeZone) {
     // One row a minute from an hour before each range to an hour after it.
     std::set<ConsoleMinutes> minutes;
     for (const ZoneRange& r : kZoneRanges)
-        for (ConsoleMinutes m = *ConsoleMinutesOf(r.start) - 60;
-             m <= *ConsoleMinutesOf(r.end) + 60; ++m)
+        for (ConsoleMinutes m = *ConsoleMinutesOf(r.start) - 60; m <= *ConsoleMinutesOf(r.end) + 60;
+             ++m)
             minutes.insert(m);
     std::string insert = "INSERT INTO Records (IP, TIME, IN_TEMP) VALUES ";
     for (const ConsoleMinutes m : minutes)

@@ -207,9 +207,9 @@ namespace {
 // The load's tables give every cell the converters give, in every unit, at and beyond
 // each table's ends.
 TEST(HistoryRows, TheLoadsConversionTablesGiveTheConvertersResultsInEveryUnit) {
-    const std::int64_t raws[] = {-1000, -401, -400, -178, -1,   0,      1,      79,    80,
-                                 199,   200,  255,  359,  360,  499,    500,    501,   600,
-                                 601,   2999, 3000, 6778, 8191, 8192,   10132,  11000, 11001,
+    const std::int64_t raws[] = {-1000, -401,  -400,  -178,   -1,      0,       1,     79,    80,
+                                 199,   200,   255,   359,    360,     499,     500,   501,   600,
+                                 601,   2999,  3000,  6778,   8191,    8192,    10132, 11000, 11001,
                                  32767, 65535, 99999, 100000, 3000000, 3000001, -1};
     for (std::uint8_t t = 0; t < 2; ++t)
         for (std::uint8_t p = 0; p < 3; ++p)
@@ -231,8 +231,8 @@ TEST(HistoryRows, TheLoadsConversionTablesGiveTheConvertersResultsInEveryUnit) {
                         for (int c = 0; c < kHistoryColumnCount; ++c)
                             ASSERT_EQ(HistoryCellText(tabled, c).view(),
                                       HistoryCellText(direct, c).view())
-                                << "raw " << raw << " column " << c << " units " << int(t)
-                                << int(p) << int(w) << int(r);
+                                << "raw " << raw << " column " << c << " units " << int(t) << int(p)
+                                << int(w) << int(r);
                     }
                 }
 }

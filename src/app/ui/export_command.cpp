@@ -1,8 +1,8 @@
 #include "app/ui/export_command.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QWidget>
 #include <cstdio>

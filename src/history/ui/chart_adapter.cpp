@@ -1,9 +1,9 @@
 #include "history/ui/chart_adapter.h"
 
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QCategoryAxis>
 #include <QImageWriter>
 #include <QLegendMarker>
 #include <QLineSeries>

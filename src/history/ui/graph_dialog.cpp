@@ -115,8 +115,8 @@ void CGraph::OnUpdate() {
     const std::string deviceId =
         DeviceIdForListText(context_, ui_->deviceList->currentText().toStdString());
     const auto type = static_cast<GraphType>(std::max(0, ui_->typeList->currentIndex()));
-    GraphRequest request{type, {TimeText(start), TimeText(end)}, deviceId, context_.units,
-                         chart_->PlotWidth()};
+    GraphRequest request{
+        type, {TimeText(start), TimeText(end)}, deviceId, context_.units, chart_->PlotWidth()};
     RecordsQuery query;
     if (!query.OpenForReading(context_.databasePath)) {
         QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
