@@ -253,17 +253,15 @@ inline std::size_t PlainLoad(const std::filesystem::path& path, const TimeRange&
     return static_cast<std::size_t>(n);
 }
 
-// The dialog's way: its own connection, COUNT, a fresh array reserved for it, the load.
+// The dialog's way: connections of its own, COUNT, a fresh array, the load (a long range
+// in parts on a few threads).
 inline std::size_t ProgramLoad(const std::filesystem::path& path, const TimeRange& range) {
-    RecordsQuery query;
-    if (!query.Open(path)) return 0;
-    const std::uint32_t expected = query.CountRecords(range, kDevice).value_or(0);
     auto rows = std::make_shared<std::vector<HistoryListRow>>();
-    HistoryLoad load;
-    load.expectedRows = expected;
+    HistoryParallelLoad load;
     std::size_t progress = 0;
-    load.progress = [&progress](std::size_t n) { progress = n; };
-    if (!LoadHistoryRows(query, range, kDevice, {}, *rows, load)) return 0;
+    load.load.progress = [&progress](std::size_t n) { progress = n; };
+    std::string error;
+    if (!LoadHistoryRows(path, range, kDevice, {}, *rows, load, error)) return 0;
     benchmark::DoNotOptimize(progress);
     return rows->size();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 #include "common/raw_conversions.h"
 #include "history/console_time.h"
@@ -407,6 +408,144 @@ bool LoadHistoryRows(RecordsQuery& query, const TimeRange& range, std::string_vi
     });
     if (load.progress) load.progress(rows.size());
     return end == ReadEnd::Done;
+}
+
+namespace {
+
+// At most this many threads read a long range.
+constexpr std::size_t kMaxParts = 4;
+
+// The parts of `range` by equal spans of its minutes. A part's end is the last minute's
+// text followed by the largest byte, so that a stored time with seconds or anything
+// after its minute falls in exactly one part.
+std::vector<TimeRange> SplitRange(const TimeRange& range, std::size_t parts) {
+    const auto start = ConsoleMinutesOf(range.start);
+    const auto end = ConsoleMinutesOf(range.end);
+    if (!start || !end || *end <= *start || range.start.size() != 16 || range.end.size() != 16)
+        return {range};
+    const ConsoleMinutes span = *end - *start + 1;
+    parts = std::min<std::size_t>(parts, static_cast<std::size_t>(span));
+    std::vector<TimeRange> out;
+    for (std::size_t k = 0; k < parts; ++k) {
+        const ConsoleMinutes from =
+            *start + span * static_cast<ConsoleMinutes>(k) / static_cast<ConsoleMinutes>(parts);
+        const ConsoleMinutes next =
+            *start + span * static_cast<ConsoleMinutes>(k + 1) / static_cast<ConsoleMinutes>(parts);
+        TimeRange part;
+        part.start = k == 0 ? range.start : ConsoleTimeText(from);
+        part.end = k + 1 == parts ? range.end : ConsoleTimeText(next - 1) + '\xFF';
+        out.push_back(std::move(part));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool LoadHistoryRows(const std::filesystem::path& database, const TimeRange& range,
+                     std::string_view deviceId, const HistoryUnits& units,
+                     std::vector<HistoryListRow>& rows, const HistoryParallelLoad& options,
+                     std::string& error) {
+    const HistoryLoad& load = options.load;
+    rows.clear();
+    RecordsQuery query;
+    std::optional<std::uint32_t> total;
+    if (query.OpenForReading(database)) total = query.CountRecords(range, deviceId);
+    if (!total) {
+        error = query.LastError();
+        return false;
+    }
+    if (options.counted) options.counted(*total);
+    const std::size_t wanted =
+        std::min(kMaxParts,
+                 std::max<std::size_t>(1, *total / std::max<std::size_t>(1, options.rowsPerPart)));
+    const std::vector<TimeRange> parts = SplitRange(range, wanted);
+    if (parts.size() == 1) {
+        HistoryLoad one = load;
+        one.expectedRows = *total;
+        const bool ok = LoadHistoryRows(query, range, deviceId, units, rows, one);
+        if (!ok) error = load.cancel && load.cancel->load() ? "cancelled" : query.LastError();
+        return ok;
+    }
+
+    // Each part counted and read on a connection and a thread of its own.
+    struct Part {
+        RecordsQuery query;
+        std::uint32_t expected = 0;
+        std::size_t offset = 0;
+        std::size_t read = 0;
+        bool ok = false;
+    };
+    std::vector<Part> state(parts.size());
+    {
+        std::vector<std::jthread> counting;
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            counting.emplace_back([&, k] {
+                Part& p = state[k];
+                const auto n = p.query.OpenForReading(database)
+                                   ? p.query.CountRecords(parts[k], deviceId)
+                                   : std::nullopt;
+                p.ok = n.has_value();
+                p.expected = n.value_or(0);
+            });
+    }
+    std::size_t size = 0;
+    for (Part& p : state) {
+        if (!p.ok) {
+            error = p.query.LastError();
+            return false;
+        }
+        p.offset = size;
+        size += p.expected;
+    }
+    rows.resize(size);
+
+    const HistoryRowConverter convert(units);
+    std::atomic<std::size_t> done{0};
+    std::atomic<bool> stop{false};
+    const auto readPart = [&](std::size_t k) {
+        Part& p = state[k];
+        HistoryListRow* out = rows.data() + p.offset;
+        const ReadEnd end = p.query.ForEachRecord(parts[k], deviceId, [&](const StoredRow& row) {
+            // Rows stored since the count wait for the next load.
+            if (p.read == p.expected) return false;
+            out[p.read] = convert(row, static_cast<std::int32_t>(p.offset + p.read + 1));
+            if (++p.read % 4096 == 0) {
+                done += 4096;
+                if (stop || (load.cancel && load.cancel->load(std::memory_order_relaxed))) {
+                    stop = true;
+                    return false;
+                }
+                if (k + 1 == parts.size() && load.progress) load.progress(done);
+            }
+            return true;
+        });
+        p.ok = end == ReadEnd::Done || (end == ReadEnd::Stopped && !stop);
+        if (!p.ok) stop = true;
+    };
+    {
+        std::vector<std::jthread> reading;
+        for (std::size_t k = 0; k + 1 < parts.size(); ++k) reading.emplace_back(readPart, k);
+        readPart(parts.size() - 1);  // the caller's thread reads the last part and reports
+    }
+    for (const Part& p : state)
+        if (!p.ok) {
+            error = load.cancel && load.cancel->load() ? "cancelled" : p.query.LastError();
+            return false;
+        }
+    // Rows removed since the count leave gaps: close them and number the rows anew.
+    std::size_t kept = 0;
+    for (const Part& p : state) {
+        if (p.read < p.expected || kept != p.offset) {
+            for (std::size_t i = 0; i < p.read; ++i) {
+                rows[kept + i] = rows[p.offset + i];
+                rows[kept + i].number = static_cast<std::int32_t>(kept + i + 1);
+            }
+        }
+        kept += p.read;
+    }
+    rows.resize(kept);
+    if (load.progress) load.progress(rows.size());
+    return true;
 }
 
 }  // namespace calvessa

@@ -6,9 +6,11 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -159,5 +161,21 @@ struct HistoryLoad {
 [[nodiscard]] bool LoadHistoryRows(RecordsQuery& query, const TimeRange& range,
                                    std::string_view deviceId, const HistoryUnits& units,
                                    std::vector<HistoryListRow>& rows, const HistoryLoad& load = {});
+
+// The browser's load on connections of its own to `database`, opened for reading: the
+// rows counted, an array made for them, and a long range read in parts of its time span
+// on a few threads at once, each part into its own place of the array. The rows and
+// their numbers are those of the one-pass load. `counted(rows)` is called once the count
+// is known. False, with `error` set, when a count or a select failed or the load was
+// cancelled.
+struct HistoryParallelLoad {
+    HistoryLoad load;
+    std::function<void(std::size_t)> counted;
+    std::size_t rowsPerPart = 262144;  // at least this many rows for each thread
+};
+[[nodiscard]] bool LoadHistoryRows(const std::filesystem::path& database, const TimeRange& range,
+                                   std::string_view deviceId, const HistoryUnits& units,
+                                   std::vector<HistoryListRow>& rows,
+                                   const HistoryParallelLoad& load, std::string& error);
 
 }  // namespace calvessa

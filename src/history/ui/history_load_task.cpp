@@ -29,22 +29,22 @@ void HistoryLoadTask::Start(std::filesystem::path database, TimeRange range, std
 void HistoryLoadTask::Run(std::filesystem::path database, TimeRange range, std::string deviceId,
                           HistoryUnits units) {
     auto rows = std::make_shared<std::vector<HistoryListRow>>();
-    bool ok = false;
-    RecordsQuery query;
-    if (query.Open(database)) {
-        const std::uint32_t expected = query.CountRecords(range, deviceId).value_or(0);
+    // The count, a fresh array, and a long range read in parts on a few threads.
+    HistoryParallelLoad load;
+    load.load.cancel = &cancel_;
+    std::size_t expected = 0;
+    load.counted = [this, &expected](std::size_t n) {
+        expected = n;
         QMetaObject::invokeMethod(
-            this, [this, expected] { emit progress(0, expected); }, Qt::QueuedConnection);
-        HistoryLoad load;
-        load.cancel = &cancel_;
-        load.expectedRows = expected;
-        load.progress = [this, expected](std::size_t n) {
-            // Queued to this object: dropped unread should the task be gone by then.
-            QMetaObject::invokeMethod(
-                this, [this, n, expected] { emit progress(n, expected); }, Qt::QueuedConnection);
-        };
-        ok = LoadHistoryRows(query, range, deviceId, units, *rows, load);
-    }
+            this, [this, n] { emit progress(0, n); }, Qt::QueuedConnection);
+    };
+    load.load.progress = [this, &expected](std::size_t n) {
+        // Queued to this object: dropped unread should the task be gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, n, total = expected] { emit progress(n, total); }, Qt::QueuedConnection);
+    };
+    std::string error;
+    const bool ok = LoadHistoryRows(database, range, deviceId, units, *rows, load, error);
     if (cancel_) return;
     if (!ok) rows->clear();
     HistoryRows finished = std::move(rows);
