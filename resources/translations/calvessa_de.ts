@@ -1339,5 +1339,21 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Die Konsole behält ihren Namen und ihre Stelle im Download: Die Datensätze, die sie noch hält, werden nicht erneut geholt, nur die, die sie ab jetzt aufzeichnet.</translation>
+    </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Häkchen entfernen für keine Uhrzeit</translation>
+    </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Die Zeitzonendatei %1 wurde nicht gefunden oder ist keine Datei. Sie gehört in den Datenordner %2, wohin das Programm sie beim Start aus seinem eigenen Ordner kopiert. Bis dahin behält die Konsole ihre Zeitzone.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>Die Konsole hat diese Einstellungen nicht so übernommen, wie sie gespeichert wurden: %1. Bitte prüfen und erneut speichern.</translation>
+    </message>
 </context>
 </TS>

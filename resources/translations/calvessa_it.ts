@@ -1339,5 +1339,21 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console non ha confermato le nuove impostazioni. Controllarle e salvare di nuovo.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La console conserva il suo nome e la sua posizione nel download: i record che contiene ancora non vengono scaricati di nuovo, solo quelli che registra da ora in poi.</translation>
+    </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Deseleziona per nessun orario</translation>
+    </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Il file dei fusi orari %1 non è stato trovato, oppure non è un file. Deve trovarsi nella cartella dei dati %2, dove il programma lo copia dalla propria cartella all&apos;avvio. Fino ad allora la console mantiene il suo fuso orario.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>La console non ha accettato queste impostazioni come sono state salvate: %1. Controllale e salva di nuovo.</translation>
+    </message>
 </context>
 </TS>

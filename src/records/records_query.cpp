@@ -146,16 +146,9 @@ void RecordsQuery::ReadReadings(StoredRow& row, std::span<const ReadingColumn> c
 bool RecordsQuery::DeleteRecords(std::string_view deviceId) {
     select_.reset();
     readings_.reset();
-    sql::Transaction transaction(connection_);
-    if (!transaction.active()) return false;
-    for (const char* text :
-         {"DELETE FROM Records WHERE IP = ?1", "DELETE FROM Devices WHERE IP = ?1"}) {
-        auto statement = connection_.Prepare(text);
-        if (!statement || !statement->BindText(1, deviceId) ||
-            statement->Step() != sql::StepResult::Done)
-            return false;
-    }
-    return transaction.Commit();
+    auto statement = connection_.Prepare("DELETE FROM Records WHERE IP = ?1");
+    return statement && statement->BindText(1, deviceId) &&
+           statement->Step() == sql::StepResult::Done;
 }
 
 }  // namespace calvessa
