@@ -55,6 +55,12 @@ int RunGraphExport(const ExportPlan& plan, const ExportOptions& e) {
                      EscapeControlCharacters(plan.deviceId).c_str(), e.from.c_str(), e.to.c_str());
     }
     QApplication::processEvents();
+    // The title and the axis labels may have moved the plot's edges: the points follow.
+    if (series && series->rows > 0 && chart.PlotWidth() != request.columns) {
+        request.columns = chart.PlotWidth();
+        if (auto again = ReadGraphSeries(plan.database, request, error); again && again->rows > 0)
+            ShowGraphPoints(chart, *again);
+    }
     QString reason;
     if (!chart.SaveJpeg(QString::fromStdString(e.graphPath), &reason)) {
         std::fprintf(stderr, "calvessa: cannot write %s: %s\n", e.graphPath.c_str(),

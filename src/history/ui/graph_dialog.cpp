@@ -129,10 +129,14 @@ void CGraph::OnUpdate() {
     plotted_ = true;
     plottedRequest_ = std::move(request);
     ShowGraph(*chart_, series_);
+    // The new title and axis labels may move the plot's edges: once the layout has
+    // settled, the points follow its width.
+    redraw_.start();
 }
 
 void CGraph::Replot() {
     // The points are per pixel column: a new width asks the database again.
+    if (chart_->PlotWidth() == plottedRequest_.columns) return;
     plottedRequest_.columns = chart_->PlotWidth();
     RecordsQuery query;
     if (!query.OpenForReading(context_.databasePath) ||
