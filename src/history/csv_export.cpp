@@ -181,16 +181,25 @@ constexpr std::size_t kBlockUnits = kBlockRows * kHistoryLineMax;
 constexpr std::size_t kFormatters = 2;
 constexpr std::size_t kSlots = 2 * kFormatters;
 
-// Reading rows, turning them into text and writing the text overlap: the calling thread
-// fills blocks of rows (from memory or straight from the select), two threads format
-// them, and a writer thread writes the finished blocks in their order. Block k lives in
-// slot k % kSlots, rows and text, until it is written; so memory stays a few blocks,
-// whatever the range.
+// A stored row as the select gave it, kept until a formatter converts it.
+struct RawRow {
+    std::array<std::int64_t, kReadingCount> values;
+    std::array<char, 20> time;
+    std::uint8_t timeLength;
+};
+
+// Reading rows, converting them, turning them into text and writing the text overlap:
+// the calling thread hands over blocks of rows (the table's, or the select's as they
+// come, converted by the formatters), two threads format them, and a writer thread
+// writes the finished blocks in their order. Block k lives in slot k % kSlots, rows and
+// text, until it is written; so memory stays a few blocks, whatever the range.
 class BlockPipeline {
   public:
-    explicit BlockPipeline(OutputFile& file) : file_(file) {
+    // `convert`: blocks of stored rows (NextRawBlock) are converted with it.
+    explicit BlockPipeline(OutputFile& file, const HistoryRowConverter* convert = nullptr)
+        : file_(file), convert_(convert) {
         for (Slot& slot : slots_) {
-            slot.rows = std::make_unique_for_overwrite<HistoryListRow[]>(kBlockRows);
+            if (convert_) slot.raw = std::make_unique_for_overwrite<RawRow[]>(kBlockRows);
             slot.units = std::make_unique_for_overwrite<char16_t[]>(kBlockUnits);
         }
         for (std::size_t t = 0; t < kFormatters; ++t)
@@ -201,18 +210,23 @@ class BlockPipeline {
     BlockPipeline(const BlockPipeline&) = delete;
     BlockPipeline& operator=(const BlockPipeline&) = delete;
 
-    // Room for the next block's rows (kBlockRows); nothing once a write failed.
-    HistoryListRow* NextBlock() {
+    // Waits for a free slot; false once a write failed.
+    bool WaitForSlot() {
         std::unique_lock lock(mutex_);
         freed_.wait(lock, [&] { return stop_ || submitted_ < written_ + kSlots; });
-        if (stop_) return nullptr;
-        return slots_[submitted_ % kSlots].rows.get();
+        return !stop_;
     }
-    // Hands over the block NextBlock gave, holding `rows` rows.
-    void Submit(std::size_t rows) {
+    // Room for the next block's stored rows (kBlockRows), once WaitForSlot said so.
+    RawRow* RawBlock() { return slots_[submitted_ % kSlots].raw.get(); }
+    // Hands over `count` rows of the table, held by the caller until Finish; or, with
+    // `rows` null, the block's `count` stored rows, numbered from `firstNumber`.
+    void Submit(const HistoryListRow* rows, std::size_t count, std::int32_t firstNumber = 1) {
         {
             std::lock_guard lock(mutex_);
-            slots_[submitted_ % kSlots].rowCount = rows;
+            Slot& slot = slots_[submitted_ % kSlots];
+            slot.source = rows;
+            slot.rowCount = count;
+            slot.firstNumber = firstNumber;
             ++submitted_;
         }
         submittedCv_.notify_all();
@@ -228,8 +242,10 @@ class BlockPipeline {
 
   private:
     struct Slot {
-        std::unique_ptr<HistoryListRow[]> rows;
+        std::unique_ptr<RawRow[]> raw;
         std::unique_ptr<char16_t[]> units;
+        const HistoryListRow* source = nullptr;  // the table's rows, or null: `raw`
+        std::int32_t firstNumber = 1;
         std::size_t rowCount = 0;
         std::size_t used = 0;
         bool formatted = false;
@@ -245,8 +261,19 @@ class BlockPipeline {
             }
             // The slot is this thread's alone until it is marked formatted.
             char16_t* p = slot.units.get();
-            for (std::size_t r = 0; r < slot.rowCount; ++r)
-                p = WriteHistoryLineUtf16(slot.rows[r], p);
+            if (slot.source) {
+                for (std::size_t r = 0; r < slot.rowCount; ++r)
+                    p = WriteHistoryLineUtf16(slot.source[r], p);
+            } else {
+                StoredRow stored;
+                for (std::size_t r = 0; r < slot.rowCount; ++r) {
+                    const RawRow& raw = slot.raw[r];
+                    stored.time = std::string_view(raw.time.data(), raw.timeLength);
+                    stored.values = raw.values;
+                    p = WriteHistoryLineUtf16(
+                        (*convert_)(stored, slot.firstNumber + static_cast<std::int32_t>(r)), p);
+                }
+            }
             {
                 std::lock_guard lock(mutex_);
                 slot.used = static_cast<std::size_t>(p - slot.units.get());
@@ -298,6 +325,7 @@ class BlockPipeline {
     }
 
     OutputFile& file_;
+    const HistoryRowConverter* convert_;
     std::array<Slot, kSlots> slots_;
     std::mutex mutex_;
     std::condition_variable submittedCv_;  // the formatters wait here for rows
@@ -373,13 +401,13 @@ static_assert(std::endian::native == std::endian::little, "the export writes nat
 // `fill(pipeline)` returns false with a reason when its rows could not be read.
 template <class Fill>
 ExportResult Export(const std::filesystem::path& target, std::span<const std::string> captions,
-                    Fill&& fill) {
+                    const HistoryRowConverter* convert, Fill&& fill) {
     OutputFile file(target);
     if (!file.Create()) return {false, file.reason()};
     if (!file.Write(HeaderBytes(captions))) return {false, file.reason()};
     std::string readFailure;
     {
-        BlockPipeline pipeline(file);
+        BlockPipeline pipeline(file, convert);
         const bool read = fill(pipeline, readFailure);
         if (!pipeline.Finish()) return {false, file.reason()};
         if (!read) return {false, readFailure};
@@ -396,17 +424,16 @@ ExportResult WriteHistoryCsv(const std::filesystem::path& target,
                              std::span<const std::string> captions,
                              std::span<const HistoryListRow> rows,
                              const std::function<void(std::size_t)>& progress) {
-    ExportResult result = Export(target, captions, [&](BlockPipeline& pipeline, std::string&) {
-        for (std::size_t at = 0; at < rows.size(); at += kBlockRows) {
-            HistoryListRow* block = pipeline.NextBlock();
-            if (!block) return true;  // the write failed; Finish tells
-            const std::size_t n = std::min(kBlockRows, rows.size() - at);
-            std::copy_n(rows.data() + at, n, block);
-            pipeline.Submit(n);
-            if (progress) progress(at + n);
-        }
-        return true;
-    });
+    ExportResult result =
+        Export(target, captions, nullptr, [&](BlockPipeline& pipeline, std::string&) {
+            for (std::size_t at = 0; at < rows.size(); at += kBlockRows) {
+                if (!pipeline.WaitForSlot()) return true;  // the write failed; Finish tells
+                const std::size_t n = std::min(kBlockRows, rows.size() - at);
+                pipeline.Submit(rows.data() + at, n);
+                if (progress) progress(at + n);
+            }
+            return true;
+        });
     if (result.ok && progress) progress(rows.size());
     return result;
 }
@@ -417,24 +444,35 @@ ExportResult ExportHistoryCsv(RecordsQuery& query, const TimeRange& range,
                               std::span<const std::string> captions,
                               const std::function<void(std::size_t)>& progress) {
     std::size_t rowsRead = 0;
+    const HistoryRowConverter convert(units);
     ExportResult result =
-        Export(target, captions, [&](BlockPipeline& pipeline, std::string& failure) {
-            HistoryListRow* block = nullptr;
+        Export(target, captions, &convert, [&](BlockPipeline& pipeline, std::string& failure) {
+            // The select's rows as they come; the formatters convert them.
+            RawRow* block = nullptr;
             std::size_t inBlock = 0;
             std::int32_t number = 0;
-            const HistoryRowConverter convert(units);
+            std::int32_t first = 1;
             const ReadEnd end = query.ForEachRecord(range, deviceId, [&](const StoredRow& row) {
-                if (!block && !(block = pipeline.NextBlock())) return false;
-                block[inBlock++] = convert(row, ++number);
+                if (!block) {
+                    if (!pipeline.WaitForSlot()) return false;
+                    block = pipeline.RawBlock();
+                    first = number + 1;
+                }
+                RawRow& raw = block[inBlock++];
+                raw.values = row.values;
+                raw.timeLength =
+                    static_cast<std::uint8_t>(std::min(row.time.size(), raw.time.size()));
+                std::memcpy(raw.time.data(), row.time.data(), raw.timeLength);
+                ++number;
                 if (inBlock == kBlockRows) {
-                    pipeline.Submit(inBlock);
+                    pipeline.Submit(nullptr, inBlock, first);
                     block = nullptr;
                     inBlock = 0;
                     if (progress) progress(static_cast<std::size_t>(number));
                 }
                 return true;
             });
-            if (block) pipeline.Submit(inBlock);
+            if (block) pipeline.Submit(nullptr, inBlock, first);
             rowsRead = static_cast<std::size_t>(number);
             if (end == ReadEnd::Failed) {
                 failure = query.LastError();
