@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Programmet kunne ikke startes igen på det nye sprog. Start det selv.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Konfigurationsfilen %1 er større end 1 MiB og læses ikke; det gemte sprog og den gemte konsol bruges ikke.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Konfigurationsfilen %1 var beskadiget; en kopi er gemt som %2, og filen er skrevet forfra med det, der kunne læses.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>Registreringsdatabasen %1 kan ikke bruges: %2. Der gemmes ingen historik, før den kan. Gendan filen fra en sikkerhedskopi, eller flyt den ud af mappen, så programmet opretter en ny ved næste start.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Opsætning</translation>
@@ -1315,6 +1327,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Konsollen bekræftede ikke kommandoen. Kontrollér, at den er forbundet, og prøv igen.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Konsollen beholder sit navn og sin plads i overførslen: de poster, den stadig har, hentes ikke igen, kun dem den laver fra nu af.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Indtast enhedens navn.</translation>
@@ -1331,25 +1347,21 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Længdegrad skal ligge mellem 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Tidszonefilen %1 blev ikke fundet, eller den er ikke en fil. Den hører hjemme i datamappen %2, hvor programmet kopierer den til fra sin egen mappe, når det starter. Indtil da beholder konsollen sin tidszone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port skal ligge mellem 0~65535</translation>
-    </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>Konsollen bekræftede ikke de nye indstillinger. Kontrollér dem og gem igen.</translation>
-    </message>
-    <message id="IDP_318_1141_KEEPS">
-        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
-        <translation>Konsollen beholder sit navn og sin plads i overførslen: de poster, den stadig har, hentes ikke igen, kun dem den laver fra nu af.</translation>
     </message>
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>Fjern fluebenet for intet tidspunkt</translation>
     </message>
-    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
-        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
-        <translation>Tidszonefilen %1 blev ikke fundet, eller den er ikke en fil. Den hører hjemme i datamappen %2, hvor programmet kopierer den til fra sin egen mappe, når det starter. Indtil da beholder konsollen sin tidszone.</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>Konsollen bekræftede ikke de nye indstillinger. Kontrollér dem og gem igen.</translation>
     </message>
     <message id="IDP_WRITE_NOT_TAKEN">
         <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>

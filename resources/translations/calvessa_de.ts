@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Das Programm konnte nicht in der neuen Sprache neu gestartet werden. Bitte starten Sie es selbst.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Die Konfigurationsdatei %1 ist größer als 1 MiB und wird nicht gelesen; die gespeicherte Sprache und Konsole werden nicht verwendet.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Die Konfigurationsdatei %1 war beschädigt; eine Kopie wurde als %2 aufbewahrt, und die Datei wurde mit dem, was lesbar war, neu geschrieben.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>Die Datensatzdatenbank %1 kann nicht verwendet werden: %2. Bis dahin wird kein Verlauf gespeichert. Stellen Sie die Datei aus einer Sicherung wieder her, oder verschieben Sie sie aus dem Ordner, damit das Programm beim nächsten Start eine neue anlegt.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Einstellungen</translation>
@@ -1315,6 +1327,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Die Konsole hat den Befehl nicht bestätigt. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Die Konsole behält ihren Namen und ihre Stelle im Download: Die Datensätze, die sie noch hält, werden nicht erneut geholt, nur die, die sie ab jetzt aufzeichnet.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Bitte den Gerätenamen eingeben.</translation>
@@ -1331,25 +1347,21 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Längengrad im Bereich 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Die Zeitzonendatei %1 wurde nicht gefunden oder ist keine Datei. Sie gehört in den Datenordner %2, wohin das Programm sie beim Start aus seinem eigenen Ordner kopiert. Bis dahin behält die Konsole ihre Zeitzone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port im Bereich 0~65535</translation>
-    </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
-    </message>
-    <message id="IDP_318_1141_KEEPS">
-        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
-        <translation>Die Konsole behält ihren Namen und ihre Stelle im Download: Die Datensätze, die sie noch hält, werden nicht erneut geholt, nur die, die sie ab jetzt aufzeichnet.</translation>
     </message>
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>Häkchen entfernen für keine Uhrzeit</translation>
     </message>
-    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
-        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
-        <translation>Die Zeitzonendatei %1 wurde nicht gefunden oder ist keine Datei. Sie gehört in den Datenordner %2, wohin das Programm sie beim Start aus seinem eigenen Ordner kopiert. Bis dahin behält die Konsole ihre Zeitzone.</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
     </message>
     <message id="IDP_WRITE_NOT_TAKEN">
         <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>

@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>No se pudo reiniciar el programa en el nuevo idioma. Inícielo usted mismo.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>El archivo de configuración %1 supera 1 MiB y no se lee; no se usan el idioma ni la consola guardados.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>El archivo de configuración %1 estaba dañado; se guardó una copia como %2 y el archivo se escribió de nuevo con lo que se pudo leer de él.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>No se puede usar la base de datos de registros %1: %2. No se guarda ningún historial hasta que se pueda. Restaure el archivo desde una copia de seguridad, o muévalo fuera de la carpeta para que el programa cree una nueva en el próximo inicio.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Configuración</translation>
@@ -1315,6 +1327,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La consola no confirmó la orden. Compruebe que está conectada y vuelva a intentarlo.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La consola conserva su nombre y su posición en la descarga: los registros que aún guarda no se vuelven a descargar, solo los que registre a partir de ahora.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Introduzca el nombre del dispositivo.</translation>
@@ -1331,25 +1347,21 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>La longitud va de 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>No se encontró el archivo de zonas horarias %1, o no es un archivo. Debe estar en la carpeta de datos %2, adonde el programa lo copia desde su propia carpeta al iniciarse. Hasta entonces la consola conserva su zona horaria.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Puerto en el rango 0~65535</translation>
-    </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>La consola no confirmó los nuevos ajustes. Compruébelos y guarde de nuevo.</translation>
-    </message>
-    <message id="IDP_318_1141_KEEPS">
-        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
-        <translation>La consola conserva su nombre y su posición en la descarga: los registros que aún guarda no se vuelven a descargar, solo los que registre a partir de ahora.</translation>
     </message>
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>Desmarque para no fijar hora</translation>
     </message>
-    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
-        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
-        <translation>No se encontró el archivo de zonas horarias %1, o no es un archivo. Debe estar en la carpeta de datos %2, adonde el programa lo copia desde su propia carpeta al iniciarse. Hasta entonces la consola conserva su zona horaria.</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>La consola no confirmó los nuevos ajustes. Compruébelos y guarde de nuevo.</translation>
     </message>
     <message id="IDP_WRITE_NOT_TAKEN">
         <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>

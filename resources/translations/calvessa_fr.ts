@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Le programme n'a pas pu redémarrer dans la nouvelle langue. Veuillez le lancer vous-même.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Le fichier de configuration %1 dépasse 1 Mio et n’est pas lu ; la langue et la console enregistrées ne sont pas utilisées.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Le fichier de configuration %1 était endommagé ; une copie a été conservée sous %2, et le fichier a été réécrit avec ce qui pouvait en être lu.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>La base d’enregistrements %1 est inutilisable : %2. Aucun historique n’est enregistré tant qu’elle l’est. Restaurez le fichier depuis une sauvegarde, ou déplacez-le hors du dossier pour que le programme en crée une nouvelle au prochain démarrage.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Configuration</translation>
@@ -1315,6 +1327,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La console n'a pas confirmé la commande. Vérifiez qu'elle est connectée, puis réessayez.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La console garde son nom et sa position dans le téléchargement : les enregistrements qu&apos;elle contient encore ne sont pas récupérés à nouveau, seuls ceux qu&apos;elle crée à partir de maintenant.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Veuillez saisir le nom de l&apos;appareil.</translation>
@@ -1331,25 +1347,21 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>La longitude va de 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Le fichier des fuseaux horaires %1 est introuvable, ou n&apos;est pas un fichier. Il doit se trouver dans le dossier de données %2, où le programme le copie depuis son propre dossier au démarrage. D&apos;ici là, la console garde son fuseau horaire.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port dans la plage 0~65535</translation>
-    </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
-    </message>
-    <message id="IDP_318_1141_KEEPS">
-        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
-        <translation>La console garde son nom et sa position dans le téléchargement : les enregistrements qu&apos;elle contient encore ne sont pas récupérés à nouveau, seuls ceux qu&apos;elle crée à partir de maintenant.</translation>
     </message>
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>Décochez pour aucune heure</translation>
     </message>
-    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
-        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
-        <translation>Le fichier des fuseaux horaires %1 est introuvable, ou n&apos;est pas un fichier. Il doit se trouver dans le dossier de données %2, où le programme le copie depuis son propre dossier au démarrage. D&apos;ici là, la console garde son fuseau horaire.</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
     </message>
     <message id="IDP_WRITE_NOT_TAKEN">
         <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>

@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Impossibile riavviare il programma nella nuova lingua. Avviarlo manualmente.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Il file di configurazione %1 supera 1 MiB e non viene letto; la lingua e la console salvate non vengono usate.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Il file di configurazione %1 era danneggiato; una copia è stata conservata come %2 e il file è stato riscritto con ciò che se ne poteva leggere.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>Il database delle registrazioni %1 non può essere usato: %2. Finché non sarà possibile non viene salvato alcuno storico. Ripristinare il file da un backup, oppure spostarlo fuori dalla cartella perché il programma ne crei uno nuovo al prossimo avvio.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Impostazioni</translation>
@@ -1315,6 +1327,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La console non ha confermato il comando. Verificare che sia collegata e riprovare.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La console conserva il suo nome e la sua posizione nel download: i record che contiene ancora non vengono scaricati di nuovo, solo quelli che registra da ora in poi.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Inserire il nome del dispositivo.</translation>
@@ -1331,25 +1347,21 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>La longitudine va da 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Il file dei fusi orari %1 non è stato trovato, oppure non è un file. Deve trovarsi nella cartella dei dati %2, dove il programma lo copia dalla propria cartella all&apos;avvio. Fino ad allora la console mantiene il suo fuso orario.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Porta nell&apos;intervallo 0~65535</translation>
-    </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>La console non ha confermato le nuove impostazioni. Controllarle e salvare di nuovo.</translation>
-    </message>
-    <message id="IDP_318_1141_KEEPS">
-        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
-        <translation>La console conserva il suo nome e la sua posizione nel download: i record che contiene ancora non vengono scaricati di nuovo, solo quelli che registra da ora in poi.</translation>
     </message>
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>Deseleziona per nessun orario</translation>
     </message>
-    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
-        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
-        <translation>Il file dei fusi orari %1 non è stato trovato, oppure non è un file. Deve trovarsi nella cartella dei dati %2, dove il programma lo copia dalla propria cartella all&apos;avvio. Fino ad allora la console mantiene il suo fuso orario.</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>La console non ha confermato le nuove impostazioni. Controllarle e salvare di nuovo.</translation>
     </message>
     <message id="IDP_WRITE_NOT_TAKEN">
         <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>

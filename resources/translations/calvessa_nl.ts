@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Het programma kon niet opnieuw worden gestart in de nieuwe taal. Start het zelf.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Het configuratiebestand %1 is groter dan 1 MiB en wordt niet gelezen; de opgeslagen taal en console worden niet gebruikt.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Het configuratiebestand %1 was beschadigd; er is een kopie bewaard als %2 en het bestand is opnieuw geschreven met wat ervan gelezen kon worden.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>De registratiedatabase %1 kan niet worden gebruikt: %2. Er wordt geen geschiedenis opgeslagen tot dat weer kan. Zet het bestand terug uit een reservekopie, of verplaats het uit de map zodat het programma bij de volgende start een nieuwe aanmaakt.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Instellingen</translation>
@@ -1315,6 +1327,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Het apparaat heeft de opdracht niet bevestigd. Controleer of het verbonden is en probeer het opnieuw.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>De console behoudt zijn naam en zijn plaats in de download: de records die hij nog bewaart worden niet opnieuw opgehaald, alleen de records die hij vanaf nu maakt.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Voer de apparaatnaam in.</translation>
@@ -1331,25 +1347,21 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Lengtegraad ligt tussen 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Het tijdzonebestand %1 is niet gevonden, of is geen bestand. Het hoort in de gegevensmap %2, waar het programma het bij het starten vanuit zijn eigen map naartoe kopieert. Tot die tijd behoudt de console zijn tijdzone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Poort ligt tussen 0~65535</translation>
-    </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
-    </message>
-    <message id="IDP_318_1141_KEEPS">
-        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
-        <translation>De console behoudt zijn naam en zijn plaats in de download: de records die hij nog bewaart worden niet opnieuw opgehaald, alleen de records die hij vanaf nu maakt.</translation>
     </message>
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>Vink uit voor geen tijd</translation>
     </message>
-    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
-        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
-        <translation>Het tijdzonebestand %1 is niet gevonden, of is geen bestand. Het hoort in de gegevensmap %2, waar het programma het bij het starten vanuit zijn eigen map naartoe kopieert. Tot die tijd behoudt de console zijn tijdzone.</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
     </message>
     <message id="IDP_WRITE_NOT_TAKEN">
         <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>

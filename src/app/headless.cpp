@@ -173,7 +173,22 @@ void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
         line += " (records database: " + report.databaseError + ")";
     else if (report.failure == DownloadFailure::Exchange)
         line += " (the console's reply was missing or wrong)";
-    Line(line);
+    std::lock_guard lock(mutex_);
+    if (report.corruptListing && !corruptListing_) {
+        LineLocked(
+            "download: the console lists more history records than its memory can hold; nothing "
+            "is fetched while it does");
+    }
+    corruptListing_ = report.corruptListing;
+    if (report.corruptListing) return;
+    LineLocked(line);
+    if (report.impossibleTimes > 0)
+        LineLocked(Count(report.impossibleTimes) + " records with an impossible time were skipped");
+}
+
+void HeadlessReporter::DeviceListFull(std::size_t limit) {
+    Line("discovery: more than " + Count(limit) +
+         " consoles answer; those not heard from for the longest time are forgotten");
 }
 
 void HeadlessReporter::Dropped() {
@@ -196,10 +211,20 @@ void HeadlessReporter::PortUnavailable(std::uint16_t port, PortProtocol protocol
     ended_.Set();
 }
 
+void HeadlessReporter::RecordsDatabaseUnusable(const std::string& path, const std::string& reason) {
+    Notify(NoticeKind::Error, RecordsDatabaseUnusableText(path, reason));
+}
+
 void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
     std::lock_guard lock(mutex_);
     std::fprintf(err_, "calvessa: %s\n", EscapeControlCharacters(text).c_str());
     std::fflush(err_);
+}
+
+std::string RecordsDatabaseUnusableText(const std::string& path, const std::string& reason) {
+    return "The records database " + path + " cannot be used: " + reason +
+           ". No history is stored until it can. Restore the file from a backup, or move it "
+           "out of the folder so that the program starts a new one at its next start.";
 }
 
 int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& environment) {
