@@ -120,26 +120,14 @@ void CGraph::OnUpdate() {
     GraphRequest request{
         type, {TimeText(start), TimeText(end)}, deviceId, context_.units, chart_->PlotWidth()};
     RecordsQuery query;
-<<<<<<< HEAD
     if (!query.OpenForReading(context_.databasePath)) {
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
         return;
     }
     const GraphQuery result = QueryGraphSeries(query, request, series_);
     if (result == GraphQuery::Failed)
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
     if (result != GraphQuery::Plotted) return;
-=======
-    if (!query.Open(context_.databasePath)) {
-        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
-        return;
-    }
-    const GraphQueryResult result =
-        QueryGraph(query, type, {TimeText(start), TimeText(end)}, deviceId, context_.units, data_);
-    if (result.status == GraphQuery::CountFailed || result.spanQueryFailed)
-        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
-    if (result.status != GraphQuery::Plotted) return;
->>>>>>> main
     plotted_ = true;
     plottedRequest_ = std::move(request);
     ShowGraph(*chart_, series_);
