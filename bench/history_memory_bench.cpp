@@ -67,16 +67,19 @@ void BM_EightFullFilesInOneDownloadByTheProgram(benchmark::State& state) {
             {CALVESSA_PROGRAM, "--headless", "--local-ip", "127.0.0.1", "--data-dir",
              data.string()},
             [&](pid_t group) {
-                // Until every record is stored, or the count has stood
-                // still for a minute after the first ones came.
-                auto lastGrowth = Clock::now();
-                while (Clock::now() - lastGrowth < std::chrono::minutes(1) || stored <= 0) {
+                // Until every record is stored, or the bulk is over: fewer than a
+                // thousand records in a minute (the simulated console adds one a
+                // minute) once the first ones came.
+                const auto start = Clock::now();
+                auto mark = start;
+                std::int64_t atMark = 0;
+                while (stored < kRecords && Clock::now() - start < std::chrono::minutes(60)) {
                     std::this_thread::sleep_for(std::chrono::seconds(2));
-                    const std::int64_t now = StoredRecords(data / "QW8100.db");
-                    if (now > stored) lastGrowth = Clock::now();
-                    stored = std::max(stored, now);
-                    if (stored >= kRecords || Clock::now() - lastGrowth > std::chrono::minutes(30))
-                        break;
+                    stored = std::max(stored, StoredRecords(data / "QW8100.db"));
+                    if (Clock::now() - mark < std::chrono::minutes(1)) continue;
+                    if (stored > 0 && stored - atMark < 1000) break;
+                    mark = Clock::now();
+                    atMark = stored;
                 }
                 ::kill(-group, SIGINT);
             });
