@@ -274,6 +274,56 @@ class ColumnDecimator {
     Point first_{}, last_{}, low_{}, high_{};
 };
 
+// The plotted value of one series for every stored value of a span, made once from
+// GraphValue; a value outside the span asks GraphValue itself. NaN: no point.
+class SeriesValues {
+  public:
+    SeriesValues(GraphType type, ReadingColumn column, const HistoryUnits& units)
+        : type_(type), column_(column), units_(units) {
+        // The spans (nearly) every stored value of the group lies in; light has none short.
+        switch (type) {
+            case GraphType::Temperature:
+                lo_ = column == ReadingColumn::HeatIndex ? 80 : -400;
+                break;
+            case GraphType::Humidity:
+                lo_ = 1;
+                break;
+            case GraphType::Pressure:
+                lo_ = 3000;
+                break;
+            case GraphType::WindSpeed:
+            case GraphType::Rainfall:
+            case GraphType::Uvi:
+                lo_ = 0;
+                break;
+            default:
+                return;
+        }
+        constexpr std::int64_t kSpan[] = {1001, 99, 8001, 501, 10000, 0, 8192};
+        const auto span = kSpan[static_cast<std::size_t>(type)];
+        values_.resize(static_cast<std::size_t>(
+            type == GraphType::Temperature && column == ReadingColumn::HeatIndex ? 120 : span));
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            const auto v = GraphValue(type, column, lo_ + static_cast<std::int64_t>(i), units);
+            values_[i] = v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN();
+        }
+    }
+    float operator()(std::int64_t raw) const {
+        const std::int64_t i = raw - lo_;
+        if (i >= 0 && i < static_cast<std::int64_t>(values_.size()))
+            return values_[static_cast<std::size_t>(i)];
+        const auto v = GraphValue(type_, column_, raw, units_);
+        return v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN();
+    }
+
+  private:
+    GraphType type_;
+    ReadingColumn column_;
+    HistoryUnits units_;
+    std::int64_t lo_ = 0;
+    std::vector<float> values_;
+};
+
 // MAX1/Min1 of one column as the axis takes them: rows after the start minute (the start
 // minute itself counts for the curves, not for the axis), values strictly inside the
 // bounds.
@@ -332,6 +382,9 @@ GraphQuery QueryGraphSeries(RecordsQuery& query, const GraphRequest& request, Gr
         if (result.active[s]) decimators.emplace_back(x0, x1, request.columns, result.points[s]);
     }
     std::vector<SpanAccumulator> axis = AxisColumns(type);
+    std::vector<SeriesValues> values;
+    for (std::size_t s = 0; s < seriesCount; ++s)
+        values.emplace_back(type, typeInfo.series[s].column, request.units);
     // Only the columns drawn or measured for the axis are read.
     std::vector<ReadingColumn> columns;
     for (std::size_t s = 0; s < seriesCount; ++s) columns.push_back(typeInfo.series[s].column);
@@ -351,9 +404,8 @@ GraphQuery QueryGraphSeries(RecordsQuery& query, const GraphRequest& request, Gr
             if (!minute) return true;  // a row without a readable time has no place on the axis
             const double x = static_cast<double>(*minute) * 60000.0;
             for (std::size_t s = 0; s < seriesCount; ++s) {
-                const ReadingColumn column = typeInfo.series[s].column;
-                const auto y = GraphValue(type, column, row[column], request.units);
-                if (y) decimators[s].Add(index, *minute, x, static_cast<float>(*y));
+                const float y = values[s](row[typeInfo.series[s].column]);
+                if (!std::isnan(y)) decimators[s].Add(index, *minute, x, y);
             }
             ++index;
             return true;
