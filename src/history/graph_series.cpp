@@ -309,9 +309,8 @@ class SeriesValues {
         }
     }
     float operator()(std::int64_t raw) const {
-        const std::int64_t i = raw - lo_;
-        if (i >= 0 && i < static_cast<std::int64_t>(values_.size()))
-            return values_[static_cast<std::size_t>(i)];
+        if (raw >= lo_ && raw - lo_ < static_cast<std::int64_t>(values_.size()))
+            return values_[static_cast<std::size_t>(raw - lo_)];
         const auto v = GraphValue(type_, column_, raw, units_);
         return v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN();
     }
