@@ -8,6 +8,7 @@
 
 #include "history/history_texts.h"
 #include "history/ui/chart_adapter.h"
+#include "history/ui/console_list.h"
 #include "history/ui/graph_plot.h"
 #include "history/ui/history_dialog.h"
 #include "history/ui/history_ui_texts.h"
@@ -55,21 +56,9 @@ CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& 
     chart_->SetBottomRange(start, end);
 
     // The console list as the history browser fills it.
-    RecordsQuery query;
-    std::optional<std::vector<KnownDevice>> devices;
-    if (query.Open(context_.databasePath)) devices = query.Devices();
-    if (!devices) {
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
-    } else {
-        QStringList names;
-        for (const KnownDevice& device : *devices) names << QString::fromStdString(device.name);
-        names.sort();
-        ui_->deviceList->addItems(names);
-        const std::string first =
-            names.isEmpty() ? std::string() : names.constFirst().toStdString();
-        ui_->deviceList->setCurrentIndex(ui_->deviceList->findText(
-            QString::fromStdString(InitialListText(context_, first)), Qt::MatchExactly));
-    }
+    QString reason;
+    if (!FillConsoleList(*ui_->deviceList, context_, &reason))
+        QMessageBox::warning(this, QString(), reason);
 
     connect(ui_->updateButton, &QPushButton::clicked, this, &CGraph::OnUpdate);
     connect(ui_->exportButton, &QPushButton::clicked, this, &CGraph::OnExport);

@@ -9,6 +9,7 @@
 
 #include "history/csv_export.h"
 #include "history/history_texts.h"
+#include "history/ui/console_list.h"
 #include "history/ui/graph_dialog.h"
 #include "history/ui/history_load_task.h"
 #include "history/ui/history_ui_texts.h"
@@ -106,21 +107,9 @@ void CHistory::SetRange(const QDateTime& start, const QDateTime& end) {
 }
 
 void CHistory::FillDeviceList() {
-    ui_->deviceList->clear();
-    RecordsQuery query;
-    std::optional<std::vector<KnownDevice>> devices;
-    if (query.Open(context_.databasePath)) devices = query.Devices();
-    if (!devices) {
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
-        return;
-    }
-    QStringList names;
-    for (const KnownDevice& device : *devices) names << QString::fromStdString(device.name);
-    names.sort();
-    ui_->deviceList->addItems(names);
-    const std::string first = names.isEmpty() ? std::string() : names.constFirst().toStdString();
-    const QString wanted = QString::fromStdString(InitialListText(context_, first));
-    ui_->deviceList->setCurrentIndex(ui_->deviceList->findText(wanted, Qt::MatchExactly));
+    QString reason;
+    if (!FillConsoleList(*ui_->deviceList, context_, &reason))
+        QMessageBox::warning(this, QString(), reason);
 }
 
 QString CHistory::DeviceIdText() const {
