@@ -9,8 +9,8 @@
 #include "history/history_texts.h"
 #include "history/ui/chart_adapter.h"
 #include "history/ui/console_list.h"
+#include "history/ui/console_time.h"
 #include "history/ui/graph_plot.h"
-#include "history/ui/history_dialog.h"
 #include "history/ui/history_ui_texts.h"
 #include "records/records_query.h"
 #include "ui_graph_dialog.h"
@@ -18,14 +18,6 @@
 namespace calvessa {
 
 namespace ht = history_text;
-
-namespace {
-
-QDateTime Join(const QDate& date, const QTime& time) {
-    return QDateTime(date, QTime(time.hour(), time.minute(), time.second()));
-}
-
-}  // namespace
 
 CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& end,
                QWidget* parent)
@@ -43,6 +35,10 @@ CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& 
     ui_->typeList->setCurrentIndex(0);
     ui_->startDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     ui_->endDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    for (QDateTimeEdit* picker :
+         {static_cast<QDateTimeEdit*>(ui_->startDate), static_cast<QDateTimeEdit*>(ui_->startTime),
+          static_cast<QDateTimeEdit*>(ui_->endDate), static_cast<QDateTimeEdit*>(ui_->endTime)})
+        UseConsoleTime(*picker);
     ui_->startDate->setDate(start.date());
     ui_->startTime->setTime(start.time());
     ui_->endDate->setDate(end.date());
@@ -95,8 +91,8 @@ void CGraph::resizeEvent(QResizeEvent* event) {
 }
 
 void CGraph::OnUpdate() {
-    const QDateTime start = Join(ui_->startDate->date(), ui_->startTime->time());
-    const QDateTime end = Join(ui_->endDate->date(), ui_->endTime->time());
+    const QDateTime start = ConsoleMoment(ui_->startDate->date(), ui_->startTime->time());
+    const QDateTime end = ConsoleMoment(ui_->endDate->date(), ui_->endTime->time());
     if (start > end) {
         QMessageBox::warning(this, QString(), HistoryText(ht::kStartAfterEnd));
         return;

@@ -10,6 +10,7 @@
 #include "history/csv_export.h"
 #include "history/history_texts.h"
 #include "history/ui/console_list.h"
+#include "history/ui/console_time.h"
 #include "history/ui/graph_dialog.h"
 #include "history/ui/history_load_task.h"
 #include "history/ui/history_ui_texts.h"
@@ -20,18 +21,6 @@
 namespace calvessa {
 
 namespace ht = history_text;
-
-std::string TimeText(const QDateTime& moment) {
-    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
-}
-
-namespace {
-
-QDateTime Join(const QDate& date, const QTime& time) {
-    return QDateTime(date, QTime(time.hour(), time.minute(), time.second()));
-}
-
-}  // namespace
 
 CHistory::CHistory(HistoryContext context, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::CHistory>()), context_(std::move(context)) {
@@ -47,6 +36,10 @@ CHistory::CHistory(HistoryContext context, QWidget* parent)
     ui_->startDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     ui_->endDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     ui_->progress->setVisible(false);
+    for (QDateTimeEdit* picker :
+         {static_cast<QDateTimeEdit*>(ui_->startDate), static_cast<QDateTimeEdit*>(ui_->startTime),
+          static_cast<QDateTimeEdit*>(ui_->endDate), static_cast<QDateTimeEdit*>(ui_->endTime)})
+        UseConsoleTime(*picker);
 
     model_ = new HistoryTableModel(this);
     ui_->table->setModel(model_);
@@ -58,9 +51,9 @@ CHistory::CHistory(HistoryContext context, QWidget* parent)
     ui_->table->verticalHeader()->setVisible(false);
     ui_->table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 
-    // The last 24 hours.
+    // The last 24 hours of the PC's calendar, as the console's clock reads them.
     const QDateTime now = QDateTime::currentDateTime();
-    SetRange(now.addSecs(-86400), now);
+    SetRange(ConsoleMoment(now.addSecs(-86400)), ConsoleMoment(now));
     FillDeviceList();
 
     load_ = new HistoryLoadTask(this);
@@ -96,8 +89,12 @@ void CHistory::done(int result) {
     QDialog::done(result);
 }
 
-QDateTime CHistory::Start() const { return Join(ui_->startDate->date(), ui_->startTime->time()); }
-QDateTime CHistory::End() const { return Join(ui_->endDate->date(), ui_->endTime->time()); }
+QDateTime CHistory::Start() const {
+    return ConsoleMoment(ui_->startDate->date(), ui_->startTime->time());
+}
+QDateTime CHistory::End() const {
+    return ConsoleMoment(ui_->endDate->date(), ui_->endTime->time());
+}
 
 void CHistory::SetRange(const QDateTime& start, const QDateTime& end) {
     ui_->startDate->setDate(start.date());

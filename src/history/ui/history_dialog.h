@@ -28,7 +28,7 @@ class CHistory : public QDialog {
     // The save dialog of the export; tests answer it themselves. Empty: cancelled.
     std::function<QString()> chooseExportFile;
 
-    // The pickers' start and end, seconds included.
+    // The pickers' start and end, seconds included, as console time (UTC carriers).
     QDateTime Start() const;
     QDateTime End() const;
     void SetRange(const QDateTime& start, const QDateTime& end);
@@ -61,8 +61,5 @@ class CHistory : public QDialog {
     HistoryTableModel* model_ = nullptr;
     HistoryLoadTask* load_ = nullptr;
 };
-
-// "YYYY-MM-DD hh:mm" of a moment, the seconds dropped.
-std::string TimeText(const QDateTime& moment);
 
 }  // namespace calvessa

@@ -11,6 +11,7 @@
 
 #include "app/ui/translation.h"
 #include "history/history_rows.h"
+#include "history/ui/console_time.h"
 #include "history/ui/history_dialog.h"
 #include "history/ui/history_model.h"
 #include "history_ui_fixture.h"
@@ -43,8 +44,9 @@ class HistoryDialogTest : public HistoryUiTest {
 TEST_F(HistoryDialogTest, OpensOnTheLastDayAndTheConnectedConsole) {
     const QDateTime before = QDateTime::currentDateTime();
     CHistory dialog(context);
-    EXPECT_LE(std::abs(dialog.Start().secsTo(before.addSecs(-86400))), 2);
-    EXPECT_LE(std::abs(dialog.End().secsTo(before)), 2);
+    // The PC's calendar as the console's clock reads it.
+    EXPECT_LE(std::abs(dialog.Start().secsTo(ConsoleMoment(before.addSecs(-86400)))), 2);
+    EXPECT_LE(std::abs(dialog.End().secsTo(ConsoleMoment(before))), 2);
     EXPECT_EQ(Child<QComboBox>(dialog, "deviceList")->currentText(), QStringLiteral("Garden"));
     EXPECT_EQ(Child<QComboBox>(dialog, "deviceList")->count(), 2);
     EXPECT_EQ(dialog.model().columnCount(), 21);
