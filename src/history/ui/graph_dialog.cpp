@@ -9,7 +9,7 @@
 #include "history/history_texts.h"
 #include "history/ui/chart_adapter.h"
 #include "history/ui/console_list.h"
-#include "history/ui/console_time.h"
+#include "history/ui/console_moment.h"
 #include "history/ui/graph_plot.h"
 #include "history/ui/history_ui_texts.h"
 #include "records/records_query.h"

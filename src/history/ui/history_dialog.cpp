@@ -10,7 +10,7 @@
 #include "history/csv_export.h"
 #include "history/history_texts.h"
 #include "history/ui/console_list.h"
-#include "history/ui/console_time.h"
+#include "history/ui/console_moment.h"
 #include "history/ui/graph_dialog.h"
 #include "history/ui/history_load_task.h"
 #include "history/ui/history_ui_texts.h"

@@ -11,7 +11,7 @@
 
 #include "app/ui/translation.h"
 #include "history/history_rows.h"
-#include "history/ui/console_time.h"
+#include "history/ui/console_moment.h"
 #include "history/ui/history_dialog.h"
 #include "history/ui/history_model.h"
 #include "history_ui_fixture.h"

@@ -1,4 +1,4 @@
-#include "history/ui/console_time.h"
+#include "history/ui/console_moment.h"
 
 #include <QDateTimeEdit>
 
