@@ -1131,6 +1131,10 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>Billedet %1 kunne ikke gemmes: %2</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>Historikdata kunne ikke læses: %1</translation>
+    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>Nr.</translation>

@@ -1131,6 +1131,10 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>Das Bild %1 konnte nicht gespeichert werden: %2</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>Die Verlaufsdaten konnten nicht gelesen werden: %1</translation>
+    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>Nr.</translation>

@@ -1131,6 +1131,10 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>Impossible d&apos;enregistrer l&apos;image %1 : %2</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>Impossible de lire l&apos;historique : %1</translation>
+    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>N°</translation>

@@ -1131,6 +1131,10 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>Impossibile salvare l&apos;immagine %1: %2</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>Impossibile leggere i dati storici: %1</translation>
+    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>N.</translation>

@@ -141,11 +141,19 @@ void CHistory::OnUpdate() {
                  DeviceIdText().toStdString(), context_.units);
 }
 
-void CHistory::OnLoadFinished(HistoryRows rows, bool) {
-    // A failed select shows no rows and ends like any other load.
-    model_->SetRows(std::move(rows));
-    ui_->statusText->setText(HistoryText(ht::kOrganized));
+void CHistory::OnLoadFinished(HistoryRows rows, bool ok, const QString& reason) {
+    model_->SetRows(ok ? std::move(rows) : HistoryRows());
     SetLoading(false);
+    if (ok) {
+        ui_->statusText->setText(HistoryText(ht::kOrganized));
+        emit loadFinished();
+        return;
+    }
+    // A database that cannot be read is no empty range: say so, with the engine's words.
+    //% "The history data could not be read: %1"
+    const QString failure = qtTrId("IDP_318_1135").arg(reason);
+    ui_->statusText->setText(failure);
+    QMessageBox::warning(this, QString(), failure);
     emit loadFinished();
 }
 

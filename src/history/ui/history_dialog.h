@@ -44,7 +44,7 @@ class CHistory : public QDialog {
     Ui::CHistory& ui() { return *ui_; }
 
   signals:
-    // After a load has handed its rows to the table.
+    // After a load has handed its rows to the table, or has reported its failure.
     void loadFinished();
 
   protected:
@@ -52,7 +52,7 @@ class CHistory : public QDialog {
 
   private:
     void FillDeviceList();
-    void OnLoadFinished(HistoryRows rows, bool ok);
+    void OnLoadFinished(HistoryRows rows, bool ok, const QString& reason);
     void SetLoading(bool on);
     QString DeviceIdText() const;
 

@@ -46,13 +46,17 @@ void HistoryLoadTask::Run(std::filesystem::path database, TimeRange range, std::
         ok = LoadHistoryRows(query, range, deviceId, units, *rows, load);
     }
     if (cancel_) return;
-    if (!ok) rows->clear();
+    QString reason;
+    if (!ok) {
+        rows->clear();
+        reason = QString::fromStdString(query.LastError());
+    }
     HistoryRows finished = std::move(rows);
     QMetaObject::invokeMethod(
         this,
-        [this, finished, ok] {
+        [this, finished, ok, reason] {
             running_ = false;
-            emit this->finished(finished, ok);
+            emit this->finished(finished, ok, reason);
         },
         Qt::QueuedConnection);
 }

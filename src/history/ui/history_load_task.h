@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -29,8 +30,9 @@ class HistoryLoadTask final : public QObject {
   signals:
     // On the GUI thread: rows read so far, of `expected` (0 while unknown).
     void progress(qulonglong loaded, qulonglong expected);
-    // On the GUI thread: the finished rows (none when the select failed).
-    void finished(calvessa::HistoryRows rows, bool ok);
+    // On the GUI thread: the finished rows; none when the database could not be read,
+    // with the engine's reason.
+    void finished(calvessa::HistoryRows rows, bool ok, QString reason);
 
   private:
     void Run(std::filesystem::path database, TimeRange range, std::string deviceId,
