@@ -88,8 +88,8 @@ TEST_F(GraphDialogTest, AYearIsDecimatedToThePlotWidthAndRedrawnAtANewWidth) {
     EXPECT_LE(series[0]->count(), 4 * narrow);
     EXPECT_GT(series[0]->count(), narrow);
     graph.resize(1600, 640);
-    QTRY_VERIFY(graph.chart().PlotWidth() > narrow);
-    QTRY_VERIFY(series[0]->count() > 4 * narrow);
+    EXPECT_SOON(graph.chart().PlotWidth() > narrow, 5000);
+    EXPECT_SOON(series[0]->count() > 4 * narrow, 5000);
     EXPECT_LE(series[0]->count(), 4 * graph.chart().PlotWidth());
 }
 

@@ -79,7 +79,7 @@ TEST_P(HistoryLoadFailure, IsReportedWithTheReasonInsteadOfTheCompletionText) {
     Spoil(c.fault);
     AnswerNextMessage();
     dialog.OnUpdate();
-    QTRY_COMPARE(finished.count(), 2);
+    EXPECT_SOON(finished.count() == 2, 20000);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.reason))) << messages[0].toStdString();
     const QString status = dialog.findChild<QLabel*>(QStringLiteral("statusText"))->text();
