@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QStyle>
+#include <QTableView>
 #include <QThread>
 #include <thread>
 
@@ -43,6 +45,11 @@ CHistory::CHistory(HistoryContext context, QWidget* parent)
 
     model_ = new HistoryTableModel(this);
     ui_->table->setModel(model_);
+    // Each new set of rows is shown from its first row, every row number whole.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        FitNumberColumn();
+        ui_->table->scrollToTop();
+    });
     QHeaderView* header = ui_->table->horizontalHeader();
     header->setSectionsMovable(true);
     header->setDefaultAlignment(Qt::AlignCenter);
@@ -112,6 +119,17 @@ void CHistory::FillDeviceList() {
 QString CHistory::DeviceIdText() const {
     return QString::fromStdString(
         DeviceIdForListText(context_, ui_->deviceList->currentText().toStdString()));
+}
+
+void CHistory::FitNumberColumn() {
+    QTableView& table = *ui_->table;
+    const int rows = model_->rowCount();
+    // The cell's text margins on either side, and the grid line.
+    const int margins =
+        2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + 1;
+    const int needed =
+        table.fontMetrics().horizontalAdvance(QString::number(std::max(rows, 1))) + margins;
+    if (needed > table.columnWidth(0)) table.setColumnWidth(0, needed);
 }
 
 bool CHistory::loading() const { return load_->running(); }

@@ -54,6 +54,8 @@ class CHistory : public QDialog {
     void FillDeviceList();
     void OnLoadFinished(HistoryRows rows, bool ok, const QString& reason);
     void SetLoading(bool on);
+    // Widens the row-number column as far as the largest number needs.
+    void FitNumberColumn();
     QString DeviceIdText() const;
 
     std::unique_ptr<Ui::CHistory> ui_;
