@@ -31,8 +31,16 @@ void ShowGraph(CTchart1& chart, const GraphData& data, const QDateTime& start,
 
 void ShowGraphPoints(CTchart1& chart, const GraphData& data, const QDateTime& start,
                      const QDateTime& end) {
-    const double x0 = static_cast<double>(start.toMSecsSinceEpoch());
-    const double x1 = static_cast<double>(end.toMSecsSinceEpoch());
+    // The rows' X are moments of the PC's zone; the axis counts console time. Reading a
+    // moment's local fields back gives the row's TIME text again (but for the hour that a
+    // spring-forward night skips).
+    const auto axisX = [](double x) {
+        return CTchart1::AxisX(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x)));
+    };
+    const double x0 = static_cast<double>(
+        QDateTime(start.date(), start.time(), Qt::LocalTime).toMSecsSinceEpoch());
+    const double x1 =
+        static_cast<double>(QDateTime(end.date(), end.time(), Qt::LocalTime).toMSecsSinceEpoch());
     std::vector<PlotPoint> points;
     for (int s = 0; s < kGraphSeriesCount; ++s) {
         const auto i = static_cast<std::size_t>(s);
@@ -40,7 +48,7 @@ void ShowGraphPoints(CTchart1& chart, const GraphData& data, const QDateTime& st
         Decimate(data.x, data.y[i], x0, x1, chart.PlotWidth(), points);
         QList<QPointF> list;
         list.reserve(static_cast<qsizetype>(points.size()));
-        for (const PlotPoint& p : points) list.append(QPointF(p.x, p.y));
+        for (const PlotPoint& p : points) list.append(QPointF(axisX(p.x), p.y));
         chart.SetSeriesPoints(s, list);
     }
 }
