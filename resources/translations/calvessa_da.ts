@@ -895,6 +895,10 @@
         <source>Minute</source>
         <translation>Minut</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>Historikdata kunne ikke læses: %1</translation>
+    </message>
     <message id="IDC_1142">
         <source>Backup</source>
         <translation>Sikkerhedskopi</translation>
@@ -1131,10 +1135,6 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>Billedet %1 kunne ikke gemmes: %2</translation>
     </message>
-    <message id="IDP_318_1135">
-        <source>The history data could not be read: %1</source>
-        <translation>Historikdata kunne ikke læses: %1</translation>
-    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>Nr.</translation>
@@ -1319,6 +1319,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Konsollen bekræftede ikke kommandoen. Kontrollér, at den er forbundet, og prøv igen.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Konsollen beholder sit navn og sin plads i overførslen: de poster, den stadig har, hentes ikke igen, kun dem den laver fra nu af.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Indtast enhedens navn.</translation>
@@ -1335,13 +1339,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Længdegrad skal ligge mellem 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Tidszonefilen %1 blev ikke fundet, eller den er ikke en fil. Den hører hjemme i datamappen %2, hvor programmet kopierer den til fra sin egen mappe, når det starter. Indtil da beholder konsollen sin tidszone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port skal ligge mellem 0~65535</translation>
     </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Fjern fluebenet for intet tidspunkt</translation>
+    </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Konsollen bekræftede ikke de nye indstillinger. Kontrollér dem og gem igen.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>Konsollen tog ikke imod disse indstillinger, som de blev gemt: %1. Kontrollér dem, og gem igen.</translation>
     </message>
 </context>
 </TS>

@@ -895,6 +895,10 @@
         <source>Minute</source>
         <translation>Minute</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>Die Verlaufsdaten konnten nicht gelesen werden: %1</translation>
+    </message>
     <message id="IDC_1142">
         <source>Backup</source>
         <translation>Sichern</translation>
@@ -1131,10 +1135,6 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>Das Bild %1 konnte nicht gespeichert werden: %2</translation>
     </message>
-    <message id="IDP_318_1135">
-        <source>The history data could not be read: %1</source>
-        <translation>Die Verlaufsdaten konnten nicht gelesen werden: %1</translation>
-    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>Nr.</translation>
@@ -1319,6 +1319,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Die Konsole hat den Befehl nicht bestätigt. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Die Konsole behält ihren Namen und ihre Stelle im Download: Die Datensätze, die sie noch hält, werden nicht erneut geholt, nur die, die sie ab jetzt aufzeichnet.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Bitte den Gerätenamen eingeben.</translation>
@@ -1335,13 +1339,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Längengrad im Bereich 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Die Zeitzonendatei %1 wurde nicht gefunden oder ist keine Datei. Sie gehört in den Datenordner %2, wohin das Programm sie beim Start aus seinem eigenen Ordner kopiert. Bis dahin behält die Konsole ihre Zeitzone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port im Bereich 0~65535</translation>
     </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Häkchen entfernen für keine Uhrzeit</translation>
+    </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>Die Konsole hat diese Einstellungen nicht so übernommen, wie sie gespeichert wurden: %1. Bitte prüfen und erneut speichern.</translation>
     </message>
 </context>
 </TS>

@@ -895,6 +895,10 @@
         <source>Minute</source>
         <translation>Minute</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>The history data could not be read: %1</translation>
+    </message>
     <message id="IDC_1142">
         <source>Backup</source>
         <translation>Backup</translation>
@@ -1131,10 +1135,6 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>The picture %1 could not be saved: %2</translation>
     </message>
-    <message id="IDP_318_1135">
-        <source>The history data could not be read: %1</source>
-        <translation>The history data could not be read: %1</translation>
-    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>No.</translation>
@@ -1319,6 +1319,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>The console did not confirm the command. Check that it is connected, then try again.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Please enter the device name.</translation>
@@ -1335,13 +1339,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Longitude ranges from 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port in the range of 0~65535</translation>
     </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Untick for no time</translation>
+    </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>The console did not confirm the new settings. Please check them and save again.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>The console did not take these settings as they were saved: %1. Please check them and save again.</translation>
     </message>
 </context>
 </TS>

@@ -895,6 +895,10 @@
         <source>Minute</source>
         <translation>Minutos</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>No se pudo leer el historial: %1</translation>
+    </message>
     <message id="IDC_1142">
         <source>Backup</source>
         <translation>Copia</translation>
@@ -1131,10 +1135,6 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>No se pudo guardar la imagen %1: %2</translation>
     </message>
-    <message id="IDP_318_1135">
-        <source>The history data could not be read: %1</source>
-        <translation>No se pudo leer el historial: %1</translation>
-    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>N.º</translation>
@@ -1319,6 +1319,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La consola no confirmó la orden. Compruebe que está conectada y vuelva a intentarlo.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La consola conserva su nombre y su posición en la descarga: los registros que aún guarda no se vuelven a descargar, solo los que registre a partir de ahora.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Introduzca el nombre del dispositivo.</translation>
@@ -1335,13 +1339,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>La longitud va de 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>No se encontró el archivo de zonas horarias %1, o no es un archivo. Debe estar en la carpeta de datos %2, adonde el programa lo copia desde su propia carpeta al iniciarse. Hasta entonces la consola conserva su zona horaria.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Puerto en el rango 0~65535</translation>
     </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Desmarque para no fijar hora</translation>
+    </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La consola no confirmó los nuevos ajustes. Compruébelos y guarde de nuevo.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>La consola no aceptó estos ajustes tal como se guardaron: %1. Revíselos y vuelva a guardar.</translation>
     </message>
 </context>
 </TS>

@@ -895,6 +895,10 @@
         <source>Minute</source>
         <translation>Minute</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>Impossible de lire l&apos;historique : %1</translation>
+    </message>
     <message id="IDC_1142">
         <source>Backup</source>
         <translation>Sauvegarder</translation>
@@ -1131,10 +1135,6 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>Impossible d&apos;enregistrer l&apos;image %1 : %2</translation>
     </message>
-    <message id="IDP_318_1135">
-        <source>The history data could not be read: %1</source>
-        <translation>Impossible de lire l&apos;historique : %1</translation>
-    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>N°</translation>
@@ -1319,6 +1319,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La console n'a pas confirmé la commande. Vérifiez qu'elle est connectée, puis réessayez.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La console garde son nom et sa position dans le téléchargement : les enregistrements qu&apos;elle contient encore ne sont pas récupérés à nouveau, seuls ceux qu&apos;elle crée à partir de maintenant.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Veuillez saisir le nom de l&apos;appareil.</translation>
@@ -1335,13 +1339,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>La longitude va de 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Le fichier des fuseaux horaires %1 est introuvable, ou n&apos;est pas un fichier. Il doit se trouver dans le dossier de données %2, où le programme le copie depuis son propre dossier au démarrage. D&apos;ici là, la console garde son fuseau horaire.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port dans la plage 0~65535</translation>
     </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Décochez pour aucune heure</translation>
+    </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>La console n&apos;a pas pris ces réglages tels qu&apos;ils ont été enregistrés : %1. Vérifiez-les et enregistrez à nouveau.</translation>
     </message>
 </context>
 </TS>

@@ -895,6 +895,10 @@
         <source>Minute</source>
         <translation>Minuut</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>De historische gegevens konden niet worden gelezen: %1</translation>
+    </message>
     <message id="IDC_1142">
         <source>Backup</source>
         <translation>Back-up</translation>
@@ -1131,10 +1135,6 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>De afbeelding %1 kon niet worden opgeslagen: %2</translation>
     </message>
-    <message id="IDP_318_1135">
-        <source>The history data could not be read: %1</source>
-        <translation>De historische gegevens konden niet worden gelezen: %1</translation>
-    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>Nr.</translation>
@@ -1319,6 +1319,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Het apparaat heeft de opdracht niet bevestigd. Controleer of het verbonden is en probeer het opnieuw.</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>De console behoudt zijn naam en zijn plaats in de download: de records die hij nog bewaart worden niet opnieuw opgehaald, alleen de records die hij vanaf nu maakt.</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>Voer de apparaatnaam in.</translation>
@@ -1335,13 +1339,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Lengtegraad ligt tussen 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Het tijdzonebestand %1 is niet gevonden, of is geen bestand. Het hoort in de gegevensmap %2, waar het programma het bij het starten vanuit zijn eigen map naartoe kopieert. Tot die tijd behoudt de console zijn tijdzone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Poort ligt tussen 0~65535</translation>
     </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Vink uit voor geen tijd</translation>
+    </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>De console heeft deze instellingen niet overgenomen zoals ze zijn opgeslagen: %1. Controleer ze en sla opnieuw op.</translation>
     </message>
 </context>
 </TS>

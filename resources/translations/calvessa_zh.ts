@@ -895,6 +895,10 @@
         <source>Minute</source>
         <translation>分钟</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>无法读取历史数据：%1</translation>
+    </message>
     <message id="IDC_1142">
         <source>Backup</source>
         <translation>备份</translation>
@@ -1131,10 +1135,6 @@
         <source>The picture %1 could not be saved: %2</source>
         <translation>无法保存图片 %1：%2</translation>
     </message>
-    <message id="IDP_318_1135">
-        <source>The history data could not be read: %1</source>
-        <translation>无法读取历史数据：%1</translation>
-    </message>
     <message id="IDS_1330">
         <source>No.</source>
         <translation>序号</translation>
@@ -1319,6 +1319,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>设备未确认该命令。请检查设备是否已连接，然后重试。</translation>
     </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>主机保留其名称和下载位置：主机中仍保存的记录不会再次下载，只下载从现在起产生的记录。</translation>
+    </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
         <translation>请输入设备名称。</translation>
@@ -1335,13 +1339,25 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>经度范围为 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>未找到时区文件 %1，或它不是文件。它应位于数据文件夹 %2 中，程序启动时会从其自身文件夹复制到那里。在此之前主机保留其时区。</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>端口范围为 0~65535</translation>
     </message>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>取消勾选表示不设时间</translation>
+    </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>主机未确认新的设置。请检查后重新保存。</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>主机未按保存的值接受以下设置：%1。请检查后重新保存。</translation>
     </message>
 </context>
 </TS>
