@@ -899,6 +899,10 @@
         <source>The history data could not be read: %1</source>
         <translation>Impossibile leggere i dati storici: %1</translation>
     </message>
+    <message id="IDP_325_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>Impossibile leggere i dati storici: %1</translation>
+    </message>
     <message id="IDC_1142">
         <source>Backup</source>
         <translation>Backup</translation>

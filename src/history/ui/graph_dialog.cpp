@@ -100,16 +100,22 @@ void CGraph::OnUpdate() {
     const std::string deviceId =
         DeviceIdForListText(context_, ui_->deviceList->currentText().toStdString());
     const auto type = static_cast<GraphType>(std::max(0, ui_->typeList->currentIndex()));
+    // A database that cannot be read is said so, with the engine's words; the chart
+    // keeps what it showed.
+    const auto tellFailure = [this](const std::string& reason) {
+        //% "The history data could not be read: %1"
+        QMessageBox::warning(this, QString(),
+                             qtTrId("IDP_325_1135").arg(QString::fromStdString(reason)));
+    };
     RecordsQuery query;
-    if (!query.Open(context_.databasePath)) {
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
-        return;
-    }
+    if (!query.Open(context_.databasePath)) return tellFailure(query.LastError());
+    GraphData data;
     const GraphQueryResult result =
-        QueryGraph(query, type, {TimeText(start), TimeText(end)}, deviceId, context_.units, data_);
-    if (result.status == GraphQuery::CountFailed || result.spanQueryFailed)
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
-    if (result.status != GraphQuery::Plotted) return;
+        QueryGraph(query, type, {TimeText(start), TimeText(end)}, deviceId, context_.units, data);
+    if (result.status == GraphQuery::CountFailed || result.spanQueryFailed || result.selectFailed)
+        tellFailure(query.LastError());
+    if (result.status != GraphQuery::Plotted || result.selectFailed) return;
+    data_ = std::move(data);
     plotted_ = true;
     plottedStart_ = start;
     plottedEnd_ = end;

@@ -71,6 +71,22 @@ TEST_F(GraphDialogTest, ARangeWithoutRowsChangesNothingOnTheChart) {
     EXPECT_EQ(graph.chart().Title(), QStringLiteral("before"));
 }
 
+TEST_F(GraphDialogTest, AFailingSelectIsReportedWithTheReasonAndTheChartKept) {
+    InsertMinutes(10);
+    CGraph graph(context, kStart, kStart.addSecs(600));
+    graph.OnUpdate();
+    ASSERT_GT(Series(graph)[0]->count(), 0);
+    // The count and the axis's columns are there; the select of every column is not.
+    Raw("ALTER TABLE Records DROP COLUMN UVI");
+    graph.SelectType(GraphType::Humidity);
+    AnswerNextMessage();
+    graph.OnUpdate();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("UVI"))) << messages[0].toStdString();
+    EXPECT_EQ(graph.chart().Title(), QStringLiteral("Temperature"));
+    EXPECT_GT(Series(graph)[0]->count(), 0);
+}
+
 TEST_F(GraphDialogTest, AYearIsDecimatedToThePlotWidthAndRedrawnAtANewWidth) {
     InsertMinutes(525600);
     CGraph graph(context, kStart, kStart.addDays(365));
