@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "common/ui/plain_message_box.h"
 #include "history/history_texts.h"
 #include "history/ui/chart_adapter.h"
 #include "history/ui/console_list.h"
@@ -54,7 +55,7 @@ CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& 
     // The console list as the history browser fills it.
     QString reason;
     if (!FillConsoleList(*ui_->deviceList, context_, &reason))
-        QMessageBox::warning(this, QString(), reason);
+        ShowPlainMessage(this, QMessageBox::Warning, reason);
 
     connect(ui_->updateButton, &QPushButton::clicked, this, &CGraph::OnUpdate);
     connect(ui_->exportButton, &QPushButton::clicked, this, &CGraph::OnExport);
@@ -94,7 +95,7 @@ void CGraph::OnUpdate() {
     const QDateTime start = ConsoleMoment(ui_->startDate->date(), ui_->startTime->time());
     const QDateTime end = ConsoleMoment(ui_->endDate->date(), ui_->endTime->time());
     if (start > end) {
-        QMessageBox::warning(this, QString(), HistoryText(ht::kStartAfterEnd));
+        ShowPlainMessage(this, QMessageBox::Warning, HistoryText(ht::kStartAfterEnd));
         return;
     }
     const std::string deviceId =
@@ -104,8 +105,8 @@ void CGraph::OnUpdate() {
     // keeps what it showed.
     const auto tellFailure = [this](const std::string& reason) {
         //% "The history data could not be read: %1"
-        QMessageBox::warning(this, QString(),
-                             qtTrId("IDP_325_1135").arg(QString::fromStdString(reason)));
+        ShowPlainMessage(this, QMessageBox::Warning,
+                         qtTrId("IDP_325_1135").arg(QString::fromStdString(reason)));
     };
     RecordsQuery query;
     if (!query.Open(context_.databasePath)) return tellFailure(query.LastError());
@@ -127,9 +128,10 @@ void CGraph::OnExport() {
     if (path.isEmpty()) return;
     QString reason;
     if (chart_->SaveJpeg(path, &reason)) {
-        QMessageBox::information(this, QString(), HistoryText(ht::kExportSuccess));
+        ShowPlainMessage(this, QMessageBox::Information, HistoryText(ht::kExportSuccess));
     } else {
-        QMessageBox::warning(this, QString(), HistoryText(ht::kPictureFailed).arg(path, reason));
+        ShowPlainMessage(this, QMessageBox::Warning,
+                         HistoryText(ht::kPictureFailed).arg(path, reason));
     }
 }
 

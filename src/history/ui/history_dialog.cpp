@@ -9,6 +9,7 @@
 #include <QThread>
 #include <thread>
 
+#include "common/ui/plain_message_box.h"
 #include "history/csv_export.h"
 #include "history/history_texts.h"
 #include "history/ui/console_list.h"
@@ -113,7 +114,7 @@ void CHistory::SetRange(const QDateTime& start, const QDateTime& end) {
 void CHistory::FillDeviceList() {
     QString reason;
     if (!FillConsoleList(*ui_->deviceList, context_, &reason))
-        QMessageBox::warning(this, QString(), reason);
+        ShowPlainMessage(this, QMessageBox::Warning, reason);
 }
 
 QString CHistory::DeviceIdText() const {
@@ -150,7 +151,7 @@ void CHistory::OnUpdate() {
     const QDateTime start = Start();
     const QDateTime end = End();
     if (start > end) {
-        QMessageBox::warning(this, QString(), HistoryText(ht::kStartAfterEnd));
+        ShowPlainMessage(this, QMessageBox::Warning, HistoryText(ht::kStartAfterEnd));
         return;
     }
     SetLoading(true);
@@ -171,7 +172,7 @@ void CHistory::OnLoadFinished(HistoryRows rows, bool ok, const QString& reason) 
     //% "The history data could not be read: %1"
     const QString failure = qtTrId("IDP_318_1135").arg(reason);
     ui_->statusText->setText(failure);
-    QMessageBox::warning(this, QString(), failure);
+    ShowPlainMessage(this, QMessageBox::Warning, failure);
     emit loadFinished();
 }
 
@@ -188,10 +189,10 @@ void CHistory::OnExport() {
                         result = WriteHistoryCsv(path.toStdString(), captions, shown, progress);
                     });
     if (result.ok) {
-        QMessageBox::information(this, QString(), HistoryText(ht::kExportSuccess));
+        ShowPlainMessage(this, QMessageBox::Information, HistoryText(ht::kExportSuccess));
     } else {
-        QMessageBox::warning(
-            this, QString(),
+        ShowPlainMessage(
+            this, QMessageBox::Warning,
             HistoryText(ht::kExportFailed).arg(path, QString::fromStdString(result.reason)));
     }
 }
@@ -209,8 +210,8 @@ void CHistory::OnClear() {
     RecordsQuery query;
     if (!query.Open(context_.databasePath) || !query.DeleteRecords(deviceId)) {
         // Nothing was deleted: the names and the table stay as they are.
-        QMessageBox::warning(
-            this, QString(),
+        ShowPlainMessage(
+            this, QMessageBox::Warning,
             HistoryText(ht::kClearFailed).arg(QString::fromStdString(query.LastError())));
         return;
     }
