@@ -8,7 +8,8 @@
 
 #include "app/language.h"
 #include "calvessa_version.h"
-#include "history/graph_series.h"
+#include "history/console_time.h"
+#include "publish/mqtt_settings.h"
 
 namespace calvessa {
 namespace {
@@ -26,8 +27,6 @@ std::optional<T> Number(std::string_view text) {
     return value;
 }
 
-bool IsTimeText(const std::string& text) { return text.size() == 16 && NaiveSecondsOf(text); }
-
 // Whatever is wrong with the export options as a whole.
 std::optional<std::string> CheckExport(const CommandLineOptions& o) {
     const ExportOptions& e = o.exportOptions;
@@ -36,6 +35,7 @@ std::optional<std::string> CheckExport(const CommandLineOptions& o) {
     if (!e.csvPath.empty() && !e.graphPath.empty())
         return "--export-csv and --export-graph are two runs; give one of them";
     if (o.headless) return "an export runs without --headless";
+    if (!o.mqttUrl.empty()) return "an export runs without --mqtt";
     if (e.device.empty()) return "an export needs --device";
     if (e.from.empty() || e.to.empty()) return "an export needs --from and --to";
     if (e.from > e.to) return "--from is later than --to";
@@ -71,6 +71,13 @@ constexpr OwnOption kOwnOptions[] = {
          o.headless = true;
          return std::nullopt;
      }},
+    {"--mqtt", "", "URL", "publish the readings to the MQTT broker URL (mqtt://host:1883)",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         if (std::string problem = BrokerUrlProblem(v); !problem.empty())
+             return "--mqtt: " + problem;
+         o.mqttUrl = v;
+         return std::nullopt;
+     }},
     {"--export-csv", "", "FILE", "write the history of --device from --from to --to to FILE",
      [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
          o.exportOptions.csvPath = v;
@@ -101,14 +108,15 @@ constexpr OwnOption kOwnOptions[] = {
      }},
     {"--from", "", "TIME", "start of an export, \"YYYY-MM-DD HH:MM\"",
      [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
-         if (!IsTimeText(v)) return "--from: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
+         if (!IsConsoleTimeText(v))
+             return "--from: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
          o.exportOptions.from = v;
          o.exportOptions.given = true;
          return std::nullopt;
      }},
     {"--to", "", "TIME", "end of an export, \"YYYY-MM-DD HH:MM\"",
      [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
-         if (!IsTimeText(v)) return "--to: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
+         if (!IsConsoleTimeText(v)) return "--to: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
          o.exportOptions.to = v;
          o.exportOptions.given = true;
          return std::nullopt;

@@ -34,6 +34,7 @@ struct CommandLineOptions {
     bool version = false;
     std::string localIp;  // empty: ask the user
     std::string dataDir;  // empty: the default data folder
+    std::string mqttUrl;  // --mqtt: the broker for this run, over the [MQTT] section's
     ExportOptions exportOptions;
     // argv[0] first, then the toolkit's options with their values, in order.
     std::vector<std::string> passThrough;

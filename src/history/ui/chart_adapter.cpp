@@ -10,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -129,6 +130,8 @@ void CTchart1::LabelBottomAxis() {
         bottom_->append(label, static_cast<double>(tick));
     }
 }
+
+QStringList CTchart1::BottomLabels() const { return bottom_->categoriesLabels(); }
 
 void CTchart1::ClearSeries(int i) { series_.at(static_cast<std::size_t>(i))->clear(); }
 

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -44,6 +45,7 @@ class CTchart1 {
     // their zone (the dialogs hand over UTC carriers). The ends in either order; a range
     // of one moment shows the minute from it.
     void SetBottomRange(const QDateTime& start, const QDateTime& end);
+    QStringList BottomLabels() const;
 
     void ClearSeries(int i);
     void SetSeriesActive(int i, bool active);

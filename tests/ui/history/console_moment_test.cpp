@@ -1,11 +1,19 @@
-// The history browser under the PC's time zones: the console's clock has no zone, so
-// every range loads the same rows as under UTC, on daylight-saving nights too.
+// The history browser and its graph under the PC's time zones: the console's clock has
+// no zone, so every range loads and draws the same rows as under UTC, on daylight-saving
+// nights too.
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QLineSeries>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 #include <cstdlib>
 #include <ctime>
 
+#include "history/ui/chart_adapter.h"
+#include "history/ui/graph_dialog.h"
 #include "history/ui/history_dialog.h"
 #include "history_ui_fixture.h"
 
@@ -77,6 +85,41 @@ class ConsoleTimeUnderZone : public HistoryUiTest,
     }
 };
 
+// The graph of the range, opened from the browser: its axis spans the console's minutes
+// from start to end with labels once each, and every row is one point in time order.
+void ExpectTheGraphOfTheConsolesClock(const HistoryContext& context, CHistory& history,
+                                      const RangeCase& c) {
+    CGraph graph(context, history.Start(), history.End());
+    graph.resize(1200, 640);
+    graph.show();
+    graph.OnUpdate();
+    QChart& chart = *graph.chart().view()->chart();
+    auto* bottom = qobject_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).constFirst());
+    ASSERT_NE(bottom, nullptr);
+    const double from = static_cast<double>(Moment(c.start).toMSecsSinceEpoch());
+    const double to = static_cast<double>(Moment(c.end).toMSecsSinceEpoch());
+    EXPECT_EQ(bottom->min(), from);
+    EXPECT_EQ(bottom->max(), from == to ? to + 60000 : to);
+    const QStringList labels = bottom->categoriesLabels();
+    EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    const auto text = [](double x) {
+        return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x), Qt::UTC)
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+            .toStdString();
+    };
+    for (const QString& label : labels) {
+        EXPECT_GE(label.toStdString(), text(bottom->min()));
+        EXPECT_LE(label.toStdString(), text(bottom->max()));
+    }
+    auto* indoor = qobject_cast<QLineSeries*>(chart.series().constFirst());
+    const QList<QPointF> points = indoor->points();
+    ASSERT_EQ(points.size(), c.rows);
+    EXPECT_EQ(points.constFirst().x(), from);
+    EXPECT_EQ(points.constLast().x(), to);
+    for (qsizetype i = 1; i < points.size(); ++i)
+        ASSERT_EQ(points[i].x() - points[i - 1].x(), 60000) << "point " << i;
+}
+
 // Answers every message box that shows while it lives, keeping its text.
 class MessageCatcher {
   public:
@@ -119,6 +162,7 @@ TEST_P(ConsoleTimeUnderZone, RangesLoadTheRowsOfTheConsolesClockNotOfThePcsZone)
         };
         EXPECT_EQ(cell(0).toStdString(), c.start);
         EXPECT_EQ(cell(c.rows - 1).toStdString(), c.end);
+        ExpectTheGraphOfTheConsolesClock(context, dialog, c);
     }
 }
 

@@ -76,13 +76,13 @@ TEST_F(GraphDialogTest, AFailingSelectIsReportedWithTheReasonAndTheChartKept) {
     CGraph graph(context, kStart, kStart.addSecs(600));
     graph.OnUpdate();
     ASSERT_GT(Series(graph)[0]->count(), 0);
-    // The count and the axis's columns are there; the select of every column is not.
-    Raw("ALTER TABLE Records DROP COLUMN UVI");
+    // The count is there; the humidity's select is not.
+    Raw("ALTER TABLE Records DROP COLUMN OUT_HUMI");
     graph.SelectType(GraphType::Humidity);
     AnswerNextMessage();
     graph.OnUpdate();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("UVI"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("OUT_HUMI"))) << messages[0].toStdString();
     EXPECT_EQ(graph.chart().Title(), QStringLiteral("Temperature"));
     EXPECT_GT(Series(graph)[0]->count(), 0);
 }
