@@ -895,6 +895,14 @@
         <source>Minute</source>
         <translation>Minutos</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>No se pudo leer el historial: %1</translation>
+    </message>
+    <message id="IDP_325_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>No se pudo leer el historial: %1</translation>
+    </message>
     <message id="IDC_1142">
         <source>Backup</source>
         <translation>Copia</translation>

@@ -895,6 +895,14 @@
         <source>Minute</source>
         <translation>分钟</translation>
     </message>
+    <message id="IDP_318_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>无法读取历史数据：%1</translation>
+    </message>
+    <message id="IDP_325_1135">
+        <source>The history data could not be read: %1</source>
+        <translation>无法读取历史数据：%1</translation>
+    </message>
     <message id="IDC_1142">
         <source>Backup</source>
         <translation>备份</translation>

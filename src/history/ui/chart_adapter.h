@@ -1,18 +1,21 @@
 // CTchart1: the chart of the graph dialog behind exactly the operations the dialog uses.
-// Five line series with fixed colours and 2-pixel pens, a date-time bottom axis, a value
-// left axis, the legend on top and one title line.
+// Five line series with fixed colours and 2-pixel pens, a console-time bottom axis, a
+// value left axis, the legend on top and one title line at 475, 8.
 #pragma once
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaObject>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
-class QCategoryAxis;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QValueAxis;
 class QWidget;
@@ -22,8 +25,14 @@ namespace calvessa {
 class CTchart1 {
   public:
     static constexpr int kSeriesCount = 5;
+    // Where the title line starts, from the chart's top-left corner.
+    static constexpr int kTitleLeft = 475;
+    static constexpr int kTitleTop = 8;
 
     explicit CTchart1(QWidget* parent);
+    ~CTchart1();
+    CTchart1(const CTchart1&) = delete;
+    CTchart1& operator=(const CTchart1&) = delete;
 
     QChartView* view() const { return view_; }
 
@@ -32,10 +41,9 @@ class CTchart1 {
     void SetLeftRange(double min, double max);
     void SetLeftTitle(const QString& title);
     QString LeftTitle() const;
-    // The console-time span of the bottom axis: the wall-clock readings of `start` and
-    // `end`, whatever their time spec, are the console's; the points' X are their
-    // milliseconds as UTC, and the labels are written in UTC, so no time zone or
-    // daylight-saving rule of the PC moves or repeats them.
+    // Console time: the moments' date and time fields are read as they stand, whatever
+    // their zone (the dialogs hand over UTC carriers). The ends in either order; a range
+    // of one moment shows the minute from it.
     void SetBottomRange(const QDateTime& start, const QDateTime& end);
     QStringList BottomLabels() const;
 
@@ -54,15 +62,28 @@ class CTchart1 {
     // picture could not be encoded or written.
     [[nodiscard]] bool SaveJpeg(const QString& path, QString* reason) const;
 
+    // The X of a moment on the bottom axis: milliseconds of its fields read as UTC.
+    static double AxisX(const QDateTime& moment);
+
   private:
     void FitLeftAxis();
+    void SetLeftTicks(double min, double max, double step);
+    // Labels on round steps of the clock, as many as the plot's width has room for.
+    void LabelBottomAxis();
 
     QChart* chart_;
     QChartView* view_ = nullptr;
     QValueAxis* left_;
     QCategoryAxis* bottom_;
+    QGraphicsSimpleTextItem* title_;
     std::array<QLineSeries*, kSeriesCount> series_{};
     bool leftAuto_ = false;
+    bool bottomSet_ = false;
+    struct Labelled {
+        std::int64_t from = 0, to = 0;
+        int most = 0;
+    } labelled_;
+    QMetaObject::Connection relabel_;
 };
 
 }  // namespace calvessa

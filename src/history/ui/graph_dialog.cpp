@@ -3,16 +3,15 @@
 #include <QChartView>
 #include <QFileDialog>
 #include <QMessageBox>
-
 #include <QResizeEvent>
 #include <QVBoxLayout>
-#include "common/ui/plain_message_box.h"
 
-#include "common/program_title.h"
+#include "common/ui/plain_message_box.h"
 #include "history/history_texts.h"
 #include "history/ui/chart_adapter.h"
+#include "history/ui/console_list.h"
+#include "history/ui/console_moment.h"
 #include "history/ui/graph_plot.h"
-#include "history/ui/history_dialog.h"
 #include "history/ui/history_ui_texts.h"
 #include "records/records_query.h"
 #include "ui_graph_dialog.h"
@@ -20,14 +19,6 @@
 namespace calvessa {
 
 namespace ht = history_text;
-
-namespace {
-
-QDateTime Join(const QDate& date, const QTime& time) {
-    return QDateTime(date, QTime(time.hour(), time.minute(), time.second()));
-}
-
-}  // namespace
 
 CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& end,
                QWidget* parent)
@@ -45,6 +36,10 @@ CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& 
     ui_->typeList->setCurrentIndex(0);
     ui_->startDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     ui_->endDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    for (QDateTimeEdit* picker :
+         {static_cast<QDateTimeEdit*>(ui_->startDate), static_cast<QDateTimeEdit*>(ui_->startTime),
+          static_cast<QDateTimeEdit*>(ui_->endDate), static_cast<QDateTimeEdit*>(ui_->endTime)})
+        UseConsoleTime(*picker);
     ui_->startDate->setDate(start.date());
     ui_->startTime->setTime(start.time());
     ui_->endDate->setDate(end.date());
@@ -58,21 +53,9 @@ CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& 
     chart_->SetBottomRange(start, end);
 
     // The console list as the history browser fills it.
-    RecordsQuery query;
-    std::optional<std::vector<KnownDevice>> devices;
-    if (query.Open(context_.databasePath)) devices = query.Devices();
-    if (!devices) {
-        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
-    } else {
-        QStringList names;
-        for (const KnownDevice& device : *devices) names << QString::fromStdString(device.name);
-        names.sort();
-        ui_->deviceList->addItems(names);
-        const std::string first =
-            names.isEmpty() ? std::string() : names.constFirst().toStdString();
-        ui_->deviceList->setCurrentIndex(ui_->deviceList->findText(
-            QString::fromStdString(InitialListText(context_, first)), Qt::MatchExactly));
-    }
+    QString reason;
+    if (!FillConsoleList(*ui_->deviceList, context_, &reason))
+        ShowPlainMessage(this, QMessageBox::Warning, reason);
 
     connect(ui_->updateButton, &QPushButton::clicked, this, &CGraph::OnUpdate);
     connect(ui_->exportButton, &QPushButton::clicked, this, &CGraph::OnExport);
@@ -109,8 +92,8 @@ void CGraph::resizeEvent(QResizeEvent* event) {
 }
 
 void CGraph::OnUpdate() {
-    const QDateTime start = Join(ui_->startDate->date(), ui_->startTime->time());
-    const QDateTime end = Join(ui_->endDate->date(), ui_->endTime->time());
+    const QDateTime start = ConsoleMoment(ui_->startDate->date(), ui_->startTime->time());
+    const QDateTime end = ConsoleMoment(ui_->endDate->date(), ui_->endTime->time());
     if (start > end) {
         ShowPlainMessage(this, QMessageBox::Warning, HistoryText(ht::kStartAfterEnd));
         return;
@@ -118,16 +101,19 @@ void CGraph::OnUpdate() {
     const std::string deviceId =
         DeviceIdForListText(context_, ui_->deviceList->currentText().toStdString());
     const auto type = static_cast<GraphType>(std::max(0, ui_->typeList->currentIndex()));
+    // A database that cannot be read is said so, with the engine's words; the chart
+    // keeps what it showed.
+    const auto tellFailure = [this](const std::string& reason) {
+        //% "The history data could not be read: %1"
+        ShowPlainMessage(this, QMessageBox::Warning,
+                         qtTrId("IDP_325_1135").arg(QString::fromStdString(reason)));
+    };
     GraphRequest request{
         type, {TimeText(start), TimeText(end)}, deviceId, context_.units, chart_->PlotWidth()};
     RecordsQuery query;
-    if (!query.OpenForReading(context_.databasePath)) {
-        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
-        return;
-    }
+    if (!query.OpenForReading(context_.databasePath)) return tellFailure(query.LastError());
     const GraphQuery result = QueryGraphSeries(query, request, series_);
-    if (result == GraphQuery::Failed)
-        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
+    if (result == GraphQuery::Failed) tellFailure(query.LastError());
     if (result != GraphQuery::Plotted) return;
     plotted_ = true;
     plottedRequest_ = std::move(request);

@@ -3,15 +3,18 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
-
 #include <QProgressDialog>
+#include <QStyle>
+#include <QTableView>
 #include <QThread>
 #include <thread>
-#include "common/ui/plain_message_box.h"
 
 #include "common/program_title.h"
+#include "common/ui/plain_message_box.h"
 #include "history/csv_export.h"
 #include "history/history_texts.h"
+#include "history/ui/console_list.h"
+#include "history/ui/console_moment.h"
 #include "history/ui/failure_reason.h"
 #include "history/ui/graph_dialog.h"
 #include "history/ui/history_load_task.h"
@@ -23,18 +26,6 @@
 namespace calvessa {
 
 namespace ht = history_text;
-
-std::string TimeText(const QDateTime& moment) {
-    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
-}
-
-namespace {
-
-QDateTime Join(const QDate& date, const QTime& time) {
-    return QDateTime(date, QTime(time.hour(), time.minute(), time.second()));
-}
-
-}  // namespace
 
 CHistory::CHistory(HistoryContext context, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::CHistory>()), context_(std::move(context)) {
@@ -50,9 +41,18 @@ CHistory::CHistory(HistoryContext context, QWidget* parent)
     ui_->startDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     ui_->endDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     ui_->progress->setVisible(false);
+    for (QDateTimeEdit* picker :
+         {static_cast<QDateTimeEdit*>(ui_->startDate), static_cast<QDateTimeEdit*>(ui_->startTime),
+          static_cast<QDateTimeEdit*>(ui_->endDate), static_cast<QDateTimeEdit*>(ui_->endTime)})
+        UseConsoleTime(*picker);
 
     model_ = new HistoryTableModel(this);
     ui_->table->setModel(model_);
+    // Each new set of rows is shown from its first row, every row number whole.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        FitNumberColumn();
+        ui_->table->scrollToTop();
+    });
     QHeaderView* header = ui_->table->horizontalHeader();
     header->setSectionsMovable(true);
     header->setDefaultAlignment(Qt::AlignCenter);
@@ -61,9 +61,9 @@ CHistory::CHistory(HistoryContext context, QWidget* parent)
     ui_->table->verticalHeader()->setVisible(false);
     ui_->table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 
-    // The last 24 hours.
+    // The last 24 hours of the PC's calendar, as the console's clock reads them.
     const QDateTime now = QDateTime::currentDateTime();
-    SetRange(now.addSecs(-86400), now);
+    SetRange(ConsoleMoment(now.addSecs(-86400)), ConsoleMoment(now));
     FillDeviceList();
 
     load_ = new HistoryLoadTask(this);
@@ -99,8 +99,12 @@ void CHistory::done(int result) {
     QDialog::done(result);
 }
 
-QDateTime CHistory::Start() const { return Join(ui_->startDate->date(), ui_->startTime->time()); }
-QDateTime CHistory::End() const { return Join(ui_->endDate->date(), ui_->endTime->time()); }
+QDateTime CHistory::Start() const {
+    return ConsoleMoment(ui_->startDate->date(), ui_->startTime->time());
+}
+QDateTime CHistory::End() const {
+    return ConsoleMoment(ui_->endDate->date(), ui_->endTime->time());
+}
 
 void CHistory::SetRange(const QDateTime& start, const QDateTime& end) {
     ui_->startDate->setDate(start.date());
@@ -110,26 +114,25 @@ void CHistory::SetRange(const QDateTime& start, const QDateTime& end) {
 }
 
 void CHistory::FillDeviceList() {
-    ui_->deviceList->clear();
-    RecordsQuery query;
-    std::optional<std::vector<KnownDevice>> devices;
-    if (query.Open(context_.databasePath)) devices = query.Devices();
-    if (!devices) {
-        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
-        return;
-    }
-    QStringList names;
-    for (const KnownDevice& device : *devices) names << QString::fromStdString(device.name);
-    names.sort();
-    ui_->deviceList->addItems(names);
-    const std::string first = names.isEmpty() ? std::string() : names.constFirst().toStdString();
-    const QString wanted = QString::fromStdString(InitialListText(context_, first));
-    ui_->deviceList->setCurrentIndex(ui_->deviceList->findText(wanted, Qt::MatchExactly));
+    QString reason;
+    if (!FillConsoleList(*ui_->deviceList, context_, &reason))
+        ShowPlainMessage(this, QMessageBox::Warning, reason);
 }
 
 QString CHistory::DeviceIdText() const {
     return QString::fromStdString(
         DeviceIdForListText(context_, ui_->deviceList->currentText().toStdString()));
+}
+
+void CHistory::FitNumberColumn() {
+    QTableView& table = *ui_->table;
+    const int rows = model_->rowCount();
+    // The cell's text margins on either side, and the grid line.
+    const int margins =
+        2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + 1;
+    const int needed =
+        table.fontMetrics().horizontalAdvance(QString::number(std::max(rows, 1))) + margins;
+    if (needed > table.columnWidth(0)) table.setColumnWidth(0, needed);
 }
 
 bool CHistory::loading() const { return load_->running(); }
@@ -159,11 +162,19 @@ void CHistory::OnUpdate() {
                  DeviceIdText().toStdString(), context_.units);
 }
 
-void CHistory::OnLoadFinished(HistoryRows rows, bool) {
-    // A failed select shows no rows and ends like any other load.
-    model_->SetRows(std::move(rows));
-    ui_->statusText->setText(HistoryText(ht::kOrganized));
+void CHistory::OnLoadFinished(HistoryRows rows, bool ok, const QString& reason) {
+    model_->SetRows(ok ? std::move(rows) : HistoryRows());
     SetLoading(false);
+    if (ok) {
+        ui_->statusText->setText(HistoryText(ht::kOrganized));
+        emit loadFinished();
+        return;
+    }
+    // A database that cannot be read is no empty range: say so, with the engine's words.
+    //% "The history data could not be read: %1"
+    const QString failure = qtTrId("IDP_318_1135").arg(reason);
+    ui_->statusText->setText(failure);
+    ShowPlainMessage(this, QMessageBox::Warning, failure);
     emit loadFinished();
 }
 

@@ -28,7 +28,7 @@ class CHistory : public QDialog {
     // The save dialog of the export; tests answer it themselves. Empty: cancelled.
     std::function<QString()> chooseExportFile;
 
-    // The pickers' start and end, seconds included.
+    // The pickers' start and end, seconds included, as console time (UTC carriers).
     QDateTime Start() const;
     QDateTime End() const;
     void SetRange(const QDateTime& start, const QDateTime& end);
@@ -44,7 +44,7 @@ class CHistory : public QDialog {
     Ui::CHistory& ui() { return *ui_; }
 
   signals:
-    // After a load has handed its rows to the table.
+    // After a load has handed its rows to the table, or has reported its failure.
     void loadFinished();
 
   protected:
@@ -52,8 +52,10 @@ class CHistory : public QDialog {
 
   private:
     void FillDeviceList();
-    void OnLoadFinished(HistoryRows rows, bool ok);
+    void OnLoadFinished(HistoryRows rows, bool ok, const QString& reason);
     void SetLoading(bool on);
+    // Widens the row-number column as far as the largest number needs.
+    void FitNumberColumn();
     QString DeviceIdText() const;
 
     std::unique_ptr<Ui::CHistory> ui_;
@@ -61,8 +63,5 @@ class CHistory : public QDialog {
     HistoryTableModel* model_ = nullptr;
     HistoryLoadTask* load_ = nullptr;
 };
-
-// "YYYY-MM-DD hh:mm" of a moment, the seconds dropped.
-std::string TimeText(const QDateTime& moment);
 
 }  // namespace calvessa

@@ -48,8 +48,12 @@ void HistoryLoadTask::Run(std::filesystem::path database, TimeRange range, std::
     std::string error;
     const bool ok = LoadHistoryRows(database, range, deviceId, units, *rows, load, error);
     if (cancel_) return;
-    if (!ok) rows->clear();
-    Post(Finished{std::move(rows), ok});
+    QString reason;
+    if (!ok) {
+        rows->clear();
+        reason = QString::fromStdString(error);
+    }
+    Post(Finished{std::move(rows), ok, std::move(reason)});
 }
 
 void HistoryLoadTask::Post(Report report) {
@@ -74,7 +78,7 @@ void HistoryLoadTask::Deliver() {
         } else {
             auto& done = std::get<Finished>(report);
             running_ = false;
-            emit finished(std::move(done.rows), done.ok);
+            emit finished(std::move(done.rows), done.ok, done.reason);
         }
     }
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -40,8 +41,9 @@ class HistoryLoadTask final : public QObject {
   signals:
     // On the GUI thread: rows read so far, of `expected` (0 while unknown).
     void progress(qulonglong loaded, qulonglong expected);
-    // On the GUI thread: the finished rows (none when the select failed).
-    void finished(calvessa::HistoryRows rows, bool ok);
+    // On the GUI thread: the finished rows; none when the database could not be read,
+    // with the engine's reason.
+    void finished(calvessa::HistoryRows rows, bool ok, QString reason);
 
   private:
     struct Progress {
@@ -51,6 +53,7 @@ class HistoryLoadTask final : public QObject {
     struct Finished {
         HistoryRows rows;
         bool ok;
+        QString reason;
     };
     using Report = std::variant<Progress, Finished>;
 

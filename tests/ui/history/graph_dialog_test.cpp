@@ -71,6 +71,22 @@ TEST_F(GraphDialogTest, ARangeWithoutRowsChangesNothingOnTheChart) {
     EXPECT_EQ(graph.chart().Title(), QStringLiteral("before"));
 }
 
+TEST_F(GraphDialogTest, AFailingSelectIsReportedWithTheReasonAndTheChartKept) {
+    InsertMinutes(10);
+    CGraph graph(context, kStart, kStart.addSecs(600));
+    graph.OnUpdate();
+    ASSERT_GT(Series(graph)[0]->count(), 0);
+    // The count is there; the humidity's select is not.
+    Raw("ALTER TABLE Records DROP COLUMN OUT_HUMI");
+    graph.SelectType(GraphType::Humidity);
+    AnswerNextMessage();
+    graph.OnUpdate();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("OUT_HUMI"))) << messages[0].toStdString();
+    EXPECT_EQ(graph.chart().Title(), QStringLiteral("Temperature"));
+    EXPECT_GT(Series(graph)[0]->count(), 0);
+}
+
 TEST_F(GraphDialogTest, AYearIsDecimatedToThePlotWidthAndRedrawnAtANewWidth) {
     InsertMinutes(525600);
     CGraph graph(context, kStart, kStart.addDays(365));
@@ -88,8 +104,8 @@ TEST_F(GraphDialogTest, AYearIsDecimatedToThePlotWidthAndRedrawnAtANewWidth) {
     EXPECT_LE(series[0]->count(), 4 * narrow);
     EXPECT_GT(series[0]->count(), narrow);
     graph.resize(1600, 640);
-    QTRY_VERIFY(graph.chart().PlotWidth() > narrow);
-    QTRY_VERIFY(series[0]->count() > 4 * narrow);
+    EXPECT_SOON(graph.chart().PlotWidth() > narrow, 5000);
+    EXPECT_SOON(series[0]->count() > 4 * narrow, 5000);
     EXPECT_LE(series[0]->count(), 4 * graph.chart().PlotWidth());
 }
 

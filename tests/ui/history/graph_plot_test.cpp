@@ -3,6 +3,7 @@
 // once and in order.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "history/ui/chart_adapter.h"
 #include "history/ui/graph_plot.h"
@@ -22,14 +24,13 @@ namespace {
 struct AxisCase {
     const char* start;
     const char* end;
-    std::array<const char*, 5> labels;
+    std::vector<const char*> labels;  // on round steps of the clock, at a 1000-pixel chart
 };
 
 const AxisCase kAxisCases[] = {
     {"2025-10-26 01:00",
      "2025-10-26 04:00",  // Europe falls back at 03:00
-     {"2025-10-26 01:00:00", "2025-10-26 01:45:00", "2025-10-26 02:30:00", "2025-10-26 03:15:00",
-      "2025-10-26 04:00:00"}},
+     {"2025-10-26 01:00:00", "2025-10-26 02:00:00", "2025-10-26 03:00:00", "2025-10-26 04:00:00"}},
     {"2025-03-30 01:00",
      "2025-03-30 03:00",  // Europe springs forward at 02:00
      {"2025-03-30 01:00:00", "2025-03-30 01:30:00", "2025-03-30 02:00:00", "2025-03-30 02:30:00",
@@ -50,7 +51,11 @@ TEST(GraphPlot, ADaylightSavingNightIsLabelledAndPlottedInConsoleTimeInEveryTime
         for (const AxisCase& c : kAxisCases) {
             SCOPED_TRACE(std::string(zone) + " " + c.start);
             QWidget host;
+            host.resize(1000, 600);
             CTchart1 chart(&host);
+            chart.view()->setGeometry(0, 0, 1000, 600);
+            host.show();
+            QApplication::processEvents();
             GraphSeries series;
             series.type = GraphType::Humidity;
             series.start = *ConsoleMinutesOf(c.start);

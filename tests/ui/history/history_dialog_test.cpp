@@ -5,12 +5,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <fstream>
 
 #include "app/ui/translation.h"
 #include "history/history_rows.h"
+#include "history/ui/console_moment.h"
 #include "history/ui/history_dialog.h"
 #include "history/ui/history_model.h"
 #include "history_ui_fixture.h"
@@ -44,8 +47,9 @@ class HistoryDialogTest : public HistoryUiTest {
 TEST_F(HistoryDialogTest, OpensOnTheLastDayAndTheConnectedConsole) {
     const QDateTime before = QDateTime::currentDateTime();
     CHistory dialog(context);
-    EXPECT_LE(std::abs(dialog.Start().secsTo(before.addSecs(-86400))), 2);
-    EXPECT_LE(std::abs(dialog.End().secsTo(before)), 2);
+    // The PC's calendar as the console's clock reads it.
+    EXPECT_LE(std::abs(dialog.Start().secsTo(ConsoleMoment(before.addSecs(-86400)))), 2);
+    EXPECT_LE(std::abs(dialog.End().secsTo(ConsoleMoment(before))), 2);
     EXPECT_EQ(Child<QComboBox>(dialog, "deviceList")->currentText(), QStringLiteral("Garden"));
     EXPECT_EQ(Child<QComboBox>(dialog, "deviceList")->count(), 2);
     EXPECT_EQ(dialog.model().columnCount(), 21);
@@ -210,6 +214,39 @@ TEST_F(HistoryDialogTest, CancellingTheClearQuestionDeletesNothing) {
     dialog.OnClear();
     Load(dialog);
     EXPECT_EQ(dialog.model().rowCount(), 3);
+}
+
+TEST_F(HistoryDialogTest, SixDigitRowNumbersAreShownWholeNotCut) {
+    CHistory dialog(context);
+    dialog.show();
+    QTableView* table = Child<QTableView>(dialog, "table");
+    const int before = table->columnWidth(0);
+    auto rows = std::make_shared<std::vector<HistoryListRow>>(525600);
+    for (std::size_t i = 0; i < rows->size(); ++i) (*rows)[i].number = static_cast<int>(i + 1);
+    dialog.model().SetRows(rows);
+    const int margin =
+        table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    EXPECT_LE(table->fontMetrics().horizontalAdvance(QStringLiteral("525600")) + 2 * margin,
+              table->columnWidth(0));
+    EXPECT_GE(table->columnWidth(0), before);
+    std::printf("row-number column: %d px for six digits (was %d)\n", table->columnWidth(0),
+                before);
+}
+
+TEST_F(HistoryDialogTest, ANewLoadShowsItsFirstRowsNotTheBottomOfTheLast) {
+    InsertMinutes(600);
+    CHistory dialog(context);
+    dialog.resize(1100, 640);
+    dialog.show();
+    dialog.SetRange(kStart, kEnd);
+    Load(dialog);
+    QTableView* table = Child<QTableView>(dialog, "table");
+    table->scrollToBottom();
+    ASSERT_GT(table->verticalScrollBar()->value(), 0);
+    dialog.SetRange(kStart.addSecs(60), kEnd);
+    Load(dialog);
+    EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(table->rowAt(0), 0);
 }
 
 TEST(HistoryCaptions, EveryCaptionFitsItsColumnInEveryLanguage) {
