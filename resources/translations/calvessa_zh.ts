@@ -1339,5 +1339,85 @@
         <source>The console did not confirm the new settings. Please check them and save again.</source>
         <translation>主机未确认新的设置。请检查后重新保存。</translation>
     </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>实时</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>已连接主机</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>未连接主机</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>最后读取：%1</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>尚无读数</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>风向</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>最近一天</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>最近一周</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>最近一月</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>最近一年</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>其他时段</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>此时段无记录</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>拖动以放大，双击返回</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>访问令牌</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>访问令牌错误。</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>无法连接程序，正在重试…</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>无法读取记录。</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>网页：%1</translation>
+    </message>
 </context>
 </TS>

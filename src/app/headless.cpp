@@ -14,6 +14,7 @@
 #include "app/data_folder.h"
 #include "app/single_instance.h"
 #include "app/start_problem.h"
+#include "app/web_outlet.h"
 #include "link/station_data.h"
 #include "link/station_session.h"
 
@@ -272,6 +273,15 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
     settings.notifier = &reporter;
     settings.observer = &reporter;
 
+    // The web page, when asked for: it outlives the session and is stopped before it.
+    std::string webProblem;
+    const WebPlan webPlan = PlanWeb(options, ConfigFile(prepared.paths.iniPath), options.localIp,
+                                    ConfigFile(prepared.paths.iniPath).Language(), webProblem);
+    if (!webProblem.empty()) fail(webProblem, 0);
+    WebOutlet web;
+    WebSweepTee webTee(reporter, web);
+    if (webPlan.enabled) settings.observer = &webTee;
+
     int code = 0;
     {
         StationSession session(data, settings);
@@ -279,6 +289,13 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         reporter.Line(prepared.linkedMac.empty() ? "link: none configured"
                                                  : "link: " + prepared.linkedMac);
         session.LinkStartThread();
+        if (webPlan.enabled) {
+            std::string error;
+            if (web.Start(webPlan, data, session, error))
+                reporter.Line("web page: " + web.Url());
+            else
+                reporter.Notify(NoticeKind::Error, "no web page: " + error);
+        }
         // Sleeps until a stop signal arrives or the link says the run is over; nothing
         // wakes this thread in between.
         UniqueFd signals(::signalfd(-1, &stopSignals, SFD_CLOEXEC));
@@ -301,6 +318,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
             code = kHeadlessPortUnavailable;
         else if (session.StopRequested())
             code = kHeadlessAddressLost;
+        web.Stop();
         session.RequestStop();
     }
     reporter.Line("stopped");

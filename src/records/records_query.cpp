@@ -31,9 +31,14 @@ std::optional<HistoryRecord> RecordFromStored(const StoredRow& row) {
     return RecordFromStored(row.time, row.values);
 }
 
-bool RecordsQuery::Open(const std::filesystem::path& path) {
+bool RecordsQuery::Open(const std::filesystem::path& path) { return OpenAs(path, false); }
+
+bool RecordsQuery::OpenReadOnly(const std::filesystem::path& path) { return OpenAs(path, true); }
+
+bool RecordsQuery::OpenAs(const std::filesystem::path& path, bool readOnly) {
     select_.reset();
-    if (!connection_.Open(path, sql::OpenMode::ExistingFile)) return false;
+    if (!connection_.Open(path, readOnly ? sql::OpenMode::ReadOnly : sql::OpenMode::ExistingFile))
+        return false;
     // Reading the schema reads the file's header: a file that is no database fails here.
     if (!connection_.SetBusyTimeout(kBusyTimeoutMs) ||
         !connection_.Execute("SELECT count(*) FROM sqlite_master")) {

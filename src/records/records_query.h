@@ -83,6 +83,8 @@ class RecordsQuery {
 
     // Opens an existing database file; never creates one. LastError() says why not.
     [[nodiscard]] bool Open(const std::filesystem::path& path);
+    // The same without write access: for readers that must never change the file.
+    [[nodiscard]] bool OpenReadOnly(const std::filesystem::path& path);
     bool IsOpen() const { return connection_.IsOpen(); }
     const std::string& LastError() const { return connection_.LastError(); }
 
@@ -109,6 +111,7 @@ class RecordsQuery {
     [[nodiscard]] bool DeleteRecords(std::string_view deviceId);
 
   private:
+    bool OpenAs(const std::filesystem::path& path, bool readOnly);
     bool PrepareSelect(const TimeRange& range, std::string_view deviceId);
     void ReadRow(StoredRow& row);
 
