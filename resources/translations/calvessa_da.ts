@@ -1419,5 +1419,9 @@
         <source>Web page: %1</source>
         <translation>Webside: %1</translation>
     </message>
+    <message id="IDP_WEB_START">
+        <source>The web page cannot be served: %1</source>
+        <translation>Websiden kan ikke vises: %1</translation>
+    </message>
 </context>
 </TS>

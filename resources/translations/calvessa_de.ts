@@ -1419,5 +1419,9 @@
         <source>Web page: %1</source>
         <translation>Webseite: %1</translation>
     </message>
+    <message id="IDP_WEB_START">
+        <source>The web page cannot be served: %1</source>
+        <translation>Die Webseite kann nicht bereitgestellt werden: %1</translation>
+    </message>
 </context>
 </TS>

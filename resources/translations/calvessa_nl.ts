@@ -1419,5 +1419,9 @@
         <source>Web page: %1</source>
         <translation>Webpagina: %1</translation>
     </message>
+    <message id="IDP_WEB_START">
+        <source>The web page cannot be served: %1</source>
+        <translation>De webpagina kan niet worden aangeboden: %1</translation>
+    </message>
 </context>
 </TS>

@@ -89,6 +89,7 @@ bool WebRoutes::Authorised(const httplib::Request& req) const {
 
 void WebRoutes::Handle(const httplib::Request& req, httplib::Response& res) {
     AddSecurityHeaders(res);
+    res.status = 200;
     if (req.method != "GET" && req.method != "HEAD") {
         res.set_header("Allow", "GET, HEAD");
         CloseAfterResponse();

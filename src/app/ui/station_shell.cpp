@@ -42,7 +42,20 @@ StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
           [this] { return session_.StopRequested(); }),
       timeZonePath_(folder.timeZonePath) {}
 
-StationShell::~StationShell() { session_.RequestStop(); }
+StationShell::~StationShell() {
+    web_.Stop();
+    session_.RequestStop();
+}
+
+std::string StationShell::StartWebPage(const WebPlan& plan, std::string& error) {
+    if (!web_.Start(plan, data_, session_, error)) return {};
+    return web_.Url();
+}
+
+void StationShell::SweepFinished(const SweepReport& report) {
+    SessionObserver::SweepFinished(report);
+    if (report.connected) web_.SweepArrived();
+}
 
 LinkStatus StationShell::Status() {
     LinkStatus status;

@@ -47,12 +47,17 @@ class StationShell final : public ShellLink, public SessionObserver, public Sett
     bool WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) override;
     bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) override;
 
+    std::string StartWebPage(const WebPlan& plan, std::string& error) override;
+    void SweepFinished(const SweepReport& report) override;
+
     StationData& data() { return data_; }
     StationSession& session() { return session_; }
 
   private:
     Notifier& notifier_;
     std::atomic<bool> portReported_{false};
+    // Before the session, so that it outlives it; stopped first.
+    WebOutlet web_;
     StationData data_;
     StationSession session_;
     StationDashboardSource dashboard_;
