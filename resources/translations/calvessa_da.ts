@@ -1423,5 +1423,9 @@
         <source>The web page cannot be served: %1</source>
         <translation>Websiden kan ikke vises: %1</translation>
     </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Tidsrum</translation>
+    </message>
 </context>
 </TS>

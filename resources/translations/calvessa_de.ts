@@ -1423,5 +1423,9 @@
         <source>The web page cannot be served: %1</source>
         <translation>Die Webseite kann nicht bereitgestellt werden: %1</translation>
     </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Zeitraum</translation>
+    </message>
 </context>
 </TS>

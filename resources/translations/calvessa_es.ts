@@ -1423,5 +1423,9 @@
         <source>The web page cannot be served: %1</source>
         <translation>No se puede servir la página web: %1</translation>
     </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Intervalo</translation>
+    </message>
 </context>
 </TS>

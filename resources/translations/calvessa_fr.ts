@@ -1423,5 +1423,9 @@
         <source>The web page cannot be served: %1</source>
         <translation>La page web ne peut pas être servie : %1</translation>
     </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Période</translation>
+    </message>
 </context>
 </TS>

@@ -1423,5 +1423,9 @@
         <source>The web page cannot be served: %1</source>
         <translation>Impossibile fornire la pagina web: %1</translation>
     </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Intervallo</translation>
+    </message>
 </context>
 </TS>

@@ -1423,5 +1423,9 @@
         <source>The web page cannot be served: %1</source>
         <translation>De webpagina kan niet worden aangeboden: %1</translation>
     </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Periode</translation>
+    </message>
 </context>
 </TS>

@@ -70,8 +70,11 @@ class ConnectionStream final : public httplib::Stream {
         deadline_ = Clock::now() + kHeadTimeout;
         consumed_ = 0;
         headTooLarge_ = false;
+        readFailed_ = false;
     }
     bool HeadTooLarge() const { return headTooLarge_; }
+    // A read of this request met its deadline, or the stop: the connection is done.
+    bool ReadFailed() const { return readFailed_; }
     // Sends what is left of a short reply without waiting: the client may be gone.
     void SendAndForget(std::string_view reply) {
         (void)::send(fd_, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -86,7 +89,10 @@ class ConnectionStream final : public httplib::Stream {
 
     ssize_t read(char* ptr, size_t size) override {
         if (begin_ == end_) {
-            if (!WaitFor(fd_, POLLIN, stopFd_, deadline_)) return -1;
+            if (!WaitFor(fd_, POLLIN, stopFd_, deadline_)) {
+                readFailed_ = true;
+                return -1;
+            }
             const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
             if (n <= 0) return n < 0 && (errno == EAGAIN || errno == EINTR) ? read(ptr, size) : n;
             begin_ = 0;
@@ -143,6 +149,7 @@ class ConnectionStream final : public httplib::Stream {
     Clock::time_point deadline_ = Clock::now() + kHeadTimeout;
     std::size_t consumed_ = 0;
     bool headTooLarge_ = false;
+    bool readFailed_ = false;
 };
 
 }  // namespace
@@ -217,6 +224,11 @@ BoundedHttpServer::BoundedHttpServer() {
 
 BoundedHttpServer::~BoundedHttpServer() = default;
 
+bool BoundedHttpServer::WidenAcceptQueue(int connections) {
+    // Listening again on a listening socket only changes the length of its queue.
+    return ::listen(svr_sock_, connections) == 0;
+}
+
 bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
     UniqueFd owned(sock);
     ConnectionStream stream(sock, stop_.Fd());
@@ -237,7 +249,7 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
             stream.SendAndForget(kHeadTooLargeReply);
             break;
         }
-        if (!ok || closed || closeAfterResponse) break;
+        if (!ok || closed || closeAfterResponse || stream.ReadFailed()) break;
     }
     ::shutdown(sock, SHUT_RDWR);
     --open_;

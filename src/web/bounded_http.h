@@ -55,6 +55,10 @@ class BoundedHttpServer : public httplib::Server {
 
     // Ends every connection's wait at once; then Server::stop() ends the listener.
     void StopConnections() { stop_.Set(); }
+    // Lets the system queue this many connections that wait for their accept (the
+    // library asks for five), so a burst is answered rather than left to retry. Call
+    // after binding.
+    [[nodiscard]] bool WidenAcceptQueue(int connections);
     // Connections being served now.
     std::size_t OpenConnections() const { return open_.load(); }
 

@@ -40,6 +40,8 @@ bool WebServer::Start(std::string& error) {
         }
         port_ = settings_.port;
     }
+    // A burst of connections is answered (the surplus with 503) rather than retried.
+    (void)http_->WidenAcceptQueue(256);
     listener_ = std::thread([this] { (void)http_->listen_after_bind(); });
     return true;
 }

@@ -31,6 +31,8 @@ namespace {
     QT_TRID_NOOP("IDC_WEB_YEAR"),
     //% "Other range"
     QT_TRID_NOOP("IDC_WEB_OTHER_RANGE"),
+    //% "Range"
+    QT_TRID_NOOP("IDC_WEB_RANGE"),
     //% "No records in this range"
     QT_TRID_NOOP("IDC_WEB_NO_RECORDS"),
     //% "Drag to zoom, double-click to go back"

@@ -255,6 +255,19 @@ async function loadConsoles() {
   updateDownload();
 }
 
+// A time of the chart, in seconds of the console's clock read as UTC.
+function consoleTime(ts) {
+  return new Date(ts * 1000).toISOString().slice(0, 16).replace("T", " ");
+}
+
+// The time axis's labels, 24-hour and in year-month-day order whatever the language:
+// the times of a day, the days of a few months, the months of longer spans.
+function timeLabels(splits) {
+  const span = splits.length > 1 ? splits[splits.length - 1] - splits[0] : 0;
+  const [from, to] = span <= 2 * 86400 ? [11, 16] : span <= 120 * 86400 ? [5, 10] : [0, 7];
+  return splits.map((ts) => new Date(ts * 1000).toISOString().slice(from, to));
+}
+
 function chartColours() {
   const style = getComputedStyle(document.documentElement);
   return { fg: style.getPropertyValue("--fg").trim(), line: style.getPropertyValue("--line").trim() };
@@ -291,8 +304,9 @@ async function drawChart() {
     // The times are the console's own clock: shown as they stand, in no zone.
     tzDate: (ts) => uPlot.tzDate(new Date(ts * 1000), "Etc/UTC"),
     scales: { x: { time: true }, y: yScale },
-    axes: [axis, Object.assign({ label: graph.leftAxis.title || "" }, axis)],
-    series: [{}].concat(graph.series.map((s) => ({ label: caption(s.title), stroke: s.colour, width: 1.5, spanGaps: true }))),
+    axes: [Object.assign({ values: (u, splits) => timeLabels(splits) }, axis),
+           Object.assign({ label: graph.leftAxis.title || "" }, axis)],
+    series: [{ label: caption(1331), value: (u, ts) => (ts === null ? "--" : consoleTime(ts)) }].concat(graph.series.map((s) => ({ label: caption(s.title), stroke: s.colour, width: 1.5, spanGaps: true }))),
     cursor: { drag: { x: true, y: false } },
   };
   state.chart = new uPlot(options, [graph.x].concat(graph.y), box);
