@@ -15,6 +15,9 @@ packages=(
   fonts-liberation fonts-wqy-microhei xvfb xauth locales imagemagick iproute2
   file
   tzdata
+  # The web page: its HTTP server and JSON, npm for the chart library it embeds, and for
+  # its tests the browser, node for puppeteer-core and sqlite3 to name a test console.
+  libcpp-httplib-dev nlohmann-json3-dev nodejs npm chromium sqlite3
 )
 
 missing=()

@@ -7,8 +7,7 @@
 namespace calvessa {
 
 WebPlan PlanWeb(const CommandLineOptions& options, const ConfigFile& config,
-                const std::string& localIp, const std::string& languageName,
-                std::string& problem) {
+                const std::string& localIp, const std::string& languageName, std::string& problem) {
     WebPlan plan;
     problem.clear();
     std::string address;

@@ -34,7 +34,8 @@ constexpr std::string_view kHeadTooLargeReply =
 // Waits for `events` on `fd` until `deadline`, or until the stop; true when they came.
 bool WaitFor(int fd, short events, int stopFd, Clock::time_point deadline) {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return false;
         std::array<pollfd, 2> fds{{{fd, events, 0}, {stopFd, POLLIN, 0}}};
         const int n = ::poll(fds.data(), stopFd >= 0 ? 2 : 1, static_cast<int>(left.count()));

@@ -37,8 +37,9 @@ CsvEnd StreamHistoryCsv(RecordsQuery& query, const TimeRange& range, std::string
     std::int32_t number = 0;
     bool gone = false;
     const auto flush = [&] {
-        const bool ok = sink(std::string_view(reinterpret_cast<const char*>(begin),
-                                              static_cast<std::size_t>(p - begin) * sizeof(char16_t)));
+        const bool ok =
+            sink(std::string_view(reinterpret_cast<const char*>(begin),
+                                  static_cast<std::size_t>(p - begin) * sizeof(char16_t)));
         p = begin;
         lines = 0;
         return ok;

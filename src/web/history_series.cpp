@@ -49,8 +49,7 @@ void AppendFloat(std::string& out, float value) {
 }  // namespace
 
 void QueryWebGraph(RecordsQuery& query, GraphType type, const TimeRange& range,
-                   std::string_view deviceId, const HistoryUnits& units, int width,
-                   WebGraph& out) {
+                   std::string_view deviceId, const HistoryUnits& units, int width, WebGraph& out) {
     out.result = QueryGraph(query, type, range, deviceId, units, out.data);
     for (auto& points : out.points) points.clear();
     if (out.result.status != GraphQuery::Plotted) return;

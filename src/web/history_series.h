@@ -29,8 +29,7 @@ struct WebGraph {
 // The one call into the graph code, so that a change of its interface changes this
 // function alone.
 void QueryWebGraph(RecordsQuery& query, GraphType type, const TimeRange& range,
-                   std::string_view deviceId, const HistoryUnits& units, int width,
-                   WebGraph& out);
+                   std::string_view deviceId, const HistoryUnits& units, int width, WebGraph& out);
 
 // The units a console's history is shown in: its last kept SETUP and CALIBRATION
 // blocks, otherwise the base units, as the command line's exports choose them.

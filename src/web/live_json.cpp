@@ -14,11 +14,23 @@ namespace {
 using nlohmann::json;
 
 // The dashboard's rows under the names the API gives them, in the order of DashboardRow.
-constexpr std::array<std::string_view, kDashboardRowCount> kRowKeys{
-    "relativePressure", "absolutePressure", "indoorTemperature", "indoorHumidity",
-    "outdoorTemperature", "outdoorHumidity", "dewPoint", "windChill", "averageWind",
-    "gust", "dailyRain", "weeklyRain", "monthlyRain", "yearlyRain", "uvIndex", "solarLight",
-    "heatIndex"};
+constexpr std::array<std::string_view, kDashboardRowCount> kRowKeys{"relativePressure",
+                                                                    "absolutePressure",
+                                                                    "indoorTemperature",
+                                                                    "indoorHumidity",
+                                                                    "outdoorTemperature",
+                                                                    "outdoorHumidity",
+                                                                    "dewPoint",
+                                                                    "windChill",
+                                                                    "averageWind",
+                                                                    "gust",
+                                                                    "dailyRain",
+                                                                    "weeklyRain",
+                                                                    "monthlyRain",
+                                                                    "yearlyRain",
+                                                                    "uvIndex",
+                                                                    "solarLight",
+                                                                    "heatIndex"};
 constexpr std::array<std::string_view, kDashboardColumnCount> kColumnKeys{"current", "max", "min"};
 
 struct ExtremeRow {
@@ -29,8 +41,10 @@ struct ExtremeRow {
 };
 // The Max/Min dialog's groups, left column first, with their captions.
 const std::array<ExtremeRow, 18> kExtremeRows{{
-    {"indoorTemperature", 12, &MaxMinTexts::indoorTemperatureMax, &MaxMinTexts::indoorTemperatureMin},
-    {"outdoorTemperature", 14, &MaxMinTexts::outdoorTemperatureMax, &MaxMinTexts::outdoorTemperatureMin},
+    {"indoorTemperature", 12, &MaxMinTexts::indoorTemperatureMax,
+     &MaxMinTexts::indoorTemperatureMin},
+    {"outdoorTemperature", 14, &MaxMinTexts::outdoorTemperatureMax,
+     &MaxMinTexts::outdoorTemperatureMin},
     {"indoorHumidity", 13, &MaxMinTexts::indoorHumidityMax, &MaxMinTexts::indoorHumidityMin},
     {"outdoorHumidity", 15, &MaxMinTexts::outdoorHumidityMax, &MaxMinTexts::outdoorHumidityMin},
     {"dewPoint", 16, &MaxMinTexts::dewPointMax, &MaxMinTexts::dewPointMin},
@@ -103,9 +117,8 @@ std::string LiveJson(const LiveView& view) {
 
     json out{
         {"connected", view.connected},
-        {"console", view.deviceId.empty()
-                        ? json(nullptr)
-                        : json{{"id", view.deviceId}, {"name", view.name}}},
+        {"console",
+         view.deviceId.empty() ? json(nullptr) : json{{"id", view.deviceId}, {"name", view.name}}},
         {"lastSweep", view.lastSweep.empty() ? json(nullptr) : json(view.lastSweep)},
         {"rows", std::move(rows)},
         {"extremes", std::move(extremeRows)},

@@ -13,8 +13,8 @@ namespace calvessa::web {
 struct LiveView {
     StationSnapshot snapshot;
     bool connected = false;
-    std::string deviceId;  // the linked console; empty when none
-    std::string name;      // its name in the program; empty when it has none
+    std::string deviceId;   // the linked console; empty when none
+    std::string name;       // its name in the program; empty when it has none
     std::string lastSweep;  // "YYYY-MM-DD hh:mm:ss" of this computer's clock; empty: none yet
 };
 

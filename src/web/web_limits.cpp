@@ -15,7 +15,10 @@ std::optional<std::string> TimeText(std::string_view text) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const char c = out[i];
         const bool digit = c >= '0' && c <= '9';
-        const bool ok = i == 4 || i == 7 ? c == '-' : i == 10 ? c == ' ' : i == 13 ? c == ':' : digit;
+        const bool ok = i == 4 || i == 7 ? c == '-'
+                        : i == 10        ? c == ' '
+                        : i == 13        ? c == ':'
+                                         : digit;
         if (!ok) return std::nullopt;
     }
     return out;
@@ -73,7 +76,8 @@ bool TokenMatches(std::string_view given, std::string_view expected) {
     // never depend on where the first wrong byte is.
     volatile unsigned char difference = given.size() == expected.size() ? 0 : 1;
     for (std::size_t i = 0; i < given.size(); ++i)
-        difference = difference | static_cast<unsigned char>(given[i] ^ expected[i % expected.size()]);
+        difference =
+            difference | static_cast<unsigned char>(given[i] ^ expected[i % expected.size()]);
     return difference == 0 && !given.empty();
 }
 

@@ -64,9 +64,10 @@ std::string IdOf(int number) { return "IDS_" + std::to_string(number); }
 }  // namespace
 
 void AddSecurityHeaders(httplib::Response& res) {
-    res.set_header("Content-Security-Policy",
-                   "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data:; "
-                   "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'");
+    res.set_header(
+        "Content-Security-Policy",
+        "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data:; "
+        "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'");
     res.set_header("X-Content-Type-Options", "nosniff");
     res.set_header("Referrer-Policy", "no-referrer");
     res.set_header("X-Frame-Options", "DENY");
@@ -145,10 +146,11 @@ void WebRoutes::Consoles(httplib::Response& res) {
     }
     if (!link.deviceId.empty() && !linkedListed)
         list.push_back({{"id", link.deviceId}, {"name", link.name}, {"linked", true}});
-    res.set_content(Dump(json{{"consoles", std::move(list)},
-                              {"linked", link.deviceId.empty() ? json(nullptr) : json(link.deviceId)},
-                              {"connected", link.connected}}),
-                    kJson);
+    res.set_content(
+        Dump(json{{"consoles", std::move(list)},
+                  {"linked", link.deviceId.empty() ? json(nullptr) : json(link.deviceId)},
+                  {"connected", link.connected}}),
+        kJson);
 }
 
 void WebRoutes::Live(httplib::Response& res) {
@@ -179,9 +181,9 @@ void WebRoutes::Events(httplib::Response& res) {
                 out = "retry: 3000\n\n";
                 frame = feed_.Current();
             } else {
-                frame = feed_.WaitNewer(stream->seen,
-                                        std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            kEventHeartbeat));
+                frame = feed_.WaitNewer(
+                    stream->seen,
+                    std::chrono::duration_cast<std::chrono::milliseconds>(kEventHeartbeat));
             }
             if (!frame.json) {
                 sink.done();  // the server stops
@@ -253,8 +255,8 @@ void WebRoutes::Csv(const httplib::Request& req, httplib::Response& res) {
     download->range = *range;
     download->units = HistoryUnitsOf(settings_.databasePath, deviceId);
     for (int c = 0; c < kHistoryColumnCount; ++c)
-        download->captions.push_back(WithoutSoftHyphens(PageTextOf(
-            language_, IdOf(kHistoryColumns[static_cast<std::size_t>(c)].captionId))));
+        download->captions.push_back(WithoutSoftHyphens(
+            PageTextOf(language_, IdOf(kHistoryColumns[static_cast<std::size_t>(c)].captionId))));
 
     res.set_header("Content-Disposition", "attachment; filename=\"history.csv\"");
     res.set_chunked_content_provider(

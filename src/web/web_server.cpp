@@ -15,8 +15,8 @@ WebServer::~WebServer() { Stop(); }
 bool WebServer::Start(std::string& error) {
     feed_ = std::make_unique<LiveFeed>(*station_.data, station_.link);
     routes_ = std::make_unique<WebRoutes>(
-        *feed_, RoutesSettings{station_.databasePath, settings_.token, settings_.language,
-                               station_.link});
+        *feed_,
+        RoutesSettings{station_.databasePath, settings_.token, settings_.language, station_.link});
     http_ = std::make_unique<BoundedHttpServer>();
     http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         routes_->Handle(req, res);
@@ -34,7 +34,8 @@ bool WebServer::Start(std::string& error) {
         port_ = static_cast<std::uint16_t>(port);
     } else {
         if (!http_->bind_to_port(settings_.address, settings_.port)) {
-            error = "cannot listen on " + settings_.address + " port " + std::to_string(settings_.port) +
+            error = "cannot listen on " + settings_.address + " port " +
+                    std::to_string(settings_.port) +
                     ": the address is not this computer's or the port is in use";
             return false;
         }

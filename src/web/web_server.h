@@ -21,9 +21,9 @@ class BoundedHttpServer;
 class WebRoutes;
 
 struct WebServerSettings {
-    std::string address;   // IPv4 address to listen on
-    std::uint16_t port = 0;  // 0: one the system chooses (tests)
-    std::string token;     // empty: no token is asked for
+    std::string address;          // IPv4 address to listen on
+    std::uint16_t port = 0;       // 0: one the system chooses (tests)
+    std::string token;            // empty: no token is asked for
     std::string language = "en";  // suffix of the translation table of the page's texts
 };
 

@@ -43,8 +43,8 @@ TEST(WebRange, AcceptsOnlyWholeMinutesInOrderOfAtMostTwentyYears) {
 
 TEST(WebWidth, RefusesWidthsAboveEightThousandAndAnythingButDigits) {
     const std::pair<const char*, int> kCases[] = {
-        {"1", 1},   {"1000", 1000}, {"8000", 8000}, {"8001", 0}, {"0", 0},
-        {"-5", 0},  {"+5", 0},      {"12px", 0},    {"", 0},     {"99999999999", 0},
+        {"1", 1},  {"1000", 1000}, {"8000", 8000}, {"8001", 0}, {"0", 0},
+        {"-5", 0}, {"+5", 0},      {"12px", 0},    {"", 0},     {"99999999999", 0},
     };
     for (const auto& [text, width] : kCases) {
         const auto parsed = ParseWidth(text);
@@ -59,9 +59,14 @@ TEST(WebToken, MatchesOnlyTheWholeTokenAndNeverAnEmptyOne) {
         bool match;
     };
     const Case kCases[] = {
-        {"s3cret", "s3cret", true},   {"s3cre", "s3cret", false}, {"s3crett", "s3cret", false},
-        {"S3cret", "s3cret", false},  {"", "s3cret", false},      {"", "", false},
-        {"x", "", false},             {"s3cres3cret", "s3cret", false},
+        {"s3cret", "s3cret", true},
+        {"s3cre", "s3cret", false},
+        {"s3crett", "s3cret", false},
+        {"S3cret", "s3cret", false},
+        {"", "s3cret", false},
+        {"", "", false},
+        {"x", "", false},
+        {"s3cres3cret", "s3cret", false},
     };
     for (const Case& c : kCases)
         EXPECT_EQ(TokenMatches(c.given, c.expected), c.match) << c.given << " vs " << c.expected;

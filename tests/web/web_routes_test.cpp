@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <string_view>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <vector>
 
 #include "history/csv_export.h"
@@ -43,9 +43,10 @@ class WebRoutesTest : public ::testing::Test {
             const std::string time = "2020-01-01 " + std::string(m / 60 < 10 ? "0" : "") +
                                      std::to_string(m / 60) + ":" + (m % 60 < 10 ? "0" : "") +
                                      std::to_string(m % 60);
-            sql += "INSERT INTO Records (IP, TIME, IN_TEMP, OUT_TEMP, ABS_BARO) VALUES ('AA:BB', '" +
-                   time + "', " + std::to_string(200 + m % 50) + ", " + std::to_string(m % 90) +
-                   ", 10132), ('CC:DD', '" + time + "', 999, 999, 9999);";
+            sql +=
+                "INSERT INTO Records (IP, TIME, IN_TEMP, OUT_TEMP, ABS_BARO) VALUES ('AA:BB', '" +
+                time + "', " + std::to_string(200 + m % 50) + ", " + std::to_string(m % 90) +
+                ", 10132), ('CC:DD', '" + time + "', 999, 999, 9999);";
         }
         ASSERT_TRUE(c.Execute(sql.c_str()));
         LiveRecord live;
@@ -55,18 +56,20 @@ class WebRoutesTest : public ::testing::Test {
         live.dailyRain = 12.3f;
         const auto bytes = live.Encode();
         ASSERT_TRUE(data.ApplyBlock(kLiveIndex, bytes));
-        feed = std::make_unique<LiveFeed>(data, [] { return LinkView{true, "AA:BB", kInjectedName}; });
+        feed = std::make_unique<LiveFeed>(data, [] {
+            return LinkView{true, "AA:BB", kInjectedName};
+        });
     }
 
     std::unique_ptr<WebRoutes> Routes(std::string token = {}) {
         return std::make_unique<WebRoutes>(
             *feed, RoutesSettings{database, std::move(token), "en", [] {
-                                     return LinkView{true, "AA:BB", kInjectedName};
-                                 }});
+                                      return LinkView{true, "AA:BB", kInjectedName};
+                                  }});
     }
 
-    static httplib::Response Get(WebRoutes& routes, std::string path,
-                                 httplib::Params params = {}, httplib::Headers headers = {}) {
+    static httplib::Response Get(WebRoutes& routes, std::string path, httplib::Params params = {},
+                                 httplib::Headers headers = {}) {
         httplib::Request req;
         req.method = "GET";
         req.path = std::move(path);
@@ -147,8 +150,7 @@ TEST_F(WebRoutesTest, RefusesEveryMethodButGetAndHeadAndAnyRequestWithABody) {
         routes->Handle(req, res);
         EXPECT_EQ(res.status, 405) << method;
     }
-    httplib::Response withBody =
-        Get(*routes, "/api/live", {}, {{"Content-Length", "5"}});
+    httplib::Response withBody = Get(*routes, "/api/live", {}, {{"Content-Length", "5"}});
     EXPECT_EQ(withBody.status, 413);
     httplib::Response chunked = Get(*routes, "/", {}, {{"Transfer-Encoding", "chunked"}});
     EXPECT_EQ(chunked.status, 413);
@@ -180,12 +182,20 @@ TEST_F(WebRoutesTest, WithATokenEveryApiAnswerNeedsItAndAWrongOneGets401) {
 
 TEST_F(WebRoutesTest, RefusesRangesOverTwentyYearsWidthsOverEightThousandAndBadTypes) {
     const auto routes = Routes();
-    const httplib::Params good{{"console", "AA:BB"}, {"from", "2020-01-01T00:00"},
-                               {"to", "2020-01-01T09:59"}, {"width", "1000"}, {"type", "0"}};
+    const httplib::Params good{{"console", "AA:BB"},
+                               {"from", "2020-01-01T00:00"},
+                               {"to", "2020-01-01T09:59"},
+                               {"width", "1000"},
+                               {"type", "0"}};
     EXPECT_EQ(Get(*routes, "/api/history", good).status, 200);
     const std::pair<const char*, const char*> kChanges[] = {
-        {"width", "8001"},          {"width", "0"},  {"type", "7"}, {"type", "-1"},
-        {"from", "1990-01-01T00:00"}, {"to", "2019-12-31T00:00"}, {"console", ""},
+        {"width", "8001"},
+        {"width", "0"},
+        {"type", "7"},
+        {"type", "-1"},
+        {"from", "1990-01-01T00:00"},
+        {"to", "2019-12-31T00:00"},
+        {"console", ""},
     };
     for (const auto& [key, value] : kChanges) {
         httplib::Params params = good;
@@ -195,8 +205,8 @@ TEST_F(WebRoutesTest, RefusesRangesOverTwentyYearsWidthsOverEightThousandAndBadT
         EXPECT_EQ(res.status, 400) << key << "=" << value;
         EXPECT_TRUE(json::parse(res.body).contains("error")) << key;
     }
-    httplib::Params longCsv{{"console", "AA:BB"}, {"from", "1990-01-01T00:00"},
-                            {"to", "2020-01-01T00:00"}};
+    httplib::Params longCsv{
+        {"console", "AA:BB"}, {"from", "1990-01-01T00:00"}, {"to", "2020-01-01T00:00"}};
     EXPECT_EQ(Get(*routes, "/api/csv", longCsv).status, 400);
 }
 
@@ -254,15 +264,15 @@ TEST_F(WebRoutesTest, TheCsvStreamHasTheBytesOfTheExportFileOfTheSameRows) {
     std::ifstream file(dir / "export.csv", std::ios::binary);
     const std::string expected{std::istreambuf_iterator<char>(file), {}};
 
-    httplib::Response res = Get(*routes, "/api/csv",
-                                {{"console", "AA:BB"}, {"from", "2020-01-01T00:00"},
-                                 {"to", "2020-01-01T09:59"}});
+    httplib::Response res =
+        Get(*routes, "/api/csv",
+            {{"console", "AA:BB"}, {"from", "2020-01-01T00:00"}, {"to", "2020-01-01T09:59"}});
     EXPECT_EQ(Streamed(res), expected);
 
     // A console the database does not know: the header line alone, as the export.
-    httplib::Response unknown = Get(*routes, "/api/csv",
-                                    {{"console", "EE:FF"}, {"from", "2020-01-01T00:00"},
-                                     {"to", "2020-01-01T09:59"}});
+    httplib::Response unknown =
+        Get(*routes, "/api/csv",
+            {{"console", "EE:FF"}, {"from", "2020-01-01T00:00"}, {"to", "2020-01-01T09:59"}});
     const std::string header = Streamed(unknown);
     EXPECT_EQ(header, expected.substr(0, header.size()));
     EXPECT_EQ(header.substr(header.size() - 4), std::string("\r\0\n\0", 4));
@@ -272,11 +282,13 @@ TEST_F(WebRoutesTest, TheCsvStreamHasTheBytesOfTheExportFileOfTheSameRows) {
 TEST_F(WebRoutesTest, AChartIsDecimatedToItsWidthOnOneSortedTimeAxisOfTheConsolesClock) {
     const auto routes = Routes();
     const int width = 20;
-    const json chart = json::parse(
-        Get(*routes, "/api/history",
-            {{"console", "AA:BB"}, {"from", "2020-01-01T00:00"}, {"to", "2020-01-01T09:59"},
-             {"width", std::to_string(width)}, {"type", "0"}})
-            .body);
+    const json chart = json::parse(Get(*routes, "/api/history",
+                                       {{"console", "AA:BB"},
+                                        {"from", "2020-01-01T00:00"},
+                                        {"to", "2020-01-01T09:59"},
+                                        {"width", std::to_string(width)},
+                                        {"type", "0"}})
+                                       .body);
     ASSERT_TRUE(chart["plotted"]);
     EXPECT_EQ(chart["title"], 29);
     const auto& x = chart["x"];

@@ -53,11 +53,16 @@ bool Unescape(const std::string& in, std::string& out) {
         const std::size_t end = in.find(';', i);
         if (end == std::string::npos) return false;
         const std::string name = in.substr(i + 1, end - i - 1);
-        if (name == "amp") out += '&';
-        else if (name == "lt") out += '<';
-        else if (name == "gt") out += '>';
-        else if (name == "quot") out += '"';
-        else if (name == "apos") out += '\'';
+        if (name == "amp")
+            out += '&';
+        else if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "quot")
+            out += '"';
+        else if (name == "apos")
+            out += '\'';
         else if (name.size() > 1 && name[0] == '#') {
             const bool hex = name[1] == 'x' || name[1] == 'X';
             const unsigned long cp = std::stoul(name.substr(hex ? 2 : 1), nullptr, hex ? 16 : 10);
@@ -71,7 +76,7 @@ bool Unescape(const std::string& in, std::string& out) {
 }
 
 // The character data of the first <tag ...>...</tag> in `block`; `found` false when the
-// element is missing, `empty` set for <tag/> and for the type="vanished" or "obsolete" marks.
+// element is missing; `dropped` set for the type="vanished" and "obsolete" marks.
 std::string Element(const std::string& block, const std::string& tag, bool& found, bool& dropped) {
     found = false;
     dropped = false;
@@ -186,8 +191,10 @@ int main(int argc, char** argv) {
         suffixes.push_back(suffix);
     }
     out << "constexpr PageLanguage kLanguages[] = {\n";
-    for (const std::string& s : suffixes) out << "    {" << CppLiteral(s) << ", kTexts_" << s << "},\n";
-    out << "};\n}  // namespace\n\nstd::span<const PageLanguage> PageLanguages() { return kLanguages; }\n\n"
+    for (const std::string& s : suffixes)
+        out << "    {" << CppLiteral(s) << ", kTexts_" << s << "},\n";
+    out << "};\n}  // namespace\n\nstd::span<const PageLanguage> PageLanguages() { return "
+           "kLanguages; }\n\n"
         << "}  // namespace calvessa::web\n";
 
     const std::string target = argv[1];

@@ -13,11 +13,11 @@
 #include "app/background_work.h"
 #include "app/command_line.h"
 #include "app/config_file.h"
-#include "app/ui/main_window.h"
 #include "app/data_folder.h"
 #include "app/host_form.h"
 #include "app/single_instance.h"
 #include "app/start_problem.h"
+#include "app/ui/main_window.h"
 #include "app/ui/translation.h"
 #include "common/notifier.h"
 
