@@ -1299,6 +1299,90 @@
         <source>About CalvessaNet</source>
         <translation>Om CalvessaNet</translation>
     </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>Konsol tilsluttet</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>Seneste døgn</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>Posterne kunne ikke læses.</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>Historik</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>Seneste aflæsning: %1</translation>
+    </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>Aktuelt</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>Webside: %1</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>Seneste måned</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>Ingen konsol tilsluttet</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>Ingen poster i dette tidsrum</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>Ingen aflæsning endnu</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>Programmet kan ikke nås; prøver igen…</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>Andet tidsrum</translation>
+    </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Tidsrum</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>Log ind</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>Adgangsnøgle</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>Seneste uge</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>Vindretning</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>Adgangsnøglen er forkert.</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>Seneste år</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>Træk for at zoome, dobbeltklik for at gå tilbage</translation>
+    </message>
     <message id="IDM_DATA">
         <source>Data</source>
         <translation>Data</translation>
@@ -1314,6 +1398,10 @@
     <message id="IDP_316_UNCONFIRMED">
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Konsollen bekræftede ikke kommandoen. Kontrollér, at den er forbundet, og prøv igen.</translation>
+    </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Konsollen beholder sit navn og sin plads i overførslen: de poster, den stadig har, hentes ikke igen, kun dem den laver fra nu af.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
@@ -1331,101 +1419,29 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Længdegrad skal ligge mellem 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Tidszonefilen %1 blev ikke fundet, eller den er ikke en fil. Den hører hjemme i datamappen %2, hvor programmet kopierer den til fra sin egen mappe, når det starter. Indtil da beholder konsollen sin tidszone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port skal ligge mellem 0~65535</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>Konsollen bekræftede ikke de nye indstillinger. Kontrollér dem og gem igen.</translation>
-    </message>
-    <message id="IDC_WEB_LIVE">
-        <source>Live</source>
-        <translation>Aktuelt</translation>
-    </message>
-    <message id="IDC_WEB_HISTORY">
-        <source>History</source>
-        <translation>Historik</translation>
-    </message>
-    <message id="IDC_WEB_CONNECTED">
-        <source>Console connected</source>
-        <translation>Konsol tilsluttet</translation>
-    </message>
-    <message id="IDC_WEB_NOT_CONNECTED">
-        <source>No console connected</source>
-        <translation>Ingen konsol tilsluttet</translation>
-    </message>
-    <message id="IDC_WEB_LAST_SWEEP">
-        <source>Last reading: %1</source>
-        <translation>Seneste aflæsning: %1</translation>
-    </message>
-    <message id="IDC_WEB_NO_SWEEP">
-        <source>No reading yet</source>
-        <translation>Ingen aflæsning endnu</translation>
-    </message>
-    <message id="IDC_WEB_WIND_DIRECTION">
-        <source>Wind direction</source>
-        <translation>Vindretning</translation>
-    </message>
-    <message id="IDC_WEB_DAY">
-        <source>Last day</source>
-        <translation>Seneste døgn</translation>
-    </message>
-    <message id="IDC_WEB_WEEK">
-        <source>Last week</source>
-        <translation>Seneste uge</translation>
-    </message>
-    <message id="IDC_WEB_MONTH">
-        <source>Last month</source>
-        <translation>Seneste måned</translation>
-    </message>
-    <message id="IDC_WEB_YEAR">
-        <source>Last year</source>
-        <translation>Seneste år</translation>
-    </message>
-    <message id="IDC_WEB_OTHER_RANGE">
-        <source>Other range</source>
-        <translation>Andet tidsrum</translation>
-    </message>
-    <message id="IDC_WEB_NO_RECORDS">
-        <source>No records in this range</source>
-        <translation>Ingen poster i dette tidsrum</translation>
-    </message>
-    <message id="IDC_WEB_ZOOM_HINT">
-        <source>Drag to zoom, double-click to go back</source>
-        <translation>Træk for at zoome, dobbeltklik for at gå tilbage</translation>
-    </message>
-    <message id="IDC_WEB_TOKEN">
-        <source>Access token</source>
-        <translation>Adgangsnøgle</translation>
-    </message>
-    <message id="IDC_WEB_SIGN_IN">
-        <source>Sign in</source>
-        <translation>Log ind</translation>
-    </message>
-    <message id="IDC_WEB_WRONG_TOKEN">
-        <source>The access token is wrong.</source>
-        <translation>Adgangsnøglen er forkert.</translation>
-    </message>
-    <message id="IDC_WEB_OFFLINE">
-        <source>The program cannot be reached; trying again…</source>
-        <translation>Programmet kan ikke nås; prøver igen…</translation>
-    </message>
-    <message id="IDC_WEB_FAILED">
-        <source>The records could not be read.</source>
-        <translation>Posterne kunne ikke læses.</translation>
-    </message>
-    <message id="IDC_WEB_MENU">
-        <source>Web page: %1</source>
-        <translation>Webside: %1</translation>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Fjern fluebenet for intet tidspunkt</translation>
     </message>
     <message id="IDP_WEB_START">
         <source>The web page cannot be served: %1</source>
         <translation>Websiden kan ikke vises: %1</translation>
     </message>
-    <message id="IDC_WEB_RANGE">
-        <source>Range</source>
-        <translation>Tidsrum</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>Konsollen bekræftede ikke de nye indstillinger. Kontrollér dem og gem igen.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>Konsollen tog ikke imod disse indstillinger, som de blev gemt: %1. Kontrollér dem, og gem igen.</translation>
     </message>
 </context>
 </TS>

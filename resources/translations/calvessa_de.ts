@@ -1299,6 +1299,90 @@
         <source>About CalvessaNet</source>
         <translation>Über CalvessaNet</translation>
     </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>Konsole verbunden</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>Die Datensätze konnten nicht gelesen werden.</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>Letzte Messung: %1</translation>
+    </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>Webseite: %1</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>Keine Konsole verbunden</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>Keine Datensätze in diesem Zeitraum</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>Noch keine Messung</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>Das Programm ist nicht erreichbar; neuer Versuch…</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>Anderer Zeitraum</translation>
+    </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>Zugangsschlüssel</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>Windrichtung</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>Der Zugangsschlüssel ist falsch.</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>Ziehen zum Zoomen, Doppelklick zum Zurückkehren</translation>
+    </message>
     <message id="IDM_DATA">
         <source>Data</source>
         <translation>Daten</translation>
@@ -1314,6 +1398,10 @@
     <message id="IDP_316_UNCONFIRMED">
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Die Konsole hat den Befehl nicht bestätigt. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>Die Konsole behält ihren Namen und ihre Stelle im Download: Die Datensätze, die sie noch hält, werden nicht erneut geholt, nur die, die sie ab jetzt aufzeichnet.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
@@ -1331,101 +1419,29 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Längengrad im Bereich 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Die Zeitzonendatei %1 wurde nicht gefunden oder ist keine Datei. Sie gehört in den Datenordner %2, wohin das Programm sie beim Start aus seinem eigenen Ordner kopiert. Bis dahin behält die Konsole ihre Zeitzone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port im Bereich 0~65535</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
-    </message>
-    <message id="IDC_WEB_LIVE">
-        <source>Live</source>
-        <translation>Aktuell</translation>
-    </message>
-    <message id="IDC_WEB_HISTORY">
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message id="IDC_WEB_CONNECTED">
-        <source>Console connected</source>
-        <translation>Konsole verbunden</translation>
-    </message>
-    <message id="IDC_WEB_NOT_CONNECTED">
-        <source>No console connected</source>
-        <translation>Keine Konsole verbunden</translation>
-    </message>
-    <message id="IDC_WEB_LAST_SWEEP">
-        <source>Last reading: %1</source>
-        <translation>Letzte Messung: %1</translation>
-    </message>
-    <message id="IDC_WEB_NO_SWEEP">
-        <source>No reading yet</source>
-        <translation>Noch keine Messung</translation>
-    </message>
-    <message id="IDC_WEB_WIND_DIRECTION">
-        <source>Wind direction</source>
-        <translation>Windrichtung</translation>
-    </message>
-    <message id="IDC_WEB_DAY">
-        <source>Last day</source>
-        <translation>Letzter Tag</translation>
-    </message>
-    <message id="IDC_WEB_WEEK">
-        <source>Last week</source>
-        <translation>Letzte Woche</translation>
-    </message>
-    <message id="IDC_WEB_MONTH">
-        <source>Last month</source>
-        <translation>Letzter Monat</translation>
-    </message>
-    <message id="IDC_WEB_YEAR">
-        <source>Last year</source>
-        <translation>Letztes Jahr</translation>
-    </message>
-    <message id="IDC_WEB_OTHER_RANGE">
-        <source>Other range</source>
-        <translation>Anderer Zeitraum</translation>
-    </message>
-    <message id="IDC_WEB_NO_RECORDS">
-        <source>No records in this range</source>
-        <translation>Keine Datensätze in diesem Zeitraum</translation>
-    </message>
-    <message id="IDC_WEB_ZOOM_HINT">
-        <source>Drag to zoom, double-click to go back</source>
-        <translation>Ziehen zum Zoomen, Doppelklick zum Zurückkehren</translation>
-    </message>
-    <message id="IDC_WEB_TOKEN">
-        <source>Access token</source>
-        <translation>Zugangsschlüssel</translation>
-    </message>
-    <message id="IDC_WEB_SIGN_IN">
-        <source>Sign in</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message id="IDC_WEB_WRONG_TOKEN">
-        <source>The access token is wrong.</source>
-        <translation>Der Zugangsschlüssel ist falsch.</translation>
-    </message>
-    <message id="IDC_WEB_OFFLINE">
-        <source>The program cannot be reached; trying again…</source>
-        <translation>Das Programm ist nicht erreichbar; neuer Versuch…</translation>
-    </message>
-    <message id="IDC_WEB_FAILED">
-        <source>The records could not be read.</source>
-        <translation>Die Datensätze konnten nicht gelesen werden.</translation>
-    </message>
-    <message id="IDC_WEB_MENU">
-        <source>Web page: %1</source>
-        <translation>Webseite: %1</translation>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Häkchen entfernen für keine Uhrzeit</translation>
     </message>
     <message id="IDP_WEB_START">
         <source>The web page cannot be served: %1</source>
         <translation>Die Webseite kann nicht bereitgestellt werden: %1</translation>
     </message>
-    <message id="IDC_WEB_RANGE">
-        <source>Range</source>
-        <translation>Zeitraum</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>Die Konsole hat die neuen Einstellungen nicht bestätigt. Bitte prüfen und erneut speichern.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>Die Konsole hat diese Einstellungen nicht so übernommen, wie sie gespeichert wurden: %1. Bitte prüfen und erneut speichern.</translation>
     </message>
 </context>
 </TS>

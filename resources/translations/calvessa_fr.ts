@@ -1299,6 +1299,90 @@
         <source>About CalvessaNet</source>
         <translation>À propos de CalvessaNet</translation>
     </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>Console connectée</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>Les enregistrements n'ont pas pu être lus.</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>Dernière lecture : %1</translation>
+    </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>En direct</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>Page web : %1</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>Dernier mois</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>Aucune console connectée</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>Aucun enregistrement sur cette période</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>Aucune lecture pour l'instant</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>Le programme est injoignable ; nouvel essai…</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>Autre période</translation>
+    </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Période</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>Jeton d'accès</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>Dernière semaine</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>Direction du vent</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>Le jeton d'accès est incorrect.</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>Dernière année</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>Faites glisser pour zoomer, double-cliquez pour revenir</translation>
+    </message>
     <message id="IDM_DATA">
         <source>Data</source>
         <translation>Données</translation>
@@ -1314,6 +1398,10 @@
     <message id="IDP_316_UNCONFIRMED">
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La console n'a pas confirmé la commande. Vérifiez qu'elle est connectée, puis réessayez.</translation>
+    </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>La console garde son nom et sa position dans le téléchargement : les enregistrements qu&apos;elle contient encore ne sont pas récupérés à nouveau, seuls ceux qu&apos;elle crée à partir de maintenant.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
@@ -1331,101 +1419,29 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>La longitude va de 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Le fichier des fuseaux horaires %1 est introuvable, ou n&apos;est pas un fichier. Il doit se trouver dans le dossier de données %2, où le programme le copie depuis son propre dossier au démarrage. D&apos;ici là, la console garde son fuseau horaire.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Port dans la plage 0~65535</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
-    </message>
-    <message id="IDC_WEB_LIVE">
-        <source>Live</source>
-        <translation>En direct</translation>
-    </message>
-    <message id="IDC_WEB_HISTORY">
-        <source>History</source>
-        <translation>Historique</translation>
-    </message>
-    <message id="IDC_WEB_CONNECTED">
-        <source>Console connected</source>
-        <translation>Console connectée</translation>
-    </message>
-    <message id="IDC_WEB_NOT_CONNECTED">
-        <source>No console connected</source>
-        <translation>Aucune console connectée</translation>
-    </message>
-    <message id="IDC_WEB_LAST_SWEEP">
-        <source>Last reading: %1</source>
-        <translation>Dernière lecture : %1</translation>
-    </message>
-    <message id="IDC_WEB_NO_SWEEP">
-        <source>No reading yet</source>
-        <translation>Aucune lecture pour l'instant</translation>
-    </message>
-    <message id="IDC_WEB_WIND_DIRECTION">
-        <source>Wind direction</source>
-        <translation>Direction du vent</translation>
-    </message>
-    <message id="IDC_WEB_DAY">
-        <source>Last day</source>
-        <translation>Dernier jour</translation>
-    </message>
-    <message id="IDC_WEB_WEEK">
-        <source>Last week</source>
-        <translation>Dernière semaine</translation>
-    </message>
-    <message id="IDC_WEB_MONTH">
-        <source>Last month</source>
-        <translation>Dernier mois</translation>
-    </message>
-    <message id="IDC_WEB_YEAR">
-        <source>Last year</source>
-        <translation>Dernière année</translation>
-    </message>
-    <message id="IDC_WEB_OTHER_RANGE">
-        <source>Other range</source>
-        <translation>Autre période</translation>
-    </message>
-    <message id="IDC_WEB_NO_RECORDS">
-        <source>No records in this range</source>
-        <translation>Aucun enregistrement sur cette période</translation>
-    </message>
-    <message id="IDC_WEB_ZOOM_HINT">
-        <source>Drag to zoom, double-click to go back</source>
-        <translation>Faites glisser pour zoomer, double-cliquez pour revenir</translation>
-    </message>
-    <message id="IDC_WEB_TOKEN">
-        <source>Access token</source>
-        <translation>Jeton d'accès</translation>
-    </message>
-    <message id="IDC_WEB_SIGN_IN">
-        <source>Sign in</source>
-        <translation>Se connecter</translation>
-    </message>
-    <message id="IDC_WEB_WRONG_TOKEN">
-        <source>The access token is wrong.</source>
-        <translation>Le jeton d'accès est incorrect.</translation>
-    </message>
-    <message id="IDC_WEB_OFFLINE">
-        <source>The program cannot be reached; trying again…</source>
-        <translation>Le programme est injoignable ; nouvel essai…</translation>
-    </message>
-    <message id="IDC_WEB_FAILED">
-        <source>The records could not be read.</source>
-        <translation>Les enregistrements n'ont pas pu être lus.</translation>
-    </message>
-    <message id="IDC_WEB_MENU">
-        <source>Web page: %1</source>
-        <translation>Page web : %1</translation>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Décochez pour aucune heure</translation>
     </message>
     <message id="IDP_WEB_START">
         <source>The web page cannot be served: %1</source>
         <translation>La page web ne peut pas être servie : %1</translation>
     </message>
-    <message id="IDC_WEB_RANGE">
-        <source>Range</source>
-        <translation>Période</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>La console n&apos;a pas confirmé les nouveaux réglages. Vérifiez-les et enregistrez à nouveau.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>La console n&apos;a pas pris ces réglages tels qu&apos;ils ont été enregistrés : %1. Vérifiez-les et enregistrez à nouveau.</translation>
     </message>
 </context>
 </TS>

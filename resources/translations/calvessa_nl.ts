@@ -1299,6 +1299,90 @@
         <source>About CalvessaNet</source>
         <translation>Over CalvessaNet</translation>
     </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>Console verbonden</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>Afgelopen dag</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>De records konden niet worden gelezen.</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>Laatste meting: %1</translation>
+    </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>Actueel</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>Webpagina: %1</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>Afgelopen maand</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>Geen console verbonden</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>Geen records in deze periode</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>Nog geen meting</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>Het programma is niet bereikbaar; opnieuw proberen…</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>Andere periode</translation>
+    </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Periode</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>Toegangstoken</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>Afgelopen week</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>Windrichting</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>Het toegangstoken is onjuist.</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>Afgelopen jaar</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>Sleep om te zoomen, dubbelklik om terug te gaan</translation>
+    </message>
     <message id="IDM_DATA">
         <source>Data</source>
         <translation>Gegevens</translation>
@@ -1314,6 +1398,10 @@
     <message id="IDP_316_UNCONFIRMED">
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>Het apparaat heeft de opdracht niet bevestigd. Controleer of het verbonden is en probeer het opnieuw.</translation>
+    </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>De console behoudt zijn naam en zijn plaats in de download: de records die hij nog bewaart worden niet opnieuw opgehaald, alleen de records die hij vanaf nu maakt.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
@@ -1331,101 +1419,29 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>Lengtegraad ligt tussen 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>Het tijdzonebestand %1 is niet gevonden, of is geen bestand. Het hoort in de gegevensmap %2, waar het programma het bij het starten vanuit zijn eigen map naartoe kopieert. Tot die tijd behoudt de console zijn tijdzone.</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>Poort ligt tussen 0~65535</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
-    </message>
-    <message id="IDC_WEB_LIVE">
-        <source>Live</source>
-        <translation>Actueel</translation>
-    </message>
-    <message id="IDC_WEB_HISTORY">
-        <source>History</source>
-        <translation>Geschiedenis</translation>
-    </message>
-    <message id="IDC_WEB_CONNECTED">
-        <source>Console connected</source>
-        <translation>Console verbonden</translation>
-    </message>
-    <message id="IDC_WEB_NOT_CONNECTED">
-        <source>No console connected</source>
-        <translation>Geen console verbonden</translation>
-    </message>
-    <message id="IDC_WEB_LAST_SWEEP">
-        <source>Last reading: %1</source>
-        <translation>Laatste meting: %1</translation>
-    </message>
-    <message id="IDC_WEB_NO_SWEEP">
-        <source>No reading yet</source>
-        <translation>Nog geen meting</translation>
-    </message>
-    <message id="IDC_WEB_WIND_DIRECTION">
-        <source>Wind direction</source>
-        <translation>Windrichting</translation>
-    </message>
-    <message id="IDC_WEB_DAY">
-        <source>Last day</source>
-        <translation>Afgelopen dag</translation>
-    </message>
-    <message id="IDC_WEB_WEEK">
-        <source>Last week</source>
-        <translation>Afgelopen week</translation>
-    </message>
-    <message id="IDC_WEB_MONTH">
-        <source>Last month</source>
-        <translation>Afgelopen maand</translation>
-    </message>
-    <message id="IDC_WEB_YEAR">
-        <source>Last year</source>
-        <translation>Afgelopen jaar</translation>
-    </message>
-    <message id="IDC_WEB_OTHER_RANGE">
-        <source>Other range</source>
-        <translation>Andere periode</translation>
-    </message>
-    <message id="IDC_WEB_NO_RECORDS">
-        <source>No records in this range</source>
-        <translation>Geen records in deze periode</translation>
-    </message>
-    <message id="IDC_WEB_ZOOM_HINT">
-        <source>Drag to zoom, double-click to go back</source>
-        <translation>Sleep om te zoomen, dubbelklik om terug te gaan</translation>
-    </message>
-    <message id="IDC_WEB_TOKEN">
-        <source>Access token</source>
-        <translation>Toegangstoken</translation>
-    </message>
-    <message id="IDC_WEB_SIGN_IN">
-        <source>Sign in</source>
-        <translation>Aanmelden</translation>
-    </message>
-    <message id="IDC_WEB_WRONG_TOKEN">
-        <source>The access token is wrong.</source>
-        <translation>Het toegangstoken is onjuist.</translation>
-    </message>
-    <message id="IDC_WEB_OFFLINE">
-        <source>The program cannot be reached; trying again…</source>
-        <translation>Het programma is niet bereikbaar; opnieuw proberen…</translation>
-    </message>
-    <message id="IDC_WEB_FAILED">
-        <source>The records could not be read.</source>
-        <translation>De records konden niet worden gelezen.</translation>
-    </message>
-    <message id="IDC_WEB_MENU">
-        <source>Web page: %1</source>
-        <translation>Webpagina: %1</translation>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>Vink uit voor geen tijd</translation>
     </message>
     <message id="IDP_WEB_START">
         <source>The web page cannot be served: %1</source>
         <translation>De webpagina kan niet worden aangeboden: %1</translation>
     </message>
-    <message id="IDC_WEB_RANGE">
-        <source>Range</source>
-        <translation>Periode</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>De console heeft de nieuwe instellingen niet bevestigd. Controleer ze en sla opnieuw op.</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>De console heeft deze instellingen niet overgenomen zoals ze zijn opgeslagen: %1. Controleer ze en sla opnieuw op.</translation>
     </message>
 </context>
 </TS>

@@ -1299,6 +1299,90 @@
         <source>About CalvessaNet</source>
         <translation>关于 CalvessaNet</translation>
     </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>已连接主机</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>最近一天</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>无法读取记录。</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>最后读取：%1</translation>
+    </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>实时</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>网页：%1</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>最近一月</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>未连接主机</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>此时段无记录</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>尚无读数</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>无法连接程序，正在重试…</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>其他时段</translation>
+    </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>时段</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>访问令牌</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>最近一周</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>风向</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>访问令牌错误。</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>最近一年</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>拖动以放大，双击返回</translation>
+    </message>
     <message id="IDM_DATA">
         <source>Data</source>
         <translation>数据</translation>
@@ -1314,6 +1398,10 @@
     <message id="IDP_316_UNCONFIRMED">
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>设备未确认该命令。请检查设备是否已连接，然后重试。</translation>
+    </message>
+    <message id="IDP_318_1141_KEEPS">
+        <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
+        <translation>主机保留其名称和下载位置：主机中仍保存的记录不会再次下载，只下载从现在起产生的记录。</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>
@@ -1331,101 +1419,29 @@
         <source>Longitude ranges from 0.0000~180.0000</source>
         <translation>经度范围为 0.0000~180.0000</translation>
     </message>
+    <message id="IDP_SETUP_NO_TIMEZONE_FILE">
+        <source>The time-zone file %1 was not found, or is no file. It belongs in the data folder %2, where the program copies it from its own folder when it starts. Until then the console keeps its time zone.</source>
+        <translation>未找到时区文件 %1，或它不是文件。它应位于数据文件夹 %2 中，程序启动时会从其自身文件夹复制到那里。在此之前主机保留其时区。</translation>
+    </message>
     <message id="IDP_SETUP_PORT">
         <source>Port in the range of 0~65535</source>
         <translation>端口范围为 0~65535</translation>
     </message>
-    <message id="IDP_WRITE_FAILED">
-        <source>The console did not confirm the new settings. Please check them and save again.</source>
-        <translation>主机未确认新的设置。请检查后重新保存。</translation>
-    </message>
-    <message id="IDC_WEB_LIVE">
-        <source>Live</source>
-        <translation>实时</translation>
-    </message>
-    <message id="IDC_WEB_HISTORY">
-        <source>History</source>
-        <translation>历史</translation>
-    </message>
-    <message id="IDC_WEB_CONNECTED">
-        <source>Console connected</source>
-        <translation>已连接主机</translation>
-    </message>
-    <message id="IDC_WEB_NOT_CONNECTED">
-        <source>No console connected</source>
-        <translation>未连接主机</translation>
-    </message>
-    <message id="IDC_WEB_LAST_SWEEP">
-        <source>Last reading: %1</source>
-        <translation>最后读取：%1</translation>
-    </message>
-    <message id="IDC_WEB_NO_SWEEP">
-        <source>No reading yet</source>
-        <translation>尚无读数</translation>
-    </message>
-    <message id="IDC_WEB_WIND_DIRECTION">
-        <source>Wind direction</source>
-        <translation>风向</translation>
-    </message>
-    <message id="IDC_WEB_DAY">
-        <source>Last day</source>
-        <translation>最近一天</translation>
-    </message>
-    <message id="IDC_WEB_WEEK">
-        <source>Last week</source>
-        <translation>最近一周</translation>
-    </message>
-    <message id="IDC_WEB_MONTH">
-        <source>Last month</source>
-        <translation>最近一月</translation>
-    </message>
-    <message id="IDC_WEB_YEAR">
-        <source>Last year</source>
-        <translation>最近一年</translation>
-    </message>
-    <message id="IDC_WEB_OTHER_RANGE">
-        <source>Other range</source>
-        <translation>其他时段</translation>
-    </message>
-    <message id="IDC_WEB_NO_RECORDS">
-        <source>No records in this range</source>
-        <translation>此时段无记录</translation>
-    </message>
-    <message id="IDC_WEB_ZOOM_HINT">
-        <source>Drag to zoom, double-click to go back</source>
-        <translation>拖动以放大，双击返回</translation>
-    </message>
-    <message id="IDC_WEB_TOKEN">
-        <source>Access token</source>
-        <translation>访问令牌</translation>
-    </message>
-    <message id="IDC_WEB_SIGN_IN">
-        <source>Sign in</source>
-        <translation>登录</translation>
-    </message>
-    <message id="IDC_WEB_WRONG_TOKEN">
-        <source>The access token is wrong.</source>
-        <translation>访问令牌错误。</translation>
-    </message>
-    <message id="IDC_WEB_OFFLINE">
-        <source>The program cannot be reached; trying again…</source>
-        <translation>无法连接程序，正在重试…</translation>
-    </message>
-    <message id="IDC_WEB_FAILED">
-        <source>The records could not be read.</source>
-        <translation>无法读取记录。</translation>
-    </message>
-    <message id="IDC_WEB_MENU">
-        <source>Web page: %1</source>
-        <translation>网页：%1</translation>
+    <message id="IDP_TIME_SET">
+        <source>Untick for no time</source>
+        <translation>取消勾选表示不设时间</translation>
     </message>
     <message id="IDP_WEB_START">
         <source>The web page cannot be served: %1</source>
         <translation>无法提供网页：%1</translation>
     </message>
-    <message id="IDC_WEB_RANGE">
-        <source>Range</source>
-        <translation>时段</translation>
+    <message id="IDP_WRITE_FAILED">
+        <source>The console did not confirm the new settings. Please check them and save again.</source>
+        <translation>主机未确认新的设置。请检查后重新保存。</translation>
+    </message>
+    <message id="IDP_WRITE_NOT_TAKEN">
+        <source>The console did not take these settings as they were saved: %1. Please check them and save again.</source>
+        <translation>主机未按保存的值接受以下设置：%1。请检查后重新保存。</translation>
     </message>
 </context>
 </TS>

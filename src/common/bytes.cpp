@@ -1,6 +1,7 @@
 #include "common/bytes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace calvessa {
 namespace {
@@ -65,13 +66,37 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// The code page of the console's 8-bit texts: Windows-1252, the ANSI code page of the
+// program's Western languages. Bytes below 0x80 and from 0xA0 are the code point of the
+// same value; 0x80 to 0x9F are these. The five bytes the code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 control of the same value, as the
+// system's own conversion has it, so that every byte decodes and encodes back to itself.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+char32_t CodePointOf8(std::uint8_t b) {
+    return b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : b;
+}
+
+// The byte of a code point, or '?' for one the code page does not hold.
+std::uint8_t ByteOf8(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<std::uint8_t>(cp);
+    for (std::size_t i = 0; i < std::size(kHighControls); ++i)
+        if (kHighControls[i] == cp) return static_cast<std::uint8_t>(0x80 + i);
+    return '?';
+}
+
 }  // namespace
 
 std::string DecodeText8(Bytes field) {
     std::string out;
     for (const std::uint8_t b : field) {
         if (b == 0) break;
-        AppendUtf8(out, b);
+        AppendUtf8(out, CodePointOf8(b));
     }
     return out;
 }
@@ -83,7 +108,7 @@ void EncodeText8(MutableBytes field, std::string_view utf8) {
     while (i < utf8.size() && out + 1 < field.size()) {
         const char32_t cp = NextCodePoint(utf8, i);
         if (cp == 0) break;
-        field[out++] = cp <= 0xFF ? static_cast<std::uint8_t>(cp) : std::uint8_t{'?'};
+        field[out++] = ByteOf8(cp);
     }
 }
 

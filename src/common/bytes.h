@@ -52,8 +52,10 @@ inline void StoreF32(MutableBytes b, std::size_t at, float v) {
 }
 
 // 8-bit protocol texts. The console speaks a single-byte code page; this pair is the
-// one place that decides which (ISO-8859-1: each byte is the code point of the same
-// value). A field ends at its first NUL or at its width, whichever comes first.
+// one place that decides which: Windows-1252 ("\x80" is the euro sign both ways), its
+// five undefined bytes taken as the C1 controls of the same value, so that every byte
+// reads and writes back unchanged. A field ends at its first NUL or at its width,
+// whichever comes first.
 std::string DecodeText8(Bytes field);
 // Writes `text` and a NUL into `field`, zero-padding the rest. Characters outside the
 // code page become '?'. At most field.size() - 1 characters are kept, so the NUL always

@@ -134,6 +134,41 @@ std::string FormatLight(std::uint8_t lightUnit, float value, float luxPerWm2) {
     }
 }
 
+bool IsTemperatureReading(TemperatureRange range, std::uint8_t temperatureUnit, float value) {
+    const auto r = static_cast<std::size_t>(range);
+    if (r >= std::size(kTemperatureRows) || temperatureUnit > kFahrenheit) return false;
+    const UnitRow& row = kTemperatureRows[r][temperatureUnit];
+    return InSpan(value, row.lower, row.upper);
+}
+
+bool IsPressureReading(std::uint8_t pressureUnit, float value) {
+    if (pressureUnit >= std::size(kPressureRows)) return false;
+    return InSpan(value, kPressureRows[pressureUnit].lower, kPressureRows[pressureUnit].upper);
+}
+
+bool IsWindReading(std::uint8_t windUnit, float value) {
+    if (windUnit >= std::size(kWindRows)) return false;
+    return InSpan(value, kWindRows[windUnit].lower, kWindRows[windUnit].upper);
+}
+
+bool IsRainReading(std::uint8_t rainUnit, float value) {
+    if (rainUnit >= std::size(kRainRows)) return false;
+    return InSpan(value, kRainRows[rainUnit].lower, kRainRows[rainUnit].upper);
+}
+
+bool IsLightReading(std::uint8_t lightUnit, float value, float luxPerWm2) {
+    switch (lightUnit) {
+        case kLux:
+            return InSpan(value, 0.0, kMaxLux);
+        case kFootCandles:
+            return InSpan(value, 0.0, kMaxFootCandles);
+        case kWattsPerSquareMetre:
+            return InSpan(value, 0.0, WattsPerSquareMetreLimit(luxPerWm2));
+        default:
+            return false;
+    }
+}
+
 std::string FormatReadingTime(const ReadingTime& time, std::uint8_t dateFormat,
                               std::string_view valueText) {
     const bool dayOrMonthFirst = dateFormat == kDayMonthYear || dateFormat == kMonthDayYear;

@@ -31,6 +31,16 @@ std::string FormatWind(std::uint8_t windUnit, float value);
 std::string FormatRain(std::uint8_t rainUnit, float value);
 std::string FormatLight(std::uint8_t lightUnit, float value, float luxPerWm2);
 
+// Whether a live reading lies in its unit's span: the formatters above print exactly
+// these as values and every other one in the dashed form. False for an unknown unit.
+bool IsTemperatureReading(TemperatureRange range, std::uint8_t temperatureUnit, float value);
+bool IsPressureReading(std::uint8_t pressureUnit, float value);
+bool IsWindReading(std::uint8_t windUnit, float value);
+bool IsRainReading(std::uint8_t rainUnit, float value);
+bool IsLightReading(std::uint8_t lightUnit, float value, float luxPerWm2);
+// 0..13; the console's marker and everything above are no reading.
+inline bool IsUvIndexReading(std::uint8_t value) { return value <= 13; }
+
 // The time of an extreme, 24-hour, in the date order of `dateFormat`. Dashed when there
 // is no time or when `valueText` (the text of the value the time belongs to) is dashed.
 std::string FormatReadingTime(const ReadingTime& time, std::uint8_t dateFormat,

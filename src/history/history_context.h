@@ -21,7 +21,7 @@ struct HistoryContext {
     // The console's SETUP units and light factor as the dialog opens; every load of the
     // dialog converts with these.
     HistoryUnits units;
-    // Called after a console's records were cleared, so the link forgets its name.
+    // Called after a console's records were cleared, so the link reads the names anew.
     std::function<void(const std::string& deviceId)> forgetDevice;
 };
 

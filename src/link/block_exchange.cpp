@@ -35,6 +35,24 @@ SweepReport ReadSweepReport(ConsoleLink& link, StationData& data) {
     return report;
 }
 
+bool ReadBlocks(ConsoleLink& link, StationData& data, std::span<const std::size_t> indices) {
+    GateHold hold(link.Gate(), link.Timing().gateWait);
+    if (!hold) return false;
+    const ConsoleChannel channel = link.Channel();
+    if (channel.fd < 0) return false;
+    std::vector<std::array<std::uint8_t, kBlockReplyBufferSize>> buffers(indices.size());
+    std::vector<IndexedBlock> arrived;
+    arrived.reserve(indices.size());
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        if (indices[k] >= kBlockCount) continue;
+        const BlockItem& item = kBlockItems[indices[k]];
+        if (ReadBlock(channel, item.name, item.size, buffers[k]))
+            arrived.push_back({indices[k], Bytes(buffers[k]).subspan(kFrameHeaderSize, item.size)});
+    }
+    data.ApplyBlocks(arrived);
+    return arrived.size() == indices.size();
+}
+
 bool ReadSweep(ConsoleLink& link, StationData& data) {
     return ReadSweepReport(link, data).gateOpened;
 }

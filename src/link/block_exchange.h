@@ -31,8 +31,14 @@ SweepReport ReadSweepReport(ConsoleLink& link, StationData& data);
 // The same; false only when the gate did not open.
 bool ReadSweep(ConsoleLink& link, StationData& data);
 
+// Reads the blocks of the given sweep indices and applies those that arrived intact
+// together; true when all of them did. A settings write reads its blocks back this way
+// at once, so that the next opening of the dialog shows what the console now holds.
+[[nodiscard]] bool ReadBlocks(ConsoleLink& link, StationData& data,
+                              std::span<const std::size_t> indices);
+
 // Each write returns true when the console confirmed it. None changes StationData: the
-// console's new values come back with the next sweep.
+// console's new values come back with the next sweep, or with ReadBlocks.
 bool WriteSetup(ConsoleLink& link, std::span<const std::uint8_t, kDateTimeSize> dateTime,
                 std::span<const std::uint8_t, kBacklightSize> backlight,
                 std::span<const std::uint8_t, kPositionSize> position,

@@ -64,7 +64,8 @@ class RecordsDatabase {
     [[nodiscard]] std::optional<std::uint32_t> CountDevicesWithId(std::string_view deviceId);
     // Sets DEVNAME of the console's row, in one transaction.
     [[nodiscard]] bool RenameDevice(std::string_view deviceId, std::string_view name);
-    // The console's records and its Devices row, both or neither.
+    // The console's records and its Devices row, both or neither: the console is
+    // forgotten. Clear Record is not this: it keeps the row (RecordsQuery::DeleteRecords).
     [[nodiscard]] bool DeleteDevice(std::string_view deviceId);
 
     // All in one transaction: true, or false with nothing stored.

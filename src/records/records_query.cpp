@@ -101,16 +101,9 @@ void RecordsQuery::ReadRow(StoredRow& row) {
 
 bool RecordsQuery::DeleteRecords(std::string_view deviceId) {
     select_.reset();
-    sql::Transaction transaction(connection_);
-    if (!transaction.active()) return false;
-    for (const char* text :
-         {"DELETE FROM Records WHERE IP = ?1", "DELETE FROM Devices WHERE IP = ?1"}) {
-        auto statement = connection_.Prepare(text);
-        if (!statement || !statement->BindText(1, deviceId) ||
-            statement->Step() != sql::StepResult::Done)
-            return false;
-    }
-    return transaction.Commit();
+    auto statement = connection_.Prepare("DELETE FROM Records WHERE IP = ?1");
+    return statement && statement->BindText(1, deviceId) &&
+           statement->Step() == sql::StepResult::Done;
 }
 
 }  // namespace calvessa

@@ -106,8 +106,9 @@ class RecordsQuery {
     [[nodiscard]] ReadEnd ForEachRecord(const TimeRange& range, std::string_view deviceId,
                                         OnRow&& onRow, std::uint64_t limit = UINT64_MAX);
 
-    // Clear Record: every Records row and the Devices row of the console, both or
-    // neither, in one transaction.
+    // Clear Record: every Records row of the console. Its Devices row stays, with the
+    // download's progress and the name the user gave it, so that what the console still
+    // holds is not fetched again: the next download brings only the records made since.
     [[nodiscard]] bool DeleteRecords(std::string_view deviceId);
 
   private:

@@ -106,6 +106,7 @@ void AlarmForm::Open(const AlarmBlock& alarm, const SetupBlock& setup) {
         fields_.enabled[i] = alarm.alarmEnabled[i] == 1;
     const bool clockValid =
         kHourRange.Contains(alarm.clockHour) && kMinuteRange.Contains(alarm.clockMinute);
+    fields_.clockSet = clockValid;
     fields_.clockHour = clockValid ? alarm.clockHour : 0;
     fields_.clockMinute = clockValid ? alarm.clockMinute : 0;
     for (std::size_t i = 0; i < kAlarmEditCount; ++i) {
@@ -171,8 +172,9 @@ std::variant<AlarmBlock, RangeMessage> AlarmForm::Save() const {
             out.*kFloatField[i] = static_cast<float>(value);
         // The alarm clock comes after the relative pressure.
         if (i == kRelativePressureLowEdit) {
-            const bool valid = fields_.clockHour >= 0 && fields_.clockHour <= 23 &&
-                               fields_.clockMinute >= 0 && fields_.clockMinute <= 59;
+            const bool valid = fields_.clockSet && fields_.clockHour >= 0 &&
+                               fields_.clockHour <= 23 && fields_.clockMinute >= 0 &&
+                               fields_.clockMinute <= 59;
             out.clockHour = valid ? static_cast<std::uint8_t>(fields_.clockHour) : kNoByte;
             out.clockMinute = valid ? static_cast<std::uint8_t>(fields_.clockMinute) : kNoByte;
         }

@@ -57,7 +57,9 @@ const AlarmEditInfo& AlarmEditOf(std::size_t edit);
 struct AlarmFields {
     std::array<bool, kAlarmFlagCount> enabled{};
     std::array<std::string, kAlarmEditCount> texts;
-    int clockHour = 0;  // the picker always holds a valid time
+    // The alarm clock; without a time (the console stores 0xFF) a save writes 0xFF back.
+    bool clockSet = false;
+    int clockHour = 0;
     int clockMinute = 0;
     bool maxHeader = false;
     bool minHeader = false;

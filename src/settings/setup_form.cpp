@@ -22,8 +22,10 @@ int DaysIn(int y, int m) {
     return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
 }
 
-PickerTime ClockOrMidnight(std::uint8_t hour, std::uint8_t minute) {
-    if (!kHourRange.Contains(hour) || !kMinuteRange.Contains(minute)) return {};
+// A stored pair that is no time of day (0xFF: the console has none) shows as no time,
+// so that a save writes 0xFF back instead of midnight.
+PickerTime ClockOrNone(std::uint8_t hour, std::uint8_t minute) {
+    if (!kHourRange.Contains(hour) || !kMinuteRange.Contains(minute)) return {0, 0, 0, false};
     return {hour, minute, 0, true};
 }
 
@@ -43,10 +45,12 @@ void ShowCoordinate(float value, std::uint8_t flag, float limit, std::string& te
 }
 
 // The coordinate a save writes, or nothing when the text is no number within 0..limit.
+// The number typed is checked, not its float32: 90.000001 is past 90 though it rounds
+// to 90.0f.
 std::optional<float> ReadCoordinate(const std::string& text, int entry, float limit) {
     if (text == "--.-") return NoReading;
     const auto value = ParseDecimal(text);
-    if (!value || !WithinFloat32(*value, 0.0, limit)) return std::nullopt;
+    if (!value || !(*value >= 0.0 && *value <= static_cast<double>(limit))) return std::nullopt;
     const auto magnitude = static_cast<float>(*value);
     return entry == 1 ? -magnitude : magnitude;
 }
@@ -58,7 +62,6 @@ constexpr std::uint8_t kDateFormatCodes[] = {0x10, 0x20, 0x40};
 
 std::string CutTimeServer(std::string_view text) { return CutToCharacters(text, kTimeServerWidth); }
 std::string CutUploadText(std::string_view text) { return CutToUtf16Units(text, kUploadTextWidth); }
-std::string CutDeviceName(std::string_view text) { return CutToCharacters(text, kDeviceNameWidth); }
 
 std::string_view SetupMessageText(SetupMessage message) {
     switch (message) {
@@ -79,9 +82,10 @@ std::string_view SetupMessageText(SetupMessage message) {
 SetupForm::SetupForm(std::string defaultUploadSite)
     : defaultUploadSite_(std::move(defaultUploadSite)) {}
 
-void SetupForm::Open(const SetupBlocks& blocks, const TimeZoneTable& zones) {
+void SetupForm::Open(const SetupBlocks& blocks, const TimeZoneTable& zones, bool zonesLoaded) {
     read_ = blocks;
     zones_ = &zones;
+    zonesLoaded_ = zonesLoaded;
     const SetupFields before = fields_;
     fields_ = {};
     // The device name belongs to OpenDeviceName.
@@ -94,7 +98,9 @@ void SetupForm::Open(const SetupBlocks& blocks, const TimeZoneTable& zones) {
     if (kYearRange.Contains(d.year) && kMonthRange.Contains(d.month) && kDayRange.Contains(d.day) &&
         d.day <= DaysIn(d.year, d.month))
         fields_.consoleDate = {d.year, d.month, d.day};
-    if (d.timeZoneIndex <= kLastSelectingZoneIndex)
+    if (!zonesLoaded)
+        fields_.timeZone = -1;
+    else if (d.timeZoneIndex <= kLastSelectingZoneIndex)
         fields_.timeZone = EntryOrNone(d.timeZoneIndex, kTimeZoneCount - 1);
     else
         fields_.timeZone = 0;
@@ -105,8 +111,8 @@ void SetupForm::Open(const SetupBlocks& blocks, const TimeZoneTable& zones) {
     const BacklightBlock& b = blocks.backlight;
     fields_.autoBacklight = b.autoBacklight == 1;
     fields_.autoBrightness = b.autoBrightness == 1;
-    fields_.backlightOn = ClockOrMidnight(b.onHour, b.onMinute);
-    fields_.backlightOff = ClockOrMidnight(b.offHour, b.offMinute);
+    fields_.backlightOn = ClockOrNone(b.onHour, b.onMinute);
+    fields_.backlightOff = ClockOrNone(b.offHour, b.offMinute);
     fields_.maxBrightness = kBrightnessRange.Contains(b.maxBrightness) ? b.maxBrightness : 0;
     fields_.minBrightness = kBrightnessRange.Contains(b.minBrightness) ? b.minBrightness : 0;
 
@@ -115,7 +121,15 @@ void SetupForm::Open(const SetupBlocks& blocks, const TimeZoneTable& zones) {
     ShowCoordinate(p.longitude, p.western, kLongitudeRange.max, fields_.longitude, fields_.western);
 
     const UploadBlock& u = blocks.upload;
-    fields_.uploadSite = u.uploadSite == kCustomUploadSite ? 1 : 0;
+    consoleUploadSite_.reset();
+    if (u.uploadSite == kCustomUploadSite) {
+        fields_.uploadSite = 1;
+    } else if (u.uploadSite == defaultUploadSite_) {
+        fields_.uploadSite = 0;
+    } else {
+        consoleUploadSite_ = CutUploadText(u.uploadSite);
+        fields_.uploadSite = 2;
+    }
     fields_.customFieldsEnabled = fields_.uploadSite == 1;
     fields_.stationId = CutUploadText(u.stationId);
     fields_.stationPassword = CutUploadText(u.stationPassword);
@@ -153,7 +167,7 @@ void SetupForm::OpenDeviceName(RecordsDatabase& database, const std::filesystem:
     if (database.Open(path)) {
         if (const auto rows = database.DevicesWithId(deviceId); rows && !rows->empty()) {
             hasDeviceRow_ = true;
-            fields_.deviceName = CutDeviceName(rows->back().name);
+            fields_.deviceName = rows->back().name;
         }
     }
     fields_.deviceNameEnabled = hasDeviceRow_;
@@ -168,14 +182,21 @@ void SetupForm::FillCustomFields() {
     fields_.serverPort = FormatWhole(u.serverPort);
 }
 
+std::vector<std::string> SetupForm::UploadSites() const {
+    std::vector<std::string> sites{defaultUploadSite_, std::string(kCustomUploadSite)};
+    if (consoleUploadSite_) sites.push_back(*consoleUploadSite_);
+    return sites;
+}
+
 void SetupForm::UploadSiteChanged(int entry) {
+    if (entry == fields_.uploadSite) return;
     fields_.uploadSite = entry;
     fields_.customFieldsEnabled = entry == 1;
     FillCustomFields();
 }
 
 bool SetupForm::DaylightBoxShown() const {
-    return zones_ != nullptr && fields_.timeZone >= 0 &&
+    return zones_ != nullptr && zonesLoaded_ && fields_.timeZone >= 0 &&
            zones_->ObservesDaylightSaving(static_cast<unsigned>(fields_.timeZone));
 }
 
@@ -185,9 +206,17 @@ std::variant<SetupSave, SetupMessage> SetupForm::Save() const {
 
     DateTimeBlock& d = p.dateTime;
     d.reserved = read_.dateTime.reserved;
-    d.timeZoneIndex = f.timeZone < 0 ? kNoTimeZone : static_cast<std::uint8_t>(f.timeZone);
-    d.timeZoneOffset = TimeZoneOffset(d.timeZoneIndex);
-    d.autoDaylightSaving = f.autoDaylightSaving ? 1 : 0;
+    if (zonesLoaded_) {
+        d.timeZoneIndex = f.timeZone < 0 ? kNoTimeZone : static_cast<std::uint8_t>(f.timeZone);
+        d.timeZoneOffset = TimeZoneOffset(d.timeZoneIndex);
+        // A box the user cannot see is not ticked: a zone without daylight saving gets 0.
+        d.autoDaylightSaving = f.autoDaylightSaving && DaylightBoxShown() ? 1 : 0;
+    } else {
+        // No zone list to choose from: the console keeps the zone it has.
+        d.timeZoneIndex = read_.dateTime.timeZoneIndex;
+        d.timeZoneOffset = read_.dateTime.timeZoneOffset;
+        d.autoDaylightSaving = read_.dateTime.autoDaylightSaving;
+    }
     d.timeServer = CutTimeServer(f.timeServer);
     d.syncTimeServer = f.syncTimeServer ? 1 : 0;
 
@@ -217,7 +246,10 @@ std::variant<SetupSave, SetupMessage> SetupForm::Save() const {
     pos.longitude = *longitude;
 
     UploadBlock& u = p.upload;
-    u.uploadSite = f.uploadSite == 1 ? std::string(kCustomUploadSite) : defaultUploadSite_;
+    const std::vector<std::string> sites = UploadSites();
+    u.uploadSite = f.uploadSite >= 0 && static_cast<std::size_t>(f.uploadSite) < sites.size()
+                       ? sites[static_cast<std::size_t>(f.uploadSite)]
+                       : defaultUploadSite_;
     u.stationId = CutUploadText(f.stationId);
     u.stationPassword = CutUploadText(f.stationPassword);
     u.customServer = CutUploadText(f.customServer);
@@ -249,9 +281,8 @@ std::variant<SetupSave, SetupMessage> SetupForm::Save() const {
 
     SetupSave save;
     if (hasDeviceRow_) {
-        const std::string name = CutDeviceName(f.deviceName);
-        if (name.empty()) return SetupMessage::DeviceName;
-        save.deviceName = name;
+        if (f.deviceName.empty()) return SetupMessage::DeviceName;
+        save.deviceName = f.deviceName;
     }
     save.payload = p.Encode();
     return save;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "link/setup_blocks.h"
 #include "records/records_database.h"
@@ -19,21 +20,19 @@
 namespace calvessa {
 
 // Field widths of the console: the time server in 8-bit characters, the upload texts in
-// UTF-16 units, the device name in characters.
+// UTF-16 units. The device name lives in the records database and has no width.
 inline constexpr std::size_t kTimeServerWidth = kTimeServerChars;  // 31
 inline constexpr std::size_t kUploadTextWidth = kUploadTextUnits;  // 31
-inline constexpr std::size_t kDeviceNameWidth = 19;
 
 // The texts cut to their field, at a character boundary.
 std::string CutTimeServer(std::string_view text);
 std::string CutUploadText(std::string_view text);
-std::string CutDeviceName(std::string_view text);
 
 struct PickerTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
-    bool valid = true;  // a picker without a time writes 0xFF
+    bool valid = true;  // false: the picker holds no time, and writes 0xFF
     friend bool operator==(const PickerTime&, const PickerTime&) = default;
 };
 
@@ -66,7 +65,9 @@ struct SetupFields {
     int western = 0;  // 0 east, 1 west
     std::string longitude;
     // Upload
-    int uploadSite = 0;  // 0 the service's host, 1 the custom server
+    // 0 the service's host, 1 the custom server, 2 the console's own host when it is
+    // neither (see SetupForm::UploadSites)
+    int uploadSite = 0;
     bool customFieldsEnabled = false;
     std::string stationId;
     std::string stationPassword;
@@ -120,8 +121,10 @@ class SetupForm {
     explicit SetupForm(std::string defaultUploadSite);
 
     // The dialog opens: every control from the five blocks. `zones` says which zones
-    // observe daylight saving.
-    void Open(const SetupBlocks& blocks, const TimeZoneTable& zones);
+    // observe daylight saving; without the time-zone file (`zonesLoaded` false) the zone
+    // controls stay empty and a save sends the console's own zone, offset and
+    // daylight-saving flag back as they were.
+    void Open(const SetupBlocks& blocks, const TimeZoneTable& zones, bool zonesLoaded = true);
     // The device name from the console's Devices row. Without a row the edit is
     // disabled and shows the console's id. The last of several rows wins.
     void OpenDeviceName(RecordsDatabase& database, const std::filesystem::path& path,
@@ -130,12 +133,18 @@ class SetupForm {
     SetupFields& fields() { return fields_; }
     const SetupFields& fields() const { return fields_; }
     const std::string& defaultUploadSite() const { return defaultUploadSite_; }
+    // The entries of the upload-site list: the service's host, the custom server, and
+    // the console's own host when it matches neither, so that a save keeps it.
+    std::vector<std::string> UploadSites() const;
+    bool zonesLoaded() const { return zonesLoaded_; }
     bool hasDeviceRow() const { return hasDeviceRow_; }
 
     // The upload-site list changed: the custom fields are enabled for entry 1 only, and
-    // refilled from the console's values either way.
+    // refilled from the console's values when the entry is another than before; choosing
+    // the entry already chosen keeps what was typed.
     void UploadSiteChanged(int entry);
-    // Whether the daylight-saving box shows: only for a zone that observes it.
+    // Whether the daylight-saving box shows: only for a zone that observes it. A hidden
+    // box writes 0.
     bool DaylightBoxShown() const;
 
     // Save: the payload to send (and the name to store), or the first message.
@@ -151,6 +160,8 @@ class SetupForm {
     std::string defaultUploadSite_;
     SetupBlocks read_;
     const TimeZoneTable* zones_ = nullptr;
+    bool zonesLoaded_ = true;
+    std::optional<std::string> consoleUploadSite_;  // the console's host, matching no entry
     bool hasDeviceRow_ = false;
     SetupFields fields_;
 };

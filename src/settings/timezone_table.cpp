@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 namespace calvessa {
@@ -164,6 +165,9 @@ float TimeZoneOffset(unsigned index) {
 }
 
 bool TimeZoneTable::LoadDaylightFlags(const std::filesystem::path& path) {
+    // A folder of that name opens for reading here and reads nothing: it is no file.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
     std::ifstream file(path, std::ios::binary);
     if (!file) return false;
     std::vector<char> record(kTimeZoneRecordSize);

@@ -45,7 +45,8 @@ class TimeZoneTable {
     // Reads the file and sets the flag of every zone whose whole record has both month
     // fields non-zero. Flags are only ever set: a later load never clears one, and a
     // file shorter than the table sets nothing from the records it lacks. False when the
-    // file cannot be opened for reading (the program never writes it).
+    // file is missing, is no regular file (a folder of that name) or cannot be opened for
+    // reading (the program never writes it).
     [[nodiscard]] bool LoadDaylightFlags(const std::filesystem::path& path);
 
     // False for an index past the last zone.

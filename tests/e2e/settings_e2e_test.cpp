@@ -11,6 +11,7 @@
 #include "settings/calibration_form.h"
 #include "settings/settings_link.h"
 #include "settings/setup_form.h"
+#include "settings/write_check.h"
 #include "support/loopback_peer.h"
 #include "support/recording_notifier.h"
 #include "support/temp_dir.h"
@@ -177,6 +178,77 @@ TEST_F(SettingsEndToEnd, CalibrationSaveReachesTheConsoleAndComesBackWithTheNext
     EXPECT_EQ(back.rainGain, 4.5f);
 }
 
+// The settings dialogs' view of the real session.
+class SessionSettingsLink final : public SettingsLink {
+  public:
+    SessionSettingsLink(StationSession& session, StationData& data, Notifier& notices)
+        : session_(session), data_(data), notices_(notices) {}
+    StationSnapshot Snapshot() override { return data_.Snapshot(); }
+    std::string LinkedMac() override { return session_.LinkedMac(); }
+    std::string CurrentDeviceId() override { return session_.CurrentDeviceId(); }
+    std::filesystem::path DatabasePath() override { return session_.DatabasePath(); }
+    std::filesystem::path TimeZonePath() override { return {}; }
+    void LoadDeviceNames() override {}
+    Notifier& Notices() override { return notices_; }
+    bool WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& p) override {
+        return calvessa::WriteSetup(session_, p);
+    }
+    bool WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& b) override {
+        return calvessa::WriteAlarm(session_, b);
+    }
+    bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& b) override {
+        return calvessa::WriteCalibration(session_, b);
+    }
+    bool ReadBack(std::span<const std::size_t> indices) override {
+        return ReadBlocks(session_, data_, indices);
+    }
+
+  private:
+    StationSession& session_;
+    StationData& data_;
+    Notifier& notices_;
+};
+
+// A console that takes the SETUP write but keeps its upload settings, with sweeps four
+// seconds apart, so that what the PC holds right after a save came from the read-back.
+class ReadBackConsole : public SettingsEndToEnd {
+  protected:
+    void Configure(sim::ConsoleOptions& c) override {
+        c.keepsUploadOnWrite = true;
+        settings.timing.tick = 250ms;
+    }
+};
+
+TEST_F(ReadBackConsole, ASavedSetupIsHeldAtOnceAndAFieldTheConsoleKeptIsNamed) {
+    SetupForm form("rtupdate.wunderground.com");
+    TimeZoneTable zones;
+    form.Open({Read<DateTimeBlock>(kDateTimeIndex), Read<BacklightBlock>(kBacklightIndex),
+               Read<PositionBlock>(kPositionIndex), Read<UploadBlock>(kUploadIndex),
+               Read<SetupBlock>(kSetupIndex)},
+              zones);
+    form.fields().windUnit = 3;  // mph
+    form.fields().stationId = "IBERLIN42";
+    const auto save = std::get<SetupSave>(form.Save());
+    testing::RecordingNotifier told;
+    SessionSettingsLink link(*session, data, told);
+    WriteCheck check;
+    check.blocks = {kDateTimeIndex, kBacklightIndex, kPositionIndex, kUploadIndex, kSetupIndex};
+    check.fields = SetupWriteFields();
+    check.failureText = "not confirmed";
+    check.notTakenText = [](const std::vector<FieldName>& names) {
+        std::string text = "not taken:";
+        for (const FieldName& n : names) text += " " + std::string(n.english);
+        return text;
+    };
+    const int sweepsBefore = sweeps.done;
+    CheckedWriteJob([&] { return link.WriteSetup(save.payload); }, link,
+                    {save.payload.begin(), save.payload.end()}, check)();
+    EXPECT_EQ(sweeps.done, sweepsBefore);  // no sweep came in between
+    EXPECT_EQ(Read<SetupBlock>(kSetupIndex).windUnit, 3);
+    EXPECT_EQ(Read<UploadBlock>(kUploadIndex).stationId, "");
+    EXPECT_EQ(told.texts(), std::vector<std::string>{"not taken: Station ID"});
+}
+
 // A console that stops answering after the first sweep: the write is not confirmed, and
 // the dialogs' worker then tells the user.
 class SilentConsole : public SettingsEndToEnd {
@@ -189,7 +261,15 @@ TEST_F(SilentConsole, AWriteWithoutTheConsolesAnswerReportsFailure) {
     form.Open(Read<AlarmBlock>(kAlarmIndex), Read<SetupBlock>(kSetupIndex));
     const auto block = std::get<AlarmBlock>(form.Save());
     testing::RecordingNotifier told;
-    WriteJob([&] { return WriteAlarm(*session, block.Encode()); }, told, "not confirmed")();
+    SessionSettingsLink link(*session, data, told);
+    WriteCheck check;
+    check.blocks = {kAlarmIndex};
+    check.fields = AlarmWriteFields();
+    check.failureText = "not confirmed";
+    check.notTakenText = [](const std::vector<FieldName>&) { return std::string("not taken"); };
+    const auto bytes = block.Encode();
+    CheckedWriteJob([&] { return link.WriteAlarm(bytes); }, link, {bytes.begin(), bytes.end()},
+                    check)();
     EXPECT_EQ(told.texts(), std::vector<std::string>{"not confirmed"});
 }
 

@@ -42,10 +42,11 @@ TEST(LinkFuzz, FrameDecoderStaysInsideAnyInput) {
         const auto frame = CommandFrame::Decode(raw);
         ASSERT_EQ(frame.has_value(), raw.size() >= kFrameHeaderSize);
         if (frame) {
-            // Each byte of a field decodes to at most two bytes of UTF-8.
-            EXPECT_LE(frame->tag.size(), 2 * kTagWidth);
-            EXPECT_LE(frame->verb.size(), 2 * kVerbWidth);
-            EXPECT_LE(frame->item.size(), 2 * kItemWidth);
+            // Each byte of a field decodes to at most three bytes of UTF-8 (the euro sign is
+            // three).
+            EXPECT_LE(frame->tag.size(), 3 * kTagWidth);
+            EXPECT_LE(frame->verb.size(), 3 * kVerbWidth);
+            EXPECT_LE(frame->item.size(), 3 * kItemWidth);
         }
         (void)PayloadChecksumMatches(raw, noise.Size(200));
     }

@@ -127,24 +127,31 @@ TEST_F(RecordsQueryTest, DevicesListsIdsAndNamesWithApostrophes) {
     EXPECT_EQ((*devices)[0].name, "Kim's garden");
 }
 
-TEST_F(RecordsQueryTest, ClearRemovesTheRecordsAndTheDeviceRowOfThatConsoleOnly) {
+TEST_F(RecordsQueryTest, ClearRemovesTheRecordsOfThatConsoleOnlyAndKeepsItsNameAndProgress) {
     Insert("2020-01-01 00:01", "IN_TEMP", 1);
     Insert("2020-01-01 00:01", "IN_TEMP", 1, "OTHER");
-    Raw("INSERT INTO Devices (IP, DEVNAME) VALUES ('AA:BB', 'a'), ('OTHER', 'b')");
+    Raw("INSERT INTO Devices (IP, FILE_NAME, RECORD_COUNT, DEVNAME) VALUES ('AA:BB', 3, 77, 'a'), "
+        "('OTHER', 1, 1, 'b')");
     ASSERT_TRUE(query.DeleteRecords("AA:BB"));
     EXPECT_EQ(query.CountRecords({"0", "9"}, "AA:BB"), 0u);
     EXPECT_EQ(query.CountRecords({"0", "9"}, "OTHER"), 1u);
-    ASSERT_EQ(query.Devices()->size(), 1u);
+    const auto devices = query.Devices();
+    ASSERT_TRUE(devices);
+    ASSERT_EQ(devices->size(), 2u);
+    EXPECT_EQ((*devices)[0].name, "a");
+    EXPECT_EQ(db.StoredProgress("AA:BB"), (DownloadProgress{3, 77}));
 }
 
-TEST_F(RecordsQueryTest, AFailedClearKeepsBothTables) {
+TEST_F(RecordsQueryTest, AFailedClearKeepsEveryRecord) {
     Insert("2020-01-01 00:01", "IN_TEMP", 1);
+    Insert("2020-01-01 00:02", "IN_TEMP", 1);
     Raw("INSERT INTO Devices (IP, DEVNAME) VALUES ('AA:BB', 'a')");
-    // The second delete fails after the first has run: the first must be undone.
-    Raw("CREATE TRIGGER keep BEFORE DELETE ON Devices BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    // The delete fails after the first row went: that one must come back.
+    Raw("CREATE TRIGGER keep BEFORE DELETE ON Records WHEN OLD.TIME = '2020-01-01 00:02' "
+        "BEGIN SELECT RAISE(ABORT, 'kept'); END");
     EXPECT_FALSE(query.DeleteRecords("AA:BB"));
     EXPECT_NE(query.LastError().find("kept"), std::string::npos);
-    EXPECT_EQ(query.CountRecords({"0", "9"}, "AA:BB"), 1u);
+    EXPECT_EQ(query.CountRecords({"0", "9"}, "AA:BB"), 2u);
     EXPECT_EQ(query.Devices()->size(), 1u);
 }
 

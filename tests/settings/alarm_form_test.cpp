@@ -29,8 +29,7 @@ TEST(AlarmOpen, ResetValuesShowEmptyTextsAndSaveTheMarkers) {
         const bool humidity = AlarmEditOf(i).kind == ValueKind::Humidity;
         EXPECT_EQ(form.fields().texts[i], humidity ? "--" : "--.-") << i;
     }
-    EXPECT_EQ(form.fields().clockHour, 0);
-    EXPECT_EQ(form.fields().clockMinute, 0);
+    EXPECT_FALSE(form.fields().clockSet);
     const auto saved = std::get<AlarmBlock>(form.Save());
     EXPECT_EQ(saved.indoorTemperatureHigh, kEmptyMeasure);
     EXPECT_EQ(saved.relativePressureLow, kEmptyMeasure);
@@ -39,9 +38,40 @@ TEST(AlarmOpen, ResetValuesShowEmptyTextsAndSaveTheMarkers) {
     EXPECT_EQ(saved.dailyRainLimit, kEmptyRain);
     EXPECT_EQ(saved.indoorHumidityHigh, kEmptyHumidity);
     EXPECT_EQ(saved.outdoorHumidityLow, kEmptyHumidity);
-    EXPECT_EQ(saved.clockHour, 0);  // the time the picker holds
-    EXPECT_EQ(saved.clockMinute, 0);
+    // The console had no alarm time: it gets none back, not midnight.
+    EXPECT_EQ(saved.clockHour, 0xFF);
+    EXPECT_EQ(saved.clockMinute, 0xFF);
 }
+
+// The alarm clock as the console stored it, and what an untouched save writes back.
+struct ClockCase {
+    std::uint8_t hour, minute;
+    bool shown;  // as a time; otherwise as no time
+    std::uint8_t savedHour, savedMinute;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << int(c.hour) << ':' << int(c.minute); }
+
+class AlarmClock : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(AlarmClock, AnUntouchedSaveKeepsNoTimeAsNoTimeInsteadOfMidnight) {
+    AlarmBlock read;
+    read.clockHour = GetParam().hour;
+    read.clockMinute = GetParam().minute;
+    AlarmForm form;
+    form.Open(read, SetupBlock{});
+    EXPECT_EQ(form.fields().clockSet, GetParam().shown);
+    const auto saved = std::get<AlarmBlock>(form.Save());
+    EXPECT_EQ(saved.clockHour, GetParam().savedHour);
+    EXPECT_EQ(saved.clockMinute, GetParam().savedMinute);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, AlarmClock,
+                         ::testing::Values(ClockCase{0xFF, 0xFF, false, 0xFF, 0xFF},
+                                           ClockCase{7, 0xFF, false, 0xFF, 0xFF},
+                                           ClockCase{24, 0, false, 0xFF, 0xFF},
+                                           ClockCase{0, 0, true, 0, 0},
+                                           ClockCase{23, 59, true, 23, 59}));
 
 struct BoundCase {
     AlarmEdit edit;
@@ -215,6 +245,7 @@ TEST(AlarmSave, WritesTheGoldenBlock) {
                                           "10",   "--.-", "-30",    "25", "-10",  "1050",  "950.5",
                                           "1060", "960",  " 15.5 ", "30", "--.-", "100.5"};
     for (std::size_t i = 0; i < kAlarmEditCount; ++i) f.texts[i] = texts[i];
+    f.clockSet = true;
     f.clockHour = 6;
     f.clockMinute = 45;
     const auto block = std::get<AlarmBlock>(form.Save()).Encode();

@@ -50,8 +50,8 @@ TEST_F(SetupFormTest, ResetValuesShowTheFirstEntriesAndDefaults) {
     EXPECT_EQ(f.consoleTime, (PickerTime{0, 0, 0, true}));
     EXPECT_EQ(f.consoleDate, (PickerDate{2015, 1, 1}));
     EXPECT_EQ(f.timeZone, 0);
-    EXPECT_EQ(f.backlightOn, (PickerTime{0, 0, 0, true}));
-    EXPECT_EQ(f.backlightOff, (PickerTime{0, 0, 0, true}));
+    EXPECT_FALSE(f.backlightOn.valid);  // the console has no time: none is shown
+    EXPECT_FALSE(f.backlightOff.valid);
     EXPECT_EQ(f.maxBrightness, 0);
     EXPECT_EQ(f.latitude, "0.0000");
     EXPECT_EQ(f.longitude, "0.0000");
@@ -64,13 +64,14 @@ TEST_F(SetupFormTest, ResetValuesShowTheFirstEntriesAndDefaults) {
     EXPECT_EQ(f.rainySeason, 0);
     EXPECT_EQ(f.timeInterval, "1");
     EXPECT_EQ(f.timeServer, "pool.ntp.org");
-    // A save of them: date and time 0xFF, zone 0 at -12.0, midnight backlight.
+    // A save of them: date and time 0xFF, zone 0 at -12.0, no backlight times.
     const auto p = SavedPayload();
     EXPECT_EQ(p.dateTime.year, 0xFFFF);
     EXPECT_EQ(p.dateTime.second, 0xFF);
     EXPECT_EQ(p.dateTime.timeZoneIndex, 0);
     EXPECT_EQ(p.dateTime.timeZoneOffset, -12.0f);
-    EXPECT_EQ(p.backlight.onHour, 0);
+    EXPECT_EQ(p.backlight.onHour, 0xFF);
+    EXPECT_EQ(p.backlight.offMinute, 0xFF);
     EXPECT_EQ(p.upload.uploadSite, kDefaultSite);
     EXPECT_EQ(p.upload.uploadType, 1);  // the reset's custom upload type, shown and kept
     SetupBlock firstEntries;
@@ -145,17 +146,22 @@ TEST_P(SetupCoordinates, OutOfRangeOrNoNumberEndsTheSaveInsteadOfSendingIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SetupCoordinates,
-                         ::testing::Values(CoordinateCase{"90", "180", std::nullopt},
-                                           CoordinateCase{"0", "0", std::nullopt},
-                                           CoordinateCase{"--.-", "--.-", std::nullopt},
-                                           CoordinateCase{"90.0001", "0", SetupMessage::Latitude},
-                                           CoordinateCase{"-1", "0", SetupMessage::Latitude},
-                                           CoordinateCase{"abc", "0", SetupMessage::Latitude},
-                                           CoordinateCase{"", "0", SetupMessage::Latitude},
-                                           CoordinateCase{"12,5", "0", SetupMessage::Latitude},
-                                           CoordinateCase{"0", "180.001", SetupMessage::Longitude},
-                                           CoordinateCase{"0", "1.2.3", SetupMessage::Longitude}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SetupCoordinates,
+    ::testing::Values(CoordinateCase{"90", "180", std::nullopt},
+                      CoordinateCase{"0", "0", std::nullopt},
+                      CoordinateCase{"--.-", "--.-", std::nullopt},
+                      CoordinateCase{"90.0001", "0", SetupMessage::Latitude},
+                      // past the bound though its float32 is 90.0f
+                      CoordinateCase{"90.000001", "0", SetupMessage::Latitude},
+                      CoordinateCase{"0", "180.000001", SetupMessage::Longitude},
+                      CoordinateCase{"89.9999999", "179.9999999", std::nullopt},
+                      CoordinateCase{"-1", "0", SetupMessage::Latitude},
+                      CoordinateCase{"abc", "0", SetupMessage::Latitude},
+                      CoordinateCase{"", "0", SetupMessage::Latitude},
+                      CoordinateCase{"12,5", "0", SetupMessage::Latitude},
+                      CoordinateCase{"0", "180.001", SetupMessage::Longitude},
+                      CoordinateCase{"0", "1.2.3", SetupMessage::Longitude}));
 
 TEST_F(SetupFormTest, MessagesHaveTheirTexts) {
     EXPECT_EQ(SetupMessageText(SetupMessage::Latitude), "Latitude ranges from 0.0000~90.0000");
@@ -253,15 +259,6 @@ TEST_F(SetupFormTest, LongTextsAreCutAtACharacterBoundary) {
     const auto p = SavedPayload();
     EXPECT_EQ(p.dateTime.timeServer, std::string(31, 'n'));
     EXPECT_EQ(p.upload.stationId, emoji.substr(0, 15 * 4));  // 30 units: a 16th would split
-    EXPECT_EQ(
-        CutDeviceName("\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87"
-                      "\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87"
-                      "\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87"
-                      "\xE4\xB8\xAD\xE6\x96\x87"),
-        std::string("\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87"
-                    "\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87"
-                    "\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87\xE4\xB8\xAD\xE6\x96\x87"
-                    "\xE4\xB8\xAD"));
 }
 
 TEST_F(SetupFormTest, WritesTheGoldenPayload) {
@@ -307,7 +304,7 @@ TEST_F(SetupFormTest, WritesTheGoldenPayload) {
     const auto save = Saved();
     EXPECT_FALSE(save.deviceName.has_value());
     const auto golden = testing::FromHex(
-        "ffffffffffffff48000001010000b8406e74702e6578616d706c652e6f726700"
+        "ffffffffffffff48000000010000b8406e74702e6578616d706c652e6f726700"
         "0000000000000000000000000000000001061e160f00500aa77907c295351743"
         "0100000001017700770077002e002a002a002a002e0063006f006d0000000000"
         "0000000000000000000000000000000000000000000000000000000000000000"
@@ -337,6 +334,149 @@ TEST_F(SetupFormTest, DaylightBoxFollowsTheZoneFlags) {
     EXPECT_FALSE(form.DaylightBoxShown());
 }
 
+// A zone file in which the listed zones observe daylight saving.
+void WriteZoneFile(const std::filesystem::path& file, std::initializer_list<int> daylight) {
+    std::vector<char> bytes(kTimeZoneFileSize, 0);
+    for (int zone : daylight) {
+        bytes[static_cast<std::size_t>(zone) * kTimeZoneRecordSize + kStandardMonthOffset] = 10;
+        bytes[static_cast<std::size_t>(zone) * kTimeZoneRecordSize + kDaylightMonthOffset] = 3;
+    }
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+constexpr int kBerlin = 44;  // observes daylight saving
+constexpr int kBeijing = 81;
+constexpr int kTehran = 59;
+
+// What the console holds, and whether an untouched save gives it back unchanged (the
+// console's date and time aside, which a save always sends as 0xFF).
+struct UntouchedCase {
+    const char* name;
+    void (*change)(SetupBlocks&);
+};
+
+void PrintTo(const UntouchedCase& c, std::ostream* os) { *os << c.name; }
+
+class SetupUntouched : public ::testing::TestWithParam<UntouchedCase> {};
+
+TEST_P(SetupUntouched, ASaveWithNothingChangedWritesBackWhatTheConsoleSent) {
+    testing::TempDir dir;
+    WriteZoneFile(dir / "TimeZone.dat", {kBerlin});
+    TimeZoneTable zones;
+    ASSERT_TRUE(zones.LoadDaylightFlags(dir / "TimeZone.dat"));
+    SetupBlocks b = ResetBlocks();
+    b.dateTime.timeZoneIndex = kBerlin;
+    b.dateTime.timeZoneOffset = 1.0f;
+    b.setup.rainySeasonMonth = 1;
+    GetParam().change(b);
+    SetupForm form(kDefaultSite);
+    form.Open(b, zones);
+    const auto result = form.Save();
+    ASSERT_TRUE(std::holds_alternative<SetupSave>(result));
+    const auto p = *SetupWritePayload::Decode(std::get<SetupSave>(result).payload);
+    EXPECT_EQ(p.dateTime, b.dateTime.ForSetupWrite());
+    EXPECT_EQ(p.backlight, b.backlight);
+    EXPECT_EQ(p.position, b.position);
+    EXPECT_EQ(p.upload, b.upload);
+    EXPECT_EQ(p.setup, b.setup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, SetupUntouched,
+    ::testing::Values(UntouchedCase{"NoBacklightTimes", [](SetupBlocks&) {}},
+                      UntouchedCase{"OnlyATurnOnTime",
+                                    [](SetupBlocks& b) {
+                                        b.backlight.autoBacklight = 1;
+                                        b.backlight.onHour = 6;
+                                        b.backlight.onMinute = 30;
+                                    }},
+                      UntouchedCase{"MidnightTimes",
+                                    [](SetupBlocks& b) {
+                                        b.backlight.onHour = b.backlight.onMinute = 0;
+                                        b.backlight.offHour = b.backlight.offMinute = 0;
+                                    }},
+                      UntouchedCase{
+                          "AnUploadHostOfItsOwn",
+                          [](SetupBlocks& b) { b.upload.uploadSite = "my.server.example"; }},
+                      UntouchedCase{"TheCustomServer",
+                                    [](SetupBlocks& b) {
+                                        b.upload.uploadSite = std::string(kCustomUploadSite);
+                                        b.upload.customServer = "my.server.example";
+                                        b.upload.serverPort = 8080;
+                                    }},
+                      UntouchedCase{"DaylightSavingOnInAZoneThatHasIt",
+                                    [](SetupBlocks& b) { b.dateTime.autoDaylightSaving = 1; }},
+                      UntouchedCase{"AWindowsEuroSignInTheTimeServer", [](SetupBlocks& b) {
+                                        b.dateTime.timeServer = "ntp\xE2\x82\xAC.example";
+                                    }}));
+
+TEST_F(SetupFormTest, TheHiddenDaylightBoxWritesZero) {
+    testing::TempDir dir;
+    WriteZoneFile(dir / "TimeZone.dat", {kBerlin});
+    ASSERT_TRUE(zones.LoadDaylightFlags(dir / "TimeZone.dat"));
+    SetupBlocks b = ResetBlocks();
+    // Chosen after a zone with daylight saving on: the box hides, its tick must not go.
+    b.dateTime.timeZoneIndex = kBerlin;
+    b.dateTime.autoDaylightSaving = 1;
+    form.Open(b, zones);
+    ASSERT_TRUE(form.DaylightBoxShown());
+    form.fields().timeZone = kBeijing;
+    EXPECT_FALSE(form.DaylightBoxShown());
+    EXPECT_EQ(SavedPayload().dateTime.autoDaylightSaving, 0);
+    // A zone without daylight saving stored with the flag on: a save clears it.
+    b.dateTime.timeZoneIndex = kTehran;
+    form.Open(b, zones);
+    EXPECT_EQ(SavedPayload().dateTime.autoDaylightSaving, 0);
+}
+
+TEST_F(SetupFormTest, WithoutTheZoneFileTheConsolesZoneIsKeptAndNoZoneIsShown) {
+    SetupBlocks b = ResetBlocks();
+    b.dateTime.timeZoneIndex = kBerlin;
+    b.dateTime.timeZoneOffset = 1.0f;
+    b.dateTime.autoDaylightSaving = 1;
+    b.position.latitude = 52.5f;
+    b.setup.timeInterval = 5;
+    form.Open(b, zones, false);
+    EXPECT_EQ(form.fields().timeZone, -1);
+    EXPECT_FALSE(form.DaylightBoxShown());
+    // Everything else shows the console's values, not those of an earlier opening.
+    EXPECT_EQ(form.fields().latitude, "52.5000");
+    EXPECT_EQ(form.fields().timeInterval, "5");
+    const auto p = SavedPayload();
+    EXPECT_EQ(p.dateTime.timeZoneIndex, kBerlin);
+    EXPECT_EQ(p.dateTime.timeZoneOffset, 1.0f);
+    EXPECT_EQ(p.dateTime.autoDaylightSaving, 1);
+}
+
+TEST_F(SetupFormTest, AnUploadHostOfTheConsolesOwnIsListedAndKept) {
+    SetupBlocks b = ResetBlocks();
+    b.upload.uploadSite = "my.server.example";
+    form.Open(b, zones);
+    EXPECT_EQ(form.UploadSites(),
+              (std::vector<std::string>{kDefaultSite, "www.***.com", "my.server.example"}));
+    EXPECT_EQ(form.fields().uploadSite, 2);
+    EXPECT_FALSE(form.fields().customFieldsEnabled);
+    EXPECT_EQ(SavedPayload().upload.uploadSite, "my.server.example");
+    // A console with one of the two listed hosts lists only those.
+    form.Open(ResetBlocks(), zones);
+    EXPECT_EQ(form.UploadSites().size(), 2u);
+}
+
+TEST_F(SetupFormTest, ChoosingTheChosenUploadEntryAgainKeepsWhatWasTyped) {
+    SetupBlocks b = ResetBlocks();
+    b.upload.uploadSite = std::string(kCustomUploadSite);
+    form.Open(b, zones);
+    form.fields().customServer = "my.server.example";
+    form.fields().serverPort = "8080";
+    form.UploadSiteChanged(1);
+    EXPECT_EQ(form.fields().customServer, "my.server.example");
+    EXPECT_EQ(form.fields().serverPort, "8080");
+    const auto p = SavedPayload();
+    EXPECT_EQ(p.upload.customServer, "my.server.example");
+    EXPECT_EQ(p.upload.serverPort, 8080);
+}
+
 class SetupDeviceName : public testing::RecordsDatabaseTest {};
 
 TEST_F(SetupDeviceName, ComesFromTheDevicesRowAndIsStoredAsABoundValue) {
@@ -360,10 +500,28 @@ TEST_F(SetupDeviceName, ComesFromTheDevicesRowAndIsStoredAsABoundValue) {
     const std::string quoted = "Bob's '); DROP TABLE Devices; --";
     form.fields().deviceName = quoted;
     const auto save = std::get<SetupSave>(form.Save());
-    ASSERT_EQ(save.deviceName, CutDeviceName(quoted));
+    ASSERT_EQ(save.deviceName, quoted);
     ASSERT_TRUE(SetupForm::StoreDeviceName(own, path, kId, *save.deviceName));
     form.OpenDeviceName(own, path, kId);
-    EXPECT_EQ(form.fields().deviceName, CutDeviceName(quoted));
+    EXPECT_EQ(form.fields().deviceName, quoted);
+}
+
+TEST_F(SetupDeviceName, ANameLongerThanNineteenCharactersIsKeptWhole) {
+    constexpr const char* kId = "AA:BB:CC:DD:EE:01";
+    const std::string name = "Garden station with a long name";
+    ASSERT_TRUE(db.SaveDownloadProgress(kId, {1, 10}, name));
+    SetupForm form(kDefaultSite);
+    TimeZoneTable zones;
+    form.Open(ResetBlocks(), zones);
+    RecordsDatabase own;
+    form.OpenDeviceName(own, path, kId);
+    EXPECT_EQ(form.fields().deviceName, name);
+    EXPECT_EQ(std::get<SetupSave>(form.Save()).deviceName, name);
+    form.fields().deviceName = name + " by the old pear tree";
+    const auto save = std::get<SetupSave>(form.Save());
+    ASSERT_TRUE(SetupForm::StoreDeviceName(own, path, kId, *save.deviceName));
+    form.OpenDeviceName(own, path, kId);
+    EXPECT_EQ(form.fields().deviceName, name + " by the old pear tree");
 }
 
 }  // namespace

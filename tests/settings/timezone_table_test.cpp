@@ -110,6 +110,12 @@ TEST_F(ZoneFile, FlagsOnceSetStaySetAndAMissingFileFails) {
     EXPECT_FALSE(table.LoadDaylightFlags(dir / "missing.dat"));
 }
 
+TEST_F(ZoneFile, AFolderNamedLikeTheFileCountsAsMissing) {
+    std::filesystem::create_directory(dir / "TimeZone.dat");
+    TimeZoneTable table;
+    EXPECT_FALSE(table.LoadDaylightFlags(dir / "TimeZone.dat"));
+}
+
 // The file the build generates, against the system's time-zone database.
 const std::filesystem::path kGeneratedFile =
     std::filesystem::path(CALVESSA_PROGRAM_DIR) / "TimeZone.dat";

@@ -262,7 +262,7 @@ bool ConsoleState::ApplyWrite(std::string_view item, Bytes payload) {
         dateTime_.timeServer = d.timeServer;
         backlight_ = p->backlight;
         position_ = p->position;
-        upload_ = p->upload;
+        if (!options_.keepsUploadOnWrite) upload_ = p->upload;
         setup_ = p->setup;
         return true;
     }

@@ -42,6 +42,9 @@ struct ConsoleOptions {
     // test can compare it with what a download stored.
     bool recordsFollowClock = true;
     std::uint32_t seed = 1;
+    // A console that confirms a SETUP write but keeps its own upload settings, as one
+    // without the weather-service upload would: the PC must notice what it did not take.
+    bool keepsUploadOnWrite = false;
     FaultOptions faults;
 };
 

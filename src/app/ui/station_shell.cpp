@@ -94,7 +94,7 @@ std::optional<HistoryContext> StationShell::History() {
     context.units.units = station.Units();
     if (const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex)))
         context.units.luxPerWm2 = calibration->luxPerWm2;
-    // The cleared console's Devices row is gone: the names are read anew from the table.
+    // After a clear the names are read anew from the table, which keeps the console's row.
     context.forgetDevice = [this](const std::string&) { session_.LoadDeviceNames(); };
     return context;
 }
@@ -126,6 +126,9 @@ bool StationShell::WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block)
 }
 bool StationShell::WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) {
     return calvessa::WriteCalibration(session_, block);
+}
+bool StationShell::ReadBack(std::span<const std::size_t> indices) {
+    return ReadBlocks(session_, data_, indices);
 }
 
 }  // namespace calvessa

@@ -46,6 +46,7 @@ class StationShell final : public ShellLink, public SessionObserver, public Sett
     bool WriteSetup(const std::array<std::uint8_t, kSetupWriteSize>& payload) override;
     bool WriteAlarm(const std::array<std::uint8_t, kAlarmSize>& block) override;
     bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) override;
+    bool ReadBack(std::span<const std::size_t> indices) override;
 
     std::string StartWebPage(const WebPlan& plan, std::string& error) override;
     void SweepFinished(const SweepReport& report) override;

@@ -185,9 +185,12 @@ void CHistory::OnExport() {
 }
 
 void CHistory::OnClear() {
-    if (QMessageBox::question(this, QString(), HistoryText(ht::kConfirmClear),
-                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-        return;
+    QMessageBox ask(QMessageBox::Question, QString(), HistoryText(ht::kConfirmClear),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    //% "The console keeps its name and its place in the download: the records it still holds are
+    // not fetched again, only those it makes from now on."
+    ask.setInformativeText(qtTrId("IDP_318_1141_KEEPS"));
+    if (ask.exec() != QMessageBox::Ok) return;
     const std::string name = ui_->deviceList->currentText().toStdString();
     const std::string deviceId = DeviceIdForListText(context_, name);
     if (deviceId.empty()) return;
@@ -199,8 +202,8 @@ void CHistory::OnClear() {
             HistoryText(ht::kClearFailed).arg(QString::fromStdString(query.LastError())));
         return;
     }
-    context_.deviceNames.erase(deviceId);
-    context_.deviceIds.erase(name);
+    // The console's Devices row stays, and with it its name: the list and the maps keep
+    // it, so that a load after the next download finds the new records.
     if (context_.forgetDevice) context_.forgetDevice(deviceId);
     model_->SetRows({});
 }

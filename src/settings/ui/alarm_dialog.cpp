@@ -14,6 +14,7 @@ CAlarm::CAlarm(SettingsLink& link, StartWork startWork, QWidget* parent)
       link_(link),
       startWork_(std::move(startWork)) {
     ui_->setupUi(this);
+    BindTimeSet(ui_->clockSet, ui_->clockTime);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Enable boxes in the order of the block's flags: high and low of each left row,
     // then the right block.
@@ -85,7 +86,7 @@ void CAlarm::Open() {
         edits_[i]->setText(FromUtf8(f.texts[i]));
         units_[i]->setText(FromUtf8(form_.UnitLabel(AlarmEditOf(i).unit)));
     }
-    ui_->clockTime->setTime(QTime(f.clockHour, f.clockMinute));
+    ShowPickerTime(ui_->clockSet, ui_->clockTime, f.clockSet, f.clockHour, f.clockMinute);
     ShowChecks();
     ui_->saveButton->setEnabled(!link_.LinkedMac().empty());
 }
@@ -102,6 +103,7 @@ void CAlarm::ReadFields() {
     AlarmFields& f = form_.fields();
     for (std::size_t i = 0; i < kAlarmFlagCount; ++i) f.enabled[i] = checks_[i]->isChecked();
     for (std::size_t i = 0; i < kAlarmEditCount; ++i) f.texts[i] = ToUtf8(edits_[i]->text());
+    f.clockSet = ui_->clockSet->isChecked();
     const QTime clock = ui_->clockTime->time();
     f.clockHour = clock.isValid() ? clock.hour() : -1;
     f.clockMinute = clock.isValid() ? clock.minute() : -1;
@@ -119,8 +121,9 @@ void CAlarm::OnSave() {
     }
     SettingsLink& link = link_;
     const auto block = std::get<AlarmBlock>(result).Encode();
-    startWork_(WriteJob([&link, block] { return link.WriteAlarm(block); }, link.Notices(),
-                        ToUtf8(WriteFailedText())));
+    startWork_(CheckedWriteJob([&link, block] { return link.WriteAlarm(block); }, link,
+                               {block.begin(), block.end()},
+                               DialogWriteCheck({kAlarmIndex}, AlarmWriteFields())));
     accept();
 }
 

@@ -88,8 +88,9 @@ void CCalibration::OnSave() {
     }
     SettingsLink& link = link_;
     const auto block = std::get<CalibrationBlock>(result).Encode();
-    startWork_(WriteJob([&link, block] { return link.WriteCalibration(block); }, link.Notices(),
-                        ToUtf8(WriteFailedText())));
+    startWork_(CheckedWriteJob([&link, block] { return link.WriteCalibration(block); }, link,
+                               {block.begin(), block.end()},
+                               DialogWriteCheck({kCalibrationIndex}, CalibrationWriteFields())));
     accept();
 }
 

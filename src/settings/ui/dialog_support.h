@@ -8,8 +8,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "settings/settings_link.h"
+
+class QCheckBox;
 class QLineEdit;
+class QTimeEdit;
 class QWidget;
 
 namespace calvessa {
@@ -26,7 +31,17 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text);
 // replaced by its cut start at once.
 void CutWhileTyping(QLineEdit* edit, std::function<std::string(std::string_view)> cut);
 
+// A time picker that may hold no time: the check box beside it says whether it holds
+// one. Unticked, the picker is disabled and shows "--:--".
+void BindTimeSet(QCheckBox* set, QTimeEdit* picker);
+// Shows `hour`:`minute`, or no time when `valid` is false.
+void ShowPickerTime(QCheckBox* set, QTimeEdit* picker, bool valid, int hour, int minute);
+
 // The text shown when the console did not confirm a write.
 QString WriteFailedText();
+
+// The check of a confirmed write of these blocks against these fields, with the texts of
+// the user's language.
+WriteCheck DialogWriteCheck(std::vector<std::size_t> blocks, std::span<const WrittenField> fields);
 
 }  // namespace calvessa

@@ -61,7 +61,8 @@ CSetup::CSetup(SettingsLink& link, StartWork startWork, QWidget* parent)
     CutWhileTyping(ui_->timeServerEdit, CutTimeServer);
     for (QLineEdit* e : {ui_->stationIdEdit, ui_->passwordEdit, ui_->customServerEdit})
         CutWhileTyping(e, CutUploadText);
-    CutWhileTyping(ui_->deviceNameEdit, CutDeviceName);
+    BindTimeSet(ui_->backlightOnSet, ui_->backlightOnTime);
+    BindTimeSet(ui_->backlightOffSet, ui_->backlightOffTime);
     // The dialog takes the size its texts need in the language of the run.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (QComboBox* list : findChildren<QComboBox*>())
@@ -70,7 +71,10 @@ CSetup::CSetup(SettingsLink& link, StartWork startWork, QWidget* parent)
     ui_->consoleDate->setEnabled(false);
 
     connect(ui_->uploadSiteList, &QComboBox::activated, this, [this](int entry) {
+        // The list already shows the new entry; the form must learn it as a change.
+        const int before = form_.fields().uploadSite;
         ReadFields();
+        form_.fields().uploadSite = before;
         form_.UploadSiteChanged(entry);
         ShowCustomFields();
     });
@@ -95,15 +99,11 @@ void CSetup::showEvent(QShowEvent* event) {
 
 void CSetup::Open() {
     ui_->saveButton->setEnabled(!link_.LinkedMac().empty());
-    if (!zones_.LoadDaylightFlags(link_.TimeZonePath())) {
-        // Without the time-zone file nothing is filled in: the dialog keeps its resource
-        // texts and empty controls, and a save stops at its first check.
-        for (QComboBox* list : findChildren<QComboBox*>()) list->clear();
-        for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->clear();
-        return;
-    }
+    const std::filesystem::path zonePath = link_.TimeZonePath();
+    const bool zonesLoaded = zones_.LoadDaylightFlags(zonePath);
     SetCaptions();
     FillLists();
+    if (!zonesLoaded) ui_->timeZoneList->clear();
     const StationSnapshot snapshot = link_.Snapshot();
     const SetupBlocks blocks{
         DateTimeBlock::Decode(snapshot.Block(kDateTimeIndex)).value_or(DateTimeBlock{}),
@@ -111,9 +111,22 @@ void CSetup::Open() {
         PositionBlock::Decode(snapshot.Block(kPositionIndex)).value_or(PositionBlock{}),
         UploadBlock::Decode(snapshot.Block(kUploadIndex)).value_or(UploadBlock{}),
         SetupBlock::Decode(snapshot.Block(kSetupIndex)).value_or(SetupBlock{})};
-    form_.Open(blocks, zones_);
+    form_.Open(blocks, zones_, zonesLoaded);
     form_.OpenDeviceName(database_, link_.DatabasePath(), link_.CurrentDeviceId());
     ShowFields();
+    if (!zonesLoaded) {
+        // Everything else shows the console's values; the zone is left as the console
+        // has it, and the user learns which file is missing and where it belongs.
+        //% "The time-zone file %1 was not found, or is no file. It belongs in the data folder %2,
+        // where the program copies it from its own folder when it starts. Until then the console
+        // keeps its time zone."
+        const QString text = qtTrId("IDP_SETUP_NO_TIMEZONE_FILE")
+                                 .arg(QString::fromStdString(zonePath.string()),
+                                      QString::fromStdString(zonePath.parent_path().string()));
+        QMetaObject::invokeMethod(
+            this, [this, text] { ShowMessage(this, QMessageBox::Warning, text); },
+            Qt::QueuedConnection);
+    }
 }
 
 void CSetup::SetCaptions() {
@@ -223,8 +236,6 @@ void CSetup::FillLists() {
                                  //% "West longitude"
                                  qtTrId("IDS_183"),
                              });
-    Fill(ui_->uploadSiteList,
-         {FromUtf8(form_.defaultUploadSite()), FromUtf8(std::string(kCustomUploadSite))});
     Fill(ui_->serverTypeList,
          {QStringLiteral("JSP"), QStringLiteral("PHP"), QStringLiteral("ASP")});
     Fill(ui_->uploadTypeList, {
@@ -330,8 +341,10 @@ void CSetup::ShowFields() {
     ui_->syncTimeServerCheck->setChecked(f.syncTimeServer);
     ui_->autoBacklightCheck->setChecked(f.autoBacklight);
     ui_->autoBrightnessCheck->setChecked(f.autoBrightness);
-    ui_->backlightOnTime->setTime(PickerToTime(f.backlightOn));
-    ui_->backlightOffTime->setTime(PickerToTime(f.backlightOff));
+    ShowPickerTime(ui_->backlightOnSet, ui_->backlightOnTime, f.backlightOn.valid,
+                   f.backlightOn.hour, f.backlightOn.minute);
+    ShowPickerTime(ui_->backlightOffSet, ui_->backlightOffTime, f.backlightOff.valid,
+                   f.backlightOff.hour, f.backlightOff.minute);
     ui_->maxBrightnessSlider->setValue(f.maxBrightness);
     ui_->minBrightnessSlider->setValue(f.minBrightness);
     ui_->maxBrightnessValue->setNum(f.maxBrightness);
@@ -340,6 +353,11 @@ void CSetup::ShowFields() {
     ui_->latitudeEdit->setText(FromUtf8(f.latitude));
     ui_->longitudeList->setCurrentIndex(f.western);
     ui_->longitudeEdit->setText(FromUtf8(f.longitude));
+    {
+        QStringList sites;
+        for (const std::string& site : form_.UploadSites()) sites << FromUtf8(site);
+        Fill(ui_->uploadSiteList, sites);
+    }
     ui_->uploadSiteList->setCurrentIndex(f.uploadSite);
     ui_->stationIdEdit->setText(FromUtf8(f.stationId));
     ui_->passwordEdit->setText(FromUtf8(f.stationPassword));
@@ -386,8 +404,10 @@ void CSetup::ReadFields() {
     f.syncTimeServer = ui_->syncTimeServerCheck->isChecked();
     f.autoBacklight = ui_->autoBacklightCheck->isChecked();
     f.autoBrightness = ui_->autoBrightnessCheck->isChecked();
-    f.backlightOn = TimeToPicker(ui_->backlightOnTime->time());
-    f.backlightOff = TimeToPicker(ui_->backlightOffTime->time());
+    f.backlightOn = ui_->backlightOnSet->isChecked() ? TimeToPicker(ui_->backlightOnTime->time())
+                                                     : PickerTime{0, 0, 0, false};
+    f.backlightOff = ui_->backlightOffSet->isChecked() ? TimeToPicker(ui_->backlightOffTime->time())
+                                                       : PickerTime{0, 0, 0, false};
     f.maxBrightness = ui_->maxBrightnessSlider->value();
     f.minBrightness = ui_->minBrightnessSlider->value();
     f.southern = ui_->latitudeList->currentIndex();
@@ -438,8 +458,11 @@ void CSetup::OnSave() {
     }
     SettingsLink& link = link_;
     const auto payload = save.payload;
-    startWork_(WriteJob([&link, payload] { return link.WriteSetup(payload); }, link.Notices(),
-                        ToUtf8(WriteFailedText())));
+    startWork_(CheckedWriteJob([&link, payload] { return link.WriteSetup(payload); }, link,
+                               {payload.begin(), payload.end()},
+                               DialogWriteCheck({kDateTimeIndex, kBacklightIndex, kPositionIndex,
+                                                 kUploadIndex, kSetupIndex},
+                                                SetupWriteFields())));
     accept();
 }
 

@@ -14,6 +14,7 @@
 #include "history/ui/history_dialog.h"
 #include "history/ui/history_model.h"
 #include "history_ui_fixture.h"
+#include "records/records_database.h"
 
 namespace calvessa::testing {
 namespace {
@@ -142,28 +143,50 @@ TEST_F(HistoryDialogTest, AFailedExportNamesTheFileAndTheReasonInsteadOfSuccess)
         << messages[0].toStdString();
 }
 
-TEST_F(HistoryDialogTest, ClearRemovesTheConsolesRowsAndEmptiesTheTable) {
+TEST_F(HistoryDialogTest, ClearRemovesTheRecordsButKeepsTheConsolesNameAndDownloadPlace) {
+    Raw("UPDATE Devices SET FILE_NAME = 4, RECORD_COUNT = 3 WHERE IP = 'AA:BB:CC:DD:EE:FF'");
     InsertMinutes(3);
     std::string forgotten;
     context.forgetDevice = [&](const std::string& id) { forgotten = id; };
     CHistory dialog(context);
     dialog.SetRange(kStart, kEnd);
     Load(dialog);
-    AnswerNextMessage(QMessageBox::Ok);
+    QString question, explanation;
+    OnNextModal([&](QDialog& d) {
+        auto* box = qobject_cast<QMessageBox*>(&d);
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        explanation = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
     dialog.OnClear();
+    EXPECT_EQ(question, QStringLiteral("Are you sure to delete History data?"));
+    EXPECT_TRUE(explanation.contains(QStringLiteral("keeps its name")))
+        << explanation.toStdString();
     EXPECT_EQ(dialog.model().rowCount(), 0);
     EXPECT_EQ(forgotten, "AA:BB:CC:DD:EE:FF");
     EXPECT_EQ(Child<QComboBox>(dialog, "deviceList")->findText(QStringLiteral("Garden")),
               0);  // still listed
     Load(dialog);
     EXPECT_EQ(dialog.model().rowCount(), 0);
+    // The row that holds the download's place and the name is still there, and so a
+    // record stored after the clear loads under the same name.
+    RecordsDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(db.StoredProgress("AA:BB:CC:DD:EE:FF"), (DownloadProgress{4, 3}));
+    const auto rows = db.DevicesWithId("AA:BB:CC:DD:EE:FF");
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->front().name, "Garden");
+    InsertMinutes(1, "2020-01-01 00:10");
+    Load(dialog);
+    EXPECT_EQ(dialog.model().rowCount(), 1);
 }
 
 TEST_F(HistoryDialogTest, AFailedClearIsReportedAndLeavesTheTableAndTheNames) {
     InsertMinutes(3);
     bool forgot = false;
     context.forgetDevice = [&](const std::string&) { forgot = true; };
-    Raw("CREATE TRIGGER keep BEFORE DELETE ON Devices BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    Raw("CREATE TRIGGER keep BEFORE DELETE ON Records BEGIN SELECT RAISE(ABORT, 'kept'); END");
     CHistory dialog(context);
     dialog.SetRange(kStart, kEnd);
     Load(dialog);

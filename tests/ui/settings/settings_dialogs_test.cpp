@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
 #include <filesystem>
 #include <optional>
 
@@ -34,8 +36,8 @@ const fs::path kProgramDir = CALVESSA_PROGRAM_DIR;
 // The blocks of a simulated console, and a record of every write.
 class SimulatedSettingsLink final : public SettingsLink {
   public:
-    explicit SimulatedSettingsLink(const fs::path& folder)
-        : console_(sim::ConsoleOptions{}, sim::LocalNowMs()), folder_(folder) {
+    explicit SimulatedSettingsLink(const fs::path& folder, const sim::ConsoleOptions& options = {})
+        : console_(options, sim::LocalNowMs()), folder_(folder) {
         fs::copy_file(kProgramDir / "QW8100.db", folder / "QW8100.db");
         Refresh();
     }
@@ -62,6 +64,13 @@ class SimulatedSettingsLink final : public SettingsLink {
     }
     bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& p) override {
         return Write("CALIBRATION", p);
+    }
+    bool ReadBack(std::span<const std::size_t> indices) override {
+        for (const std::size_t i : indices) {
+            const auto bytes = console_.ReadBlock(kBlockItems[i].name);
+            if (!bytes || !data_.ApplyBlock(i, *bytes)) return false;
+        }
+        return true;
     }
 
     std::string linkedMac = "00:11:22:33:44:55";
@@ -162,9 +171,10 @@ TEST_F(SettingsDialogTest, SetupCutsLongTextsInTheEditBeforeSaving) {
     auto* id = Child<QLineEdit>(dialog, "stationIdEdit");
     id->setText(QString::fromUtf8("\xF0\x9F\x98\x80").repeated(20));  // 40 UTF-16 units
     EXPECT_EQ(id->text().size(), 30);                                 // a 16th pair would need 32
+    // The device name lives in the records database: it is kept whole.
     auto* name = Child<QLineEdit>(dialog, "deviceNameEdit");
     name->setText(QString::fromUtf8("\xD7\xA9").repeated(25));  // Hebrew, any script
-    EXPECT_EQ(name->text().size(), 19);
+    EXPECT_EQ(name->text().size(), 25);
 }
 
 TEST_F(SettingsDialogTest, DaylightBoxShowsOnlyForZonesThatObserveIt) {
@@ -248,14 +258,143 @@ TEST_F(SettingsDialogTest, AnUnconfirmedWriteIsReportedOnce) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);  // the dialog closed at once all the same
 }
 
-TEST_F(SettingsDialogTest, WithoutTheTimeZoneFileSetupShowsNothingAndSavesNothing) {
-    link.timeZonePath = link.DatabasePath().parent_path() / "missing.dat";
+// Without a usable time-zone file: a message that names the file and its folder, the
+// zone controls empty, every other control from the console, and a save that leaves the
+// console's zone as it was.
+class SetupWithoutZoneFile : public SettingsDialogTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SetupWithoutZoneFile, SaysWhichFileIsMissingAndKeepsTheConsolesZone) {
+    const fs::path zoneFile = link.DatabasePath().parent_path() / "TimeZone.dat";
+    if (std::string(GetParam()) == "Folder") fs::create_directory(zoneFile);
+    link.timeZonePath = zoneFile;
+    const auto zoneBefore = *DateTimeBlock::Decode(link.Snapshot().Block(kDateTimeIndex));
+    CSetup dialog(link, inline_);
+    std::optional<QString> message;
+    testing::OnNextModal([&](QDialog& box) {
+        if (auto* m = qobject_cast<QMessageBox*>(&box)) message = m->text();
+        box.accept();
+    });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message.has_value(); }, 5000));
+    EXPECT_TRUE(message->contains(QString::fromStdString(zoneFile.string())))
+        << message->toStdString();
+    EXPECT_EQ(Child<QComboBox>(dialog, "timeZoneList")->count(), 0);
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "daylightSavingCheck")->isVisible());
+    EXPECT_EQ(Child<QLineEdit>(dialog, "latitudeEdit")->text(), QStringLiteral("52.5200"));
+    EXPECT_EQ(Child<QLineEdit>(dialog, "serverPortEdit")->text(), QStringLiteral("80"));
+    Child<QPushButton>(dialog, "saveButton")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(link.writes, std::vector<std::string>{"SETUP"});
+    const auto zoneAfter = *DateTimeBlock::Decode(link.Snapshot().Block(kDateTimeIndex));
+    EXPECT_EQ(zoneAfter.timeZoneIndex, zoneBefore.timeZoneIndex);
+    EXPECT_EQ(zoneAfter.timeZoneOffset, zoneBefore.timeZoneOffset);
+    EXPECT_EQ(zoneAfter.autoDaylightSaving, zoneBefore.autoDaylightSaving);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoneFile, SetupWithoutZoneFile, ::testing::Values("Missing", "Folder"));
+
+TEST_F(SettingsDialogTest, ASavedSetupIsSeenByTheNextOpeningBeforeAnySweep) {
     CSetup dialog(link, inline_);
     dialog.show();
-    EXPECT_EQ(Child<QComboBox>(dialog, "timeZoneList")->count(), 0);
-    const auto text = ClickAndReadBox(Child<QPushButton>(dialog, "saveButton"));
-    EXPECT_TRUE(text.has_value());
-    EXPECT_TRUE(link.writes.empty());
+    Child<QComboBox>(dialog, "pressureUnitList")->setCurrentIndex(2);  // mmHg
+    Child<QLineEdit>(dialog, "stationIdEdit")->setText(QStringLiteral("IBERLIN42"));
+    Child<QPushButton>(dialog, "saveButton")->click();
+    dialog.show();  // no sweep in between
+    EXPECT_EQ(Child<QComboBox>(dialog, "pressureUnitList")->currentIndex(), 2);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "stationIdEdit")->text(), QStringLiteral("IBERLIN42"));
+    EXPECT_TRUE(link.notes.texts().empty());
+}
+
+TEST_F(SettingsDialogTest, ASavedAlarmAndCalibrationAreSeenByTheNextOpeningBeforeAnySweep) {
+    CAlarm alarm(link, inline_);
+    alarm.show();
+    Child<QLineEdit>(alarm, "highEdit0")->setText(QStringLiteral("31.5"));
+    Child<QPushButton>(alarm, "saveButton")->click();
+    alarm.show();
+    EXPECT_EQ(Child<QLineEdit>(alarm, "highEdit0")->text(), QStringLiteral("31.5"));
+    CCalibration calibration(link, inline_);
+    calibration.show();
+    Child<QLineEdit>(calibration, "valueEdit7")->setText(QStringLiteral("150"));
+    Child<QPushButton>(calibration, "saveButton")->click();
+    calibration.show();
+    EXPECT_EQ(Child<QLineEdit>(calibration, "valueEdit7")->text(), QStringLiteral("150.0"));
+    EXPECT_EQ(link.notes.texts(), std::vector<std::string>{});
+}
+
+TEST(SettingsDialogReadBack, AFieldTheConsoleDidNotTakeIsNamedToTheUser) {
+    QTemporaryDir folder;
+    ShellTranslation translation;
+    ASSERT_TRUE(translation.Install("English"));
+    sim::ConsoleOptions options;
+    options.keepsUploadOnWrite = true;
+    SimulatedSettingsLink link{fs::path(folder.path().toStdString()), options};
+    StartWork inline_ = [](std::function<void()> job) { job(); };
+    CSetup dialog(link, inline_);
+    dialog.show();
+    Child<QLineEdit>(dialog, "stationIdEdit")->setText(QStringLiteral("IBERLIN42"));
+    Child<QComboBox>(dialog, "windUnitList")->setCurrentIndex(3);
+    Child<QPushButton>(dialog, "saveButton")->click();
+    const std::vector<std::string> notes = link.notes.texts();
+    ASSERT_EQ(notes.size(), 1u);
+    const std::string& text = notes.front();
+    EXPECT_NE(text.find("Station ID"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Wind Speed units"), std::string::npos) << text;  // that one it took
+}
+
+// A picker of a time the console may have none of: shown as no time, kept as 0xFF.
+TEST_F(SettingsDialogTest, UntickedTimePickersWriteNoTimeAndShowItAgain) {
+    CSetup setup(link, inline_);
+    setup.show();
+    auto* onSet = Child<QCheckBox>(setup, "backlightOnSet");
+    ASSERT_TRUE(onSet->isChecked());  // the simulated console turns on at 07:00
+    onSet->setChecked(false);
+    EXPECT_FALSE(Child<QTimeEdit>(setup, "backlightOnTime")->isEnabled());
+    EXPECT_EQ(Child<QTimeEdit>(setup, "backlightOnTime")->text(), QStringLiteral("--:--"));
+    Child<QPushButton>(setup, "saveButton")->click();
+    const auto backlight = *BacklightBlock::Decode(link.Snapshot().Block(kBacklightIndex));
+    EXPECT_EQ(backlight.onHour, 0xFF);
+    EXPECT_EQ(backlight.onMinute, 0xFF);
+    EXPECT_EQ(backlight.offHour, 22);  // the untouched one as it was
+    setup.show();
+    EXPECT_FALSE(onSet->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(setup, "backlightOffSet")->isChecked());
+    // Unchanged again: still no time.
+    Child<QPushButton>(setup, "saveButton")->click();
+    EXPECT_EQ(BacklightBlock::Decode(link.Snapshot().Block(kBacklightIndex))->onHour, 0xFF);
+
+    CAlarm alarm(link, inline_);
+    alarm.show();
+    auto* clockSet = Child<QCheckBox>(alarm, "clockSet");
+    clockSet->setChecked(true);
+    Child<QTimeEdit>(alarm, "clockTime")->setTime(QTime(6, 45));
+    Child<QPushButton>(alarm, "saveButton")->click();
+    EXPECT_EQ(AlarmBlock::Decode(link.Snapshot().Block(kAlarmIndex))->clockHour, 6);
+    alarm.show();
+    ASSERT_TRUE(clockSet->isChecked());
+    clockSet->setChecked(false);
+    Child<QPushButton>(alarm, "saveButton")->click();
+    const auto a = *AlarmBlock::Decode(link.Snapshot().Block(kAlarmIndex));
+    EXPECT_EQ(a.clockHour, 0xFF);
+    EXPECT_EQ(a.clockMinute, 0xFF);
+}
+
+TEST_F(SettingsDialogTest, ChoosingTheChosenUploadSiteAgainKeepsTheTypedServerAndPort) {
+    CSetup dialog(link, inline_);
+    dialog.show();
+    auto* sites = Child<QComboBox>(dialog, "uploadSiteList");
+    auto* server = Child<QLineEdit>(dialog, "customServerEdit");
+    auto* port = Child<QLineEdit>(dialog, "serverPortEdit");
+    ASSERT_EQ(sites->currentIndex(), 0);
+    EXPECT_FALSE(server->isEnabled());
+    sites->setCurrentIndex(1);
+    emit sites->activated(1);
+    EXPECT_TRUE(server->isEnabled());  // another entry: the custom fields open
+    server->setText(QStringLiteral("my.server.example"));
+    port->setText(QStringLiteral("8080"));
+    emit sites->activated(1);
+    EXPECT_EQ(server->text(), QStringLiteral("my.server.example"));
+    EXPECT_EQ(port->text(), QStringLiteral("8080"));
 }
 
 // The frame's link, offering the settings of the simulated console.
