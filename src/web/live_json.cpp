@@ -7,6 +7,7 @@
 #include "display/maxmin_texts.h"
 #include "display/units.h"
 #include "link/blocks.h"
+#include "publish/si_readings.h"
 
 namespace calvessa::web {
 namespace {
@@ -115,6 +116,13 @@ std::string LiveJson(const LiveView& view) {
     json rain = json::array();
     for (const double total : frame.rainTotals) rain.push_back(total);
 
+    // The same readings in SI units, as the other outlets publish them; null when missing.
+    const SiReadings si = ToSiReadings(view.snapshot);
+    json siValues = json::object();
+    for (std::size_t i = 0; i < kSiReadingCount; ++i)
+        siValues[std::string(kSiReadings[i].key)] =
+            si.values[i] ? json(*si.values[i]) : json(nullptr);
+
     json out{
         {"connected", view.connected},
         {"console",
@@ -125,6 +133,8 @@ std::string LiveJson(const LiveView& view) {
         {"wind", std::move(wind)},
         {"rain", {{"unit", frame.rainUnit}, {"totals", std::move(rain)}}},
         {"temperatureUnit", frame.temperatureUnit},
+        {"si", std::move(siValues)},
+        {"consoleTime", si.time ? json(*si.time) : json(nullptr)},
     };
     // A text that is not UTF-8 (a console name is 8-bit) is written with U+FFFD in its
     // place rather than refused.

@@ -19,7 +19,7 @@ inline constexpr std::size_t kMaxRequestHead = 8 * 1024;
 // answered 503 and closed at once.
 inline constexpr std::size_t kMaxConnections = 64;
 // Live streams among them, so that the page and the API stay reachable.
-inline constexpr std::size_t kMaxEventStreams = 48;
+inline constexpr std::size_t kMaxEventStreams = 56;
 // The whole request head must arrive within this time of its first byte.
 inline constexpr std::chrono::milliseconds kHeadTimeout{5000};
 // A kept-alive connection waits this long for its next request.

@@ -36,7 +36,8 @@ class WebRoutesTest : public ::testing::Test {
         sql::Connection c;
         ASSERT_TRUE(c.Open(database, sql::OpenMode::ExistingFile));
         std::string sql =
-            "INSERT INTO Devices (IP, DEVNAME) VALUES ('AA:BB', '<img src=x onerror=alert(1)>'),"
+            "BEGIN; INSERT INTO Devices (IP, DEVNAME) VALUES ('AA:BB', '<img src=x "
+            "onerror=alert(1)>'),"
             " ('CC:DD', 'Shed');";
         // Two consoles with rows in the same minutes: only the asked one's may appear.
         for (int m = 0; m < 600; ++m) {
@@ -48,6 +49,7 @@ class WebRoutesTest : public ::testing::Test {
                 time + "', " + std::to_string(200 + m % 50) + ", " + std::to_string(m % 90) +
                 ", 10132), ('CC:DD', '" + time + "', 999, 999, 9999);";
         }
+        sql += "COMMIT;";
         ASSERT_TRUE(c.Execute(sql.c_str()));
         LiveRecord live;
         live.outdoorTemperature = 12.5f;
@@ -225,6 +227,9 @@ TEST_F(WebRoutesTest, TheLiveFrameCarriesTheDashboardsTextsAndTheConsoleNameAsPl
     EXPECT_EQ(live["wind"]["degrees"], 270);
     EXPECT_EQ(live["rain"]["totals"][0], 12.3);
     EXPECT_EQ(live["console"]["name"], kInjectedName);
+    // The SI half: the same reading, and null (never 0) where the dashboard shows dashes.
+    EXPECT_EQ(live["si"]["outdoor_temperature"], 12.5);
+    EXPECT_TRUE(live["si"]["indoor_temperature"].is_null());
     EXPECT_TRUE(live["connected"]);
 
     const json consoles = json::parse(Get(*routes, "/api/consoles").body);
