@@ -164,7 +164,12 @@ try {
   await until("the live values on a phone", async () => (await shownTexts()).rows.outdoorTemperature?.current, 20);
   const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
   if (overflow > 0) fail(`the phone page is ${overflow} px wider than the screen`);
-  if (shots) await page.screenshot({ path: path.join(shots, `live-390-${tag}.png`), fullPage: true });
+  if (shots) {
+    await page.screenshot({ path: path.join(shots, `live-390-${tag}.png`), fullPage: true });
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+    await page.screenshot({ path: path.join(shots, `live-390-${tag}-dark.png`), fullPage: true });
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+  }
   await page.click("#show-history");
   await until("the console list on a phone", () => page.evaluate(() => document.getElementById("console").options.length > 0), 10);
   await until("a chart on a phone", () => page.evaluate(() => !!document.querySelector("#chart canvas")), 30);
