@@ -112,7 +112,7 @@ void WebRoutes::Handle(const httplib::Request& req, httplib::Response& res) {
     }
     res.set_header("Cache-Control", "no-store");
     // The texts carry nothing of the station, and the sign-in form needs them.
-    if (path == "/api/texts") return Texts(res);
+    if (path == "/api/texts") return Texts(req, res);
     if (!Authorised(req)) {
         res.set_header("WWW-Authenticate", "Bearer");
         return Error(res, 401, "a valid access token is needed");
@@ -125,10 +125,15 @@ void WebRoutes::Handle(const httplib::Request& req, httplib::Response& res) {
     Error(res, 404, "not found");
 }
 
-void WebRoutes::Texts(httplib::Response& res) {
+void WebRoutes::Texts(const httplib::Request& req, httplib::Response& res) {
     json texts = json::object();
     for (const PageText& text : language_.texts) texts[std::string(text.id)] = text.text;
-    res.set_content(Dump(json{{"language", language_.suffix}, {"texts", std::move(texts)}}), kJson);
+    // Whether the request's token opens the API: the page asks for it before it shows the
+    // sign-in form, so that signing in costs no refused request.
+    res.set_content(Dump(json{{"language", language_.suffix},
+                              {"texts", std::move(texts)},
+                              {"authorised", Authorised(req)}}),
+                    kJson);
 }
 
 void WebRoutes::Consoles(httplib::Response& res) {

@@ -38,7 +38,7 @@ class WebRoutes {
     void Consoles(httplib::Response& res);
     void Live(httplib::Response& res);
     void Events(httplib::Response& res);
-    void Texts(httplib::Response& res);
+    void Texts(const httplib::Request& req, httplib::Response& res);
     void History(const httplib::Request& req, httplib::Response& res);
     void Csv(const httplib::Request& req, httplib::Response& res);
 

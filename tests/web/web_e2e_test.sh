@@ -30,7 +30,10 @@ trap cleanup EXIT
 
 mac=02:00:00:00:00:61
 port=18019
-printf '[Link]\nLink=%s\n[Language]\nLanguage=%s\n' "$mac" "$language" > "$work/QW8100.ini"
+# The browser signs in with the page's token.
+token=""
+[ "$mode" = browser ] && token=7f3c1e9a-web-test
+printf '[Link]\nLink=%s\n[Language]\nLanguage=%s\n[Web]\nToken=%s\n' "$mac" "$language" "$token" > "$work/QW8100.ini"
 cp "$bin/QW8100.db" "$work/QW8100.db"
 sqlite3 "$work/QW8100.db" "INSERT INTO Devices (IP, DEVNAME) VALUES ('$mac', '<img src=x onerror=alert(1)>')"
 if [ "$mode" = browser ]; then
@@ -73,7 +76,7 @@ if [ "$mode" = hostile ]; then
   exit 0
 fi
 
-node "$check/page_check.mjs" "http://127.0.0.1:$port/" "$work"
+CALVESSA_WEB_TOKEN=$token node "$check/page_check.mjs" "http://127.0.0.1:$port/" "$work"
 { read -r from; read -r to; read -r device; } < "$work/range.txt"
 "$bin/calvessa" --export-csv "$work/export.csv" --device "$device" \
   --from "${from/T/ }" --to "${to/T/ }" --data-dir "$work" --language "$language" 2>"$work/export.log"

@@ -180,6 +180,10 @@ TEST_F(WebRoutesTest, WithATokenEveryApiAnswerNeedsItAndAWrongOneGets401) {
     };
     for (const Case& c : kCases)
         EXPECT_EQ(Get(*routes, c.path, {}, c.headers).status, c.status) << c.path;
+    // The page learns from its texts whether to show the sign-in form.
+    EXPECT_FALSE(json::parse(Get(*routes, "/api/texts").body)["authorised"]);
+    EXPECT_TRUE(json::parse(
+        Get(*routes, "/api/texts", {}, {{"Cookie", "calvessa_token=s3cret"}}).body)["authorised"]);
 }
 
 TEST_F(WebRoutesTest, RefusesRangesOverTwentyYearsWidthsOverEightThousandAndBadTypes) {

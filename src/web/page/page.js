@@ -47,11 +47,22 @@ function showSignIn(wrong) {
   document.querySelector("main").hidden = true;
 }
 
+async function loadTexts() {
+  const t = await (await fetch("/api/texts", { credentials: "same-origin", cache: "no-store" })).json();
+  state.texts = t.texts;
+  state.language = t.language;
+  return t.authorised;
+}
+
 function setUpSignIn() {
-  document.getElementById("sign-in").addEventListener("submit", (event) => {
+  document.getElementById("sign-in").addEventListener("submit", async (event) => {
     event.preventDefault();
     const token = document.getElementById("token").value;
     document.cookie = "calvessa_token=" + encodeURIComponent(token) + "; path=/; SameSite=Strict";
+    if (!(await loadTexts())) {
+      showSignIn(true);
+      return;
+    }
     document.getElementById("sign-in").hidden = true;
     document.querySelector("main").hidden = false;
     start();
@@ -357,15 +368,14 @@ async function start() {
 }
 
 async function main() {
-  const t = await (await fetch("/api/texts")).json();
-  state.texts = t.texts;
-  state.language = t.language;
+  const authorised = await loadTexts();
   applyTexts();
   setUpSignIn();
   setUpHistory();
   document.getElementById("show-live").addEventListener("click", () => showPart("live"));
   document.getElementById("show-history").addEventListener("click", () => showPart("history"));
-  start();
+  if (authorised) start();
+  else showSignIn(false);
 }
 
 document.addEventListener("DOMContentLoaded", main);

@@ -15,6 +15,7 @@ import puppeteer from "puppeteer-core";
 const [url, outDir] = process.argv.slice(2);
 const shots = process.env.CALVESSA_WEB_SHOTS || "";
 const tag = process.env.CALVESSA_WEB_SHOT_TAG || "en";
+const token = process.env.CALVESSA_WEB_TOKEN || "";
 const problems = [];
 const fail = (text) => { problems.push(text); console.error("FAIL: " + text); };
 
@@ -87,13 +88,26 @@ page.on("requestfailed", (request) => {
 try {
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(url, { waitUntil: "load" });
+  if (token) {
+    // The program asks for a token: a wrong one is refused, the right one opens the page.
+    await until("the sign-in form", () => page.evaluate(() => !document.getElementById("sign-in").hidden), 10);
+    await page.type("#token", token + "x");
+    await page.click("#sign-in button[type=submit]");
+    await until("the wrong token's message", () => page.evaluate(() => !document.getElementById("sign-in-wrong").hidden), 10);
+    await page.evaluate(() => { document.getElementById("token").value = ""; });
+    await page.type("#token", token);
+    await page.click("#sign-in button[type=submit]");
+    await until("the page after signing in", () => page.evaluate(() => document.getElementById("sign-in").hidden), 10);
+    console.log("sign-in: a wrong token refused, the right one taken");
+  }
   // The live values, within one sweep: the program has had one already.
   await until("the live values", async () => (await shownTexts()).rows.outdoorTemperature?.current, 20);
   const first = await shownTexts();
   const frame = await page.evaluate(() => state.frame);
   compareWithFrame(first, frame);
   // The page shows the frame the server has now (unless a sweep came in between).
-  const served = await (await fetch(url + "api/live")).json();
+  const served = await (await fetch(url + "api/live",
+    { headers: token ? { Authorization: `Bearer ${token}` } : {} })).json();
   if (served.lastSweep === frame.lastSweep) {
     const reshown = await shownTexts();
     compareWithFrame(reshown, served);
