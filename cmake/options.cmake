@@ -14,6 +14,15 @@ if(CALVESSA_SANITIZE)
   target_compile_options(calvessa_options INTERFACE -fsanitize=${_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(calvessa_options INTERFACE -fsanitize=${_san})
 endif()
+if(CALVESSA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "CALVESSA_FUZZ needs clang's libFuzzer: configure with the fuzz preset")
+  endif()
+  # The core gets the coverage that guides the fuzzer; only the harnesses link its main.
+  target_compile_options(calvessa_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(calvessa_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # Every target that uses Qt links this: no silent conversions between 8-bit strings and
 # QString or QByteArray, and no narrowing of signal arguments in a connect.

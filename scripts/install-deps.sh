@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the build, the tests, the program and its Debian
 # package (CPack needs `file` to find the libraries' packages; the time-zone file is made
-# from `tzdata`) need,
+# from `tzdata`; the fuzz harnesses need clang and its libFuzzer runtime) need,
 # only those that are missing. As root it installs them; otherwise it prints the one
 # command to run.
 set -euo pipefail
@@ -15,6 +15,7 @@ packages=(
   fonts-liberation fonts-wqy-microhei xvfb xauth locales imagemagick iproute2
   file
   tzdata
+  clang libclang-rt-14-dev
   # The web page: its HTTP server and JSON, npm for the chart library it embeds, and for
   # its tests the browser, node for puppeteer-core and sqlite3 to name a test console.
   libcpp-httplib-dev nlohmann-json3-dev nodejs npm chromium sqlite3

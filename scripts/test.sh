@@ -25,3 +25,14 @@ ctest --preset ci -j "$jobs" --repeat until-pass:2
 
 scripts/smoke.sh build/ci
 scripts/headless_smoke.sh build/ci
+
+# The fuzz harnesses (clang's libFuzzer, with AddressSanitizer and UBSan) run a few
+# seconds each as a smoke run: any crash or sanitizer report fails it.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz -j "$jobs"
+
+# ThreadSanitizer needs a build of its own and is not part of this run. It passes on a
+# clean clone; the tests that open ports run in a network namespace of their own:
+tsan_how='cmake --preset tsan && cmake --build --preset tsan -j 4 && unshare -rn sh -c '\''ip link set lo up && ctest --preset tsan -j 4'\'''
+echo "test.sh: all passed. For the ThreadSanitizer run: $tsan_how"

@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Programmet kunne ikke startes igen på det nye sprog. Start det selv.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Konfigurationsfilen %1 er større end 1 MiB og læses ikke; det gemte sprog og den gemte konsol bruges ikke.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Konfigurationsfilen %1 var beskadiget; en kopi er gemt som %2, og filen er skrevet forfra med det, der kunne læses.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>Registreringsdatabasen %1 kan ikke bruges: %2. Der gemmes ingen historik, før den kan. Gendan filen fra en sikkerhedskopi, eller flyt den ud af mappen, så programmet opretter en ny ved næste start.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Opsætning</translation>

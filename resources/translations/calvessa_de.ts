@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Das Programm konnte nicht in der neuen Sprache neu gestartet werden. Bitte starten Sie es selbst.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Die Konfigurationsdatei %1 ist größer als 1 MiB und wird nicht gelesen; die gespeicherte Sprache und Konsole werden nicht verwendet.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Die Konfigurationsdatei %1 war beschädigt; eine Kopie wurde als %2 aufbewahrt, und die Datei wurde mit dem, was lesbar war, neu geschrieben.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>Die Datensatzdatenbank %1 kann nicht verwendet werden: %2. Bis dahin wird kein Verlauf gespeichert. Stellen Sie die Datei aus einer Sicherung wieder her, oder verschieben Sie sie aus dem Ordner, damit das Programm beim nächsten Start eine neue anlegt.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Einstellungen</translation>

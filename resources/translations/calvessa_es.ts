@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>No se pudo reiniciar el programa en el nuevo idioma. Inícielo usted mismo.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>El archivo de configuración %1 supera 1 MiB y no se lee; no se usan el idioma ni la consola guardados.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>El archivo de configuración %1 estaba dañado; se guardó una copia como %2 y el archivo se escribió de nuevo con lo que se pudo leer de él.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>No se puede usar la base de datos de registros %1: %2. No se guarda ningún historial hasta que se pueda. Restaure el archivo desde una copia de seguridad, o muévalo fuera de la carpeta para que el programa cree una nueva en el próximo inicio.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Configuración</translation>

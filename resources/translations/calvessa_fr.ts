@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Le programme n'a pas pu redémarrer dans la nouvelle langue. Veuillez le lancer vous-même.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Le fichier de configuration %1 dépasse 1 Mio et n’est pas lu ; la langue et la console enregistrées ne sont pas utilisées.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Le fichier de configuration %1 était endommagé ; une copie a été conservée sous %2, et le fichier a été réécrit avec ce qui pouvait en être lu.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>La base d’enregistrements %1 est inutilisable : %2. Aucun historique n’est enregistré tant qu’elle l’est. Restaurez le fichier depuis une sauvegarde, ou déplacez-le hors du dossier pour que le programme en crée une nouvelle au prochain démarrage.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Configuration</translation>

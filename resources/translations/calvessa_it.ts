@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Impossibile riavviare il programma nella nuova lingua. Avviarlo manualmente.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Il file di configurazione %1 supera 1 MiB e non viene letto; la lingua e la console salvate non vengono usate.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Il file di configurazione %1 era danneggiato; una copia è stata conservata come %2 e il file è stato riscritto con ciò che se ne poteva leggere.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>Il database delle registrazioni %1 non può essere usato: %2. Finché non sarà possibile non viene salvato alcuno storico. Ripristinare il file da un backup, oppure spostarlo fuori dalla cartella perché il programma ne crei uno nuovo al prossimo avvio.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Impostazioni</translation>

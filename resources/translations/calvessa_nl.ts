@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>Het programma kon niet opnieuw worden gestart in de nieuwe taal. Start het zelf.</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>Het configuratiebestand %1 is groter dan 1 MiB en wordt niet gelezen; de opgeslagen taal en console worden niet gebruikt.</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>Het configuratiebestand %1 was beschadigd; er is een kopie bewaard als %2 en het bestand is opnieuw geschreven met wat ervan gelezen kon worden.</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>De registratiedatabase %1 kan niet worden gebruikt: %2. Er wordt geen geschiedenis opgeslagen tot dat weer kan. Zet het bestand terug uit een reservekopie, of verplaats het uit de map zodat het programma bij de volgende start een nieuwe aanmaakt.</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>Instellingen</translation>

@@ -1259,6 +1259,18 @@
         <source>The program could not be started again in the new language. Please start it yourself.</source>
         <translation>无法以新语言重新启动程序。请手动启动。</translation>
     </message>
+    <message id="IDS_9271">
+        <source>The configuration file %1 is larger than 1 MiB and is not read; the saved language and console are not used.</source>
+        <translation>配置文件 %1 大于 1 MiB，未被读取；不使用已保存的语言和设备。</translation>
+    </message>
+    <message id="IDS_9272">
+        <source>The configuration file %1 was damaged; a copy of it was kept as %2, and the file was written anew with what could be read of it.</source>
+        <translation>配置文件 %1 已损坏；已将其副本保存为 %2，并已用可读取的内容重新写入该文件。</translation>
+    </message>
+    <message id="IDS_9273">
+        <source>The records database %1 cannot be used: %2. No history is stored until it can. Restore the file from a backup, or move it out of the folder so that the program starts a new one at its next start.</source>
+        <translation>无法使用记录数据库 %1：%2。在此之前不会保存任何历史数据。请从备份恢复该文件，或将其移出该文件夹，程序下次启动时会新建一个。</translation>
+    </message>
     <message id="IDM_32772">
         <source>Setup</source>
         <translation>设置</translation>

@@ -4,6 +4,7 @@
 // Section and key names match without regard to case, as profile files always have.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,16 +12,37 @@
 
 namespace calvessa {
 
+// A configuration file larger than this is not read: it holds a few short keys, and a
+// file of endless length must not take the memory of the whole machine.
+inline constexpr std::size_t kConfigFileLimit = std::size_t{1} << 20;
+
+// What start-up finds in the file before it reads any key.
+enum class ConfigState {
+    Fine,        // missing, empty or made of sections, keys and comments only
+    TooLarge,    // over kConfigFileLimit: read as if empty and never rewritten
+    Garbled,     // bytes that are not lines of an INI file: a write would drop them
+    Unreadable,  // a folder, a device, or no permission
+};
+
 class ConfigFile {
   public:
     explicit ConfigFile(std::filesystem::path path) : path_(std::move(path)) {}
 
     const std::filesystem::path& path() const { return path_; }
 
-    // The value, or empty when the file, the section or the key is missing.
+    ConfigState Check() const;
+    // Where a garbled file is copied before it is rewritten: "QW8100.ini.bad".
+    std::filesystem::path BadCopyPath() const;
+    // Writes the file anew with what can be read of it; a garbled file is copied to
+    // BadCopyPath() first. False when either fails; the file is then unchanged.
+    [[nodiscard]] bool Repair() const;
+
+    // The value as it was written, blanks and all, or empty when the file, the section
+    // or the key is missing.
     std::string Read(std::string_view section, std::string_view key) const;
     // False when the file could not be written, or when a text holds a line break; the
-    // old file is then unchanged.
+    // old file is then unchanged. A garbled file is copied to BadCopyPath() first, and
+    // is left alone when that copy cannot be made; a file that is too large is left alone.
     [[nodiscard]] bool Write(std::string_view section, std::string_view key,
                              std::string_view value) const;
 

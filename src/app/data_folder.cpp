@@ -145,6 +145,25 @@ std::optional<int> ReadError(const fs::path& file) {
 
 }  // namespace
 
+std::optional<StartProblem> CheckConfigFile(const ConfigFile& config) {
+    const std::string path = config.path().string();
+    switch (config.Check()) {
+        case ConfigState::Fine:
+        case ConfigState::Unreadable:  // told with the system's reason by the caller
+            return std::nullopt;
+        case ConfigState::TooLarge:
+            return StartProblem{StartProblemKind::ConfigTooLarge, path, {}};
+        case ConfigState::Garbled:
+            // Mended now, so that the message is true and is given once, not at every start.
+            if (!config.Repair())
+                return StartProblem{StartProblemKind::ConfigUnreadable, path,
+                                    "it is damaged and cannot be written anew"};
+            return StartProblem{StartProblemKind::ConfigGarbled, path,
+                                config.BadCopyPath().string()};
+    }
+    return std::nullopt;
+}
+
 bool CopyIfMissing(const fs::path& from, const fs::path& to, bool replaceEmpty,
                    const LinkFunction& link) {
     std::error_code ec;
@@ -204,6 +223,8 @@ PreparedDataFolder PrepareDataFolder(const fs::path& programFolder, const fs::pa
     if (const auto error = ReadError(result.paths.iniPath)) {
         result.problems.push_back(
             {StartProblemKind::ConfigUnreadable, result.paths.iniPath.string(), Reason(*error)});
+    } else if (auto found = CheckConfigFile(ConfigFile(result.paths.iniPath))) {
+        result.problems.push_back(std::move(*found));
     }
     result.linkedMac = ConfigFile(result.paths.iniPath).Link();
     return result;

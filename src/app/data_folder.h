@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/config_file.h"
 #include "app/start_problem.h"
 
 namespace calvessa {
@@ -54,6 +56,11 @@ struct PreparedDataFolder {
 // folder can be written and the configuration file read, and reads the linked console.
 PreparedDataFolder PrepareDataFolder(const std::filesystem::path& programFolder,
                                      const std::filesystem::path& dataFolder);
+
+// What start-up tells about the configuration file beyond what keeps it from being read:
+// a file over its limit, or a garbled one, which it writes anew with what can be read of
+// it after keeping a copy (the copy's path is the problem's `reason`).
+std::optional<StartProblem> CheckConfigFile(const ConfigFile& config);
 
 // How a copy is put in place: link(2) by default. Tests stand in a file system that
 // has no hard links.

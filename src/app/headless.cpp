@@ -197,10 +197,20 @@ void HeadlessReporter::PortUnavailable(std::uint16_t port, PortProtocol protocol
     ended_.Set();
 }
 
+void HeadlessReporter::RecordsDatabaseUnusable(const std::string& path, const std::string& reason) {
+    Notify(NoticeKind::Error, RecordsDatabaseUnusableText(path, reason));
+}
+
 void HeadlessReporter::Notify(NoticeKind, const std::string& text) {
     std::lock_guard lock(mutex_);
     std::fprintf(err_, "calvessa: %s\n", EscapeControlCharacters(text).c_str());
     std::fflush(err_);
+}
+
+std::string RecordsDatabaseUnusableText(const std::string& path, const std::string& reason) {
+    return "The records database " + path + " cannot be used: " + reason +
+           ". No history is stored until it can. Restore the file from a backup, or move it "
+           "out of the folder so that the program starts a new one at its next start.";
 }
 
 int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& environment) {

@@ -29,6 +29,9 @@ inline constexpr int kHeadlessAddressLost = kExitAddressLost;
 inline constexpr int kHeadlessPortUnavailable = kExitPortUnavailable;
 
 // What to tell the user when a port of the link cannot be bound.
+// What headless mode prints when the records database cannot be opened as one.
+std::string RecordsDatabaseUnusableText(const std::string& path, const std::string& reason);
+
 std::string PortUnavailableText(const std::string& localIp, std::uint16_t port,
                                 PortProtocol protocol, int error);
 
@@ -59,6 +62,7 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     void Dropped() override;
     void AddressLost() override;
     void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
+    void RecordsDatabaseUnusable(const std::string& path, const std::string& reason) override;
     void Notify(NoticeKind kind, const std::string& text) override;
 
     // One line on standard output, escaped.

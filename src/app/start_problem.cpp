@@ -16,6 +16,13 @@ std::string EnglishText(const StartProblem& problem) {
             return "The data folder " + path + " cannot be written: " + reason + ".";
         case StartProblemKind::ConfigUnreadable:
             return "The configuration file " + path + " cannot be read: " + reason + ".";
+        case StartProblemKind::ConfigTooLarge:
+            return "The configuration file " + path +
+                   " is larger than 1 MiB and is not read; the saved language and console are "
+                   "not used.";
+        case StartProblemKind::ConfigGarbled:
+            return "The configuration file " + path + " is damaged; a copy of it was kept as " +
+                   reason + ", and the file will be written anew.";
     }
     return {};
 }

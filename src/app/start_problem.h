@@ -15,6 +15,8 @@ enum class StartProblemKind {
     DataFolderNotCreated,   // the data folder is missing and cannot be made
     DataFolderNotWritable,  // the data folder exists but no file can be made in it
     ConfigUnreadable,       // the configuration file is a folder or cannot be read
+    ConfigTooLarge,         // the configuration file is over its limit and is not read
+    ConfigGarbled,  // the configuration file was damaged and is mended; `reason` is its copy
 };
 
 struct StartProblem {

@@ -60,8 +60,9 @@ void PollLoop::Download() {
         if (!hold) return;
         const std::string deviceId = state_.CurrentDeviceId();
         ok = database_.Open(databasePath_) && database_.HoldCheckpoints();
+        if (ok) trouble_.Worked();
         if (!ok) {
-            notifier_.Notify(NoticeKind::Error, database_.LastError());
+            trouble_.Failed(databasePath_, database_.LastError());
             report.failure = DownloadFailure::ReadProgress;
             report.databaseError = database_.LastError();
         }

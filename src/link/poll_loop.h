@@ -14,6 +14,7 @@
 #include "link/console_link.h"
 #include "link/history_download.h"
 #include "link/link_state.h"
+#include "link/records_trouble.h"
 #include "link/session_observer.h"
 #include "link/station_data.h"
 #include "link/stop_event.h"
@@ -47,6 +48,8 @@ class PollLoop {
     // Back to kPollCounterAtConnect, as every drop of the link does.
     void ResetCounter() { counter_ = kPollCounterAtConnect; }
     int Counter() const { return counter_; }
+    // Where every user of the records database tells that it cannot open it.
+    RecordsTrouble& Trouble() { return trouble_; }
 
   private:
     void Run();
@@ -66,6 +69,7 @@ class PollLoop {
     RecordsDatabase database_;
     HistoryBuffer buffer_;
     DeviceBlocksStore deviceBlocks_;
+    RecordsTrouble trouble_{observer_};
     std::jthread thread_;  // ends at the stop
 };
 

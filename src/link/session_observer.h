@@ -39,6 +39,10 @@ class SessionObserver {
     // A SEARCH broadcast could not be sent (`error` is the errno); the next search
     // cycle tries again.
     virtual void SearchFailed(int /*error*/) {}
+    // The records database at `path` cannot be opened as one (`reason` is the engine's
+    // or the schema check's): told once until it opens again.
+    virtual void RecordsDatabaseUnusable(const std::string& /*path*/,
+                                         const std::string& /*reason*/) {}
 };
 
 }  // namespace calvessa

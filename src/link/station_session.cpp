@@ -103,7 +103,7 @@ void StationSession::LoadDeviceNames() {
     {
         std::lock_guard lock(namesDatabaseLock_);
         if (!namesDatabase_.Open(settings_.databasePath)) {
-            notifier_.Notify(NoticeKind::Error, namesDatabase_.LastError());
+            poll_.Trouble().Failed(settings_.databasePath, namesDatabase_.LastError());
             return;
         }
         const std::optional<std::vector<KnownDevice>> devices = namesDatabase_.Devices();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/schema_check.h"
+
 namespace calvessa {
 namespace {
 
@@ -54,7 +56,9 @@ bool DeviceBlocksStore::Keep(const std::filesystem::path& database, std::string_
         path_.clear();
         if (!connection_.Open(database, sql::OpenMode::ExistingFile)) return false;
         // The download may hold the write lock for a moment.
-        if (!connection_.SetBusyTimeout(10000) || !connection_.Execute(kCreateSql)) {
+        // Another program's file under the database's name gets no table of ours.
+        if (!connection_.SetBusyTimeout(10000) || !HasRecordsTables(connection_) ||
+            !connection_.Execute(kCreateSql)) {
             connection_.Close();
             return false;
         }

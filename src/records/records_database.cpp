@@ -1,5 +1,7 @@
 #include "records/records_database.h"
 
+#include "records/schema_check.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -85,8 +87,10 @@ bool RecordsDatabase::Open(const std::filesystem::path& path) {
 
     Close();
     if (!connection_.Open(path, sql::OpenMode::ExistingFile)) return false;
-    if (!connection_.SetBusyTimeout(kBusyTimeoutMs)) {
+    if (!connection_.SetBusyTimeout(kBusyTimeoutMs) || !HasRecordsTables(connection_)) {
+        const std::string reason = connection_.LastError();
         Close();
+        connection_.KeepError(reason);
         return false;
     }
     // Reading the journal mode reads the file's header, so a file that is no database

@@ -104,6 +104,81 @@ TEST(ConfigFile, AFolderOrDeviceUnderTheFilesNameReadsEmptyAndIsNeverWritten) {
     EXPECT_EQ(device.Language(), "");
 }
 
+TEST(ConfigFile, BlanksAndQuotesAroundALinkReadBackAsWritten) {
+    TempDir d;
+    WriteFile(d / "QW8100.ini", "[About]\nWeb=https://example.org\n");
+    const ConfigFile ini(d / "QW8100.ini");
+    for (const std::string id : {" AA:BB ", "  ", "\tAA", "AA\t", "\"AA\"", " \"AA\" ", "\"AA\" ",
+                                 "A\"A", "\"", "\"\"", "AA:BB"}) {
+        ASSERT_TRUE(ini.WriteLink(id)) << id;
+        EXPECT_EQ(ini.Link(), id);
+        EXPECT_EQ(ConfigFile(d / "QW8100.ini").Link(), id) << "a new reader";
+    }
+    EXPECT_EQ(ini.AboutWeb(), "https://example.org");
+}
+
+TEST(ConfigFile, ACheckTellsAGarbledOrOversizedFileFromAGoodOne) {
+    struct Case {
+        const char* what;
+        std::string text;
+        ConfigState state;
+    };
+    const Case cases[] = {
+        {"sections, keys, comments", "; c\n# c\n\n[Link]\r\nLink = AA\r\n  [A]  \nB=\n",
+         ConfigState::Fine},
+        {"byte-order mark and UTF-8", "\xEF\xBB\xBF[Language]\nLanguage=Français\n",
+         ConfigState::Fine},
+        {"empty", "", ConfigState::Fine},
+        {"a note after a section", "[Link] ; the console\nLink=AA\n", ConfigState::Fine},
+        {"exactly at the limit", ";" + std::string(kConfigFileLimit - 1, 'x'), ConfigState::Fine},
+        {"one byte over the limit", ";" + std::string(kConfigFileLimit, 'x'),
+         ConfigState::TooLarge},
+        {"a line with no '='", "[Link]\nLink=AA\ngarbage\n", ConfigState::Garbled},
+        {"a key with no name", "[Link]\n=AA\n", ConfigState::Garbled},
+        {"a NUL byte", std::string("[Link]\nLink=AA\0BB\n", 17), ConfigState::Garbled},
+        {"not UTF-8", "[Link]\nLink=\xFF\xFE\n", ConfigState::Garbled},
+        {"a cut-off UTF-8 sequence", "[Link]\nLink=\xC3", ConfigState::Garbled},
+        {"an overlong UTF-8 form", "[Link]\nLink=\xC0\xAF\n", ConfigState::Garbled},
+    };
+    TempDir d;
+    for (const Case& c : cases) {
+        WriteFile(d / "QW8100.ini", c.text);
+        EXPECT_EQ(ConfigFile(d / "QW8100.ini").Check(), c.state) << c.what;
+    }
+    EXPECT_EQ(ConfigFile(d / "none.ini").Check(), ConfigState::Fine);
+    std::filesystem::create_directory(d / "folder.ini");
+    EXPECT_EQ(ConfigFile(d / "folder.ini").Check(), ConfigState::Unreadable);
+}
+
+TEST(ConfigFile, AGarbledFileIsCopiedAsBadBeforeAWriteDropsWhatItCannotRead) {
+    TempDir d;
+    const std::string garbled = "[Language]\nLanguage=Dutch\nnot a key\n\xFF\n";
+    WriteFile(d / "QW8100.ini", garbled);
+    const ConfigFile ini(d / "QW8100.ini");
+    ASSERT_TRUE(ini.WriteLink("AA:BB"));
+    EXPECT_EQ(ReadFile(d / "QW8100.ini.bad"), garbled);
+    EXPECT_EQ(ini.Link(), "AA:BB");
+    EXPECT_EQ(ini.Language(), "Dutch");
+    EXPECT_EQ(ini.Check(), ConfigState::Fine);
+
+    // No copy, no write: what the file held is never lost unsaid.
+    WriteFile(d / "QW8100.ini", garbled);
+    std::filesystem::remove(d / "QW8100.ini.bad");
+    std::filesystem::create_directory(d / "QW8100.ini.bad");
+    EXPECT_FALSE(ini.WriteLink("CC:DD"));
+    EXPECT_EQ(ReadFile(d / "QW8100.ini"), garbled);
+}
+
+TEST(ConfigFile, AFileOverTheLimitIsNeitherReadNorRewritten) {
+    TempDir d;
+    const std::string huge = "[Link]\nLink=AA\n;" + std::string(kConfigFileLimit, 'x') + "\n";
+    WriteFile(d / "QW8100.ini", huge);
+    const ConfigFile ini(d / "QW8100.ini");
+    EXPECT_EQ(ini.Link(), "");
+    EXPECT_FALSE(ini.WriteLanguage("German"));
+    EXPECT_EQ(std::filesystem::file_size(d / "QW8100.ini"), huge.size());
+}
+
 TEST(LinkSaver, AFailedWriteTellsTheUserWithThePathInTheGivenText) {
     struct Recorder final : Notifier {
         void Notify(NoticeKind, const std::string& text) override { texts.push_back(text); }

@@ -16,13 +16,14 @@ using testing::TempDir;
 using testing::WriteFile;
 namespace fs = std::filesystem;
 
-// A program folder with the three shipped files, each holding its own name.
+// A program folder with the three shipped files, each holding its own name (as a comment,
+// which keeps the configuration file a valid one).
 struct Shipped {
     TempDir program;
     TempDir home;
     Shipped() {
         for (const char* name : {kDatabaseFileName, kConfigFileName, kTimeZoneFileName})
-            WriteFile(program / name, std::string("shipped ") + name);
+            WriteFile(program / name, std::string("; shipped ") + name);
     }
     fs::path data() const { return home / "deep" / "QW8100"; }
 };
@@ -34,7 +35,7 @@ TEST(PrepareDataFolder, FirstStartCreatesTheFolderAndCopiesAllThree) {
     EXPECT_EQ(p.paths.iniPath, s.data() / "QW8100.ini");
     EXPECT_EQ(p.paths.timeZonePath, s.data() / "TimeZone.dat");
     for (const char* name : {kDatabaseFileName, kConfigFileName, kTimeZoneFileName})
-        EXPECT_EQ(ReadFile(s.data() / name), std::string("shipped ") + name);
+        EXPECT_EQ(ReadFile(s.data() / name), std::string("; shipped ") + name);
     // No temporary copy is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(s.data()), fs::directory_iterator()), 3);
 }
@@ -47,7 +48,7 @@ TEST(PrepareDataFolder, OnlyTheMissingFileIsCopiedAndUserFilesAreNeverOverwritte
     const PreparedDataFolder p = PrepareDataFolder(s.program.path(), s.data());
     EXPECT_EQ(ReadFile(s.data() / kDatabaseFileName), "user records");
     EXPECT_EQ(ReadFile(s.data() / kConfigFileName), "[Link]\nLink=00:11:22:33:44:55\n");
-    EXPECT_EQ(ReadFile(s.data() / kTimeZoneFileName), "shipped TimeZone.dat");
+    EXPECT_EQ(ReadFile(s.data() / kTimeZoneFileName), "; shipped TimeZone.dat");
     EXPECT_EQ(p.linkedMac, "00:11:22:33:44:55");
 }
 
@@ -74,7 +75,7 @@ TEST(PrepareDataFolder, AnEmptyDatabaseIsReplacedLikeAMissingOneButAnEmptyIniIsK
     WriteFile(s.data() / kDatabaseFileName, "");
     WriteFile(s.data() / kConfigFileName, "");
     const PreparedDataFolder p = PrepareDataFolder(s.program.path(), s.data());
-    EXPECT_EQ(ReadFile(s.data() / kDatabaseFileName), "shipped QW8100.db");
+    EXPECT_EQ(ReadFile(s.data() / kDatabaseFileName), "; shipped QW8100.db");
     EXPECT_EQ(ReadFile(s.data() / kConfigFileName), "");
     EXPECT_TRUE(p.problems.empty());
 }
@@ -97,6 +98,28 @@ TEST(PrepareDataFolder, AFolderThatCannotBeMadeOrAnIniThatCannotBeReadIsReported
         (std::vector<StartProblem>{{StartProblemKind::ConfigUnreadable,
                                     (s.data() / kConfigFileName).string(), "Is a directory"}}));
     EXPECT_EQ(iniIsAFolder.linkedMac, "");
+}
+
+TEST(PrepareDataFolder, AGarbledIniIsCopiedAsBadMendedAndSaidSoOnceAndAnOversizedOneIsSaidNotRead) {
+    Shipped s;
+    fs::create_directories(s.data());
+    const fs::path ini = s.data() / kConfigFileName;
+    const std::string garbled = "[Link]\nLink=AA:BB\n\x01\x02 not a line of an INI file\n";
+    WriteFile(ini, garbled);
+    const PreparedDataFolder damaged = PrepareDataFolder(s.program.path(), s.data());
+    EXPECT_EQ(damaged.problems, (std::vector<StartProblem>{{StartProblemKind::ConfigGarbled,
+                                                            ini.string(), ini.string() + ".bad"}}));
+    EXPECT_EQ(ReadFile(ini.string() + ".bad"), garbled);
+    EXPECT_EQ(damaged.linkedMac, "AA:BB");  // what can be read is kept
+    // Mended: the next start has nothing to tell.
+    EXPECT_EQ(ConfigFile(ini).Check(), ConfigState::Fine);
+    EXPECT_EQ(PrepareDataFolder(s.program.path(), s.data()).problems, std::vector<StartProblem>{});
+
+    WriteFile(ini, "[Link]\nLink=AA:BB\n;" + std::string(kConfigFileLimit, 'x') + "\n");
+    const PreparedDataFolder oversized = PrepareDataFolder(s.program.path(), s.data());
+    EXPECT_EQ(oversized.problems,
+              (std::vector<StartProblem>{{StartProblemKind::ConfigTooLarge, ini.string(), {}}}));
+    EXPECT_EQ(oversized.linkedMac, "");
 }
 
 TEST(PrepareDataFolder, AFolderWithoutWriteAccessIsReported) {

@@ -10,6 +10,7 @@
 #include "link/history_sample.h"
 #include "link/station_session.h"
 #include "records/device_blocks_store.h"
+#include "records/schema_check.h"
 #include "support/history_samples.h"
 #include "support/loopback_peer.h"
 #include "support/recording_notifier.h"
@@ -219,6 +220,49 @@ TEST_F(LinkEndToEnd, AGrowingFileAndANewFileAreEachFetchedExactlyOnce) {
     // records are fetched a second time. (Each download past the first asks for one
     // record besides the new ones: the one stored last, to tell exactly that.)
     EXPECT_EQ(events.resets, 0);
+}
+
+// What the session told about the records database, and how its downloads went.
+class DatabaseTroubleLog final : public SessionObserver {
+  public:
+    void DownloadDone(bool ok, const DownloadReport&) override {
+        if (!ok) ++failedDownloads;
+    }
+    void RecordsDatabaseUnusable(const std::string& path, const std::string& reason) override {
+        std::lock_guard lock(mutex_);
+        told_.push_back(path + ": " + reason);
+    }
+    std::vector<std::string> Told() {
+        std::lock_guard lock(mutex_);
+        return told_;
+    }
+    std::atomic<int> failedDownloads{0};
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::string> told_;
+};
+
+TEST_F(LinkEndToEnd, AForeignFileUnderTheDatabasesNameIsToldOnceAndLeftByteForByte) {
+    const std::filesystem::path file = dir / "QW8100.db";
+    std::filesystem::remove(file);
+    {
+        sql::Connection other;
+        ASSERT_TRUE(other.Open(file, sql::OpenMode::CreateFile));
+        ASSERT_TRUE(other.Execute("CREATE TABLE Notes (text TEXT)"));
+        ASSERT_TRUE(other.Execute("INSERT INTO Notes VALUES ('not a weather station')"));
+    }
+    const std::string before = testing::ReadFile(file);
+    DatabaseTroubleLog log;
+    settings.observer = &log;
+    Start();
+    // Several sweeps and downloads: none of them may add a table or change the journal.
+    ASSERT_TRUE(WaitFor([&] { return log.failedDownloads >= 3; }, 60s));
+    session.reset();
+    EXPECT_EQ(log.Told(), std::vector<std::string>{file.string() + ": " + kNotARecordsDatabase});
+    EXPECT_EQ(testing::ReadFile(file), before);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    // TearDown: and no box at each download either.
 }
 
 }  // namespace

@@ -65,6 +65,14 @@ QString StartProblemText(const StartProblem& problem) {
         case StartProblemKind::ConfigUnreadable:
             //% "The configuration file %1 cannot be read: %2."
             return qtTrId("IDS_9205").arg(path, reason);
+        case StartProblemKind::ConfigTooLarge:
+            //% "The configuration file %1 is larger than 1 MiB and is not read; "
+            //% "the saved language and console are not used."
+            return qtTrId("IDS_9271").arg(path);
+        case StartProblemKind::ConfigGarbled:
+            //% "The configuration file %1 was damaged; a copy of it was kept as %2, "
+            //% "and the file was written anew with what could be read of it."
+            return qtTrId("IDS_9272").arg(path, reason);
     }
     return {};
 }
@@ -117,9 +125,12 @@ std::optional<int> CCalvessaApp::InitInstance() {
         // The program goes on: the live readings need no files.
         ReportStartProblems(folder_.problems, false);
     }
+    if (endRequested_) return 0;
 
     if (auto end = ChooseLanguage()) return end;
+    if (endRequested_) return 0;
     if (auto end = ChooseLocalAddress()) return end;
+    if (endRequested_) return 0;
 
     link_ = links_.makeLink(folder_.paths, host_, folder_.linkedMac);
     FrameContext context;
@@ -192,6 +203,7 @@ int CCalvessaApp::Run() {
     // A signal ends the program as the close boxes of what is showing do: an open
     // dialog is left, and then the start-up or the main window ends.
     TerminationSignals termination([this] {
+        endRequested_ = true;
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             dialog->reject();
         }

@@ -102,6 +102,9 @@ class CCalvessaApp {
     std::string languageName_;
     HostChoice host_;
     bool restartPending_ = false;
+    // A termination signal came before the main window: start-up ends after the box or
+    // dialog it closed, instead of going on to the next one.
+    bool endRequested_ = false;
     // Declared so that the window goes first, then the dialogs' workers are joined,
     // then the link stops.
     std::unique_ptr<ShellLink> link_;

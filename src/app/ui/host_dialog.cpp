@@ -30,6 +30,7 @@ CHost::~CHost() = default;
 void CHost::showEvent(QShowEvent* event) {
     //% "Local IP:"
     const QString localIp = qtTrId("IDS_170");
+    ui_->addressLabel->setTextFormat(Qt::PlainText);
     ui_->addressLabel->setText(localIp);
     setWindowTitle(WithoutColons(localIp));
     //% "OK"

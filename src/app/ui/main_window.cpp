@@ -70,6 +70,9 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     devicePane_ = new QLabel(this);
     devicePane_->setObjectName(QStringLiteral("devicePane"));
     devicePane_->setFixedWidth(kDevicePaneWidth);
+    // A console's id, or the name the user gave it, is text: never markup.
+    localIpPane_->setTextFormat(Qt::PlainText);
+    devicePane_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(localIpPane_, 1);
     statusBar()->addPermanentWidget(devicePane_);
     statusBar()->setSizeGripEnabled(false);

@@ -113,6 +113,16 @@ void StationShell::PortUnavailable(std::uint16_t port, PortProtocol protocol, in
     notifier_.Notify(NoticeKind::Error, text.toStdString());
 }
 
+void StationShell::RecordsDatabaseUnusable(const std::string& path, const std::string& reason) {
+    //% "The records database %1 cannot be used: %2. No history is stored until it can. "
+    //% "Restore the file from a backup, or move it out of the folder so that the program "
+    //% "starts a new one at its next start."
+    notifier_.Notify(NoticeKind::Error,
+                     qtTrId("IDS_9273")
+                         .arg(QString::fromStdString(path), QString::fromStdString(reason))
+                         .toStdString());
+}
+
 std::string StationShell::CurrentDeviceId() { return session_.CurrentDeviceId(); }
 std::filesystem::path StationShell::DatabasePath() { return session_.DatabasePath(); }
 std::filesystem::path StationShell::TimeZonePath() { return timeZonePath_; }

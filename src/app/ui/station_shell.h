@@ -36,6 +36,7 @@ class StationShell final : public ShellLink, public SessionObserver, public Sett
 
     // Called on the link's threads.
     void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
+    void RecordsDatabaseUnusable(const std::string& path, const std::string& reason) override;
 
     SettingsLink* Settings() override { return this; }
     std::string CurrentDeviceId() override;

@@ -3,8 +3,10 @@
 #include <QChartView>
 #include <QFileDialog>
 #include <QMessageBox>
+
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include "common/ui/plain_message_box.h"
 
 #include "history/history_texts.h"
 #include "history/ui/chart_adapter.h"
@@ -59,7 +61,7 @@ CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& 
     std::optional<std::vector<KnownDevice>> devices;
     if (query.Open(context_.databasePath)) devices = query.Devices();
     if (!devices) {
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
     } else {
         QStringList names;
         for (const KnownDevice& device : *devices) names << QString::fromStdString(device.name);
@@ -109,7 +111,7 @@ void CGraph::OnUpdate() {
     const QDateTime start = Join(ui_->startDate->date(), ui_->startTime->time());
     const QDateTime end = Join(ui_->endDate->date(), ui_->endTime->time());
     if (start > end) {
-        QMessageBox::warning(this, QString(), HistoryText(ht::kStartAfterEnd));
+        ShowPlainMessage(this, QMessageBox::Warning, HistoryText(ht::kStartAfterEnd));
         return;
     }
     const std::string deviceId =
@@ -117,13 +119,13 @@ void CGraph::OnUpdate() {
     const auto type = static_cast<GraphType>(std::max(0, ui_->typeList->currentIndex()));
     RecordsQuery query;
     if (!query.Open(context_.databasePath)) {
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
         return;
     }
     const GraphQueryResult result =
         QueryGraph(query, type, {TimeText(start), TimeText(end)}, deviceId, context_.units, data_);
     if (result.status == GraphQuery::CountFailed || result.spanQueryFailed)
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
     if (result.status != GraphQuery::Plotted) return;
     plotted_ = true;
     plottedStart_ = start;
@@ -136,9 +138,10 @@ void CGraph::OnExport() {
     if (path.isEmpty()) return;
     QString reason;
     if (chart_->SaveJpeg(path, &reason)) {
-        QMessageBox::information(this, QString(), HistoryText(ht::kExportSuccess));
+        ShowPlainMessage(this, QMessageBox::Information, HistoryText(ht::kExportSuccess));
     } else {
-        QMessageBox::warning(this, QString(), HistoryText(ht::kPictureFailed).arg(path, reason));
+        ShowPlainMessage(this, QMessageBox::Warning,
+                         HistoryText(ht::kPictureFailed).arg(path, reason));
     }
 }
 

@@ -3,9 +3,11 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+
 #include <QProgressDialog>
 #include <QThread>
 #include <thread>
+#include "common/ui/plain_message_box.h"
 
 #include "history/csv_export.h"
 #include "history/history_texts.h"
@@ -111,7 +113,7 @@ void CHistory::FillDeviceList() {
     std::optional<std::vector<KnownDevice>> devices;
     if (query.Open(context_.databasePath)) devices = query.Devices();
     if (!devices) {
-        QMessageBox::warning(this, QString(), QString::fromStdString(query.LastError()));
+        ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
         return;
     }
     QStringList names;
@@ -146,7 +148,7 @@ void CHistory::OnUpdate() {
     const QDateTime start = Start();
     const QDateTime end = End();
     if (start > end) {
-        QMessageBox::warning(this, QString(), HistoryText(ht::kStartAfterEnd));
+        ShowPlainMessage(this, QMessageBox::Warning, HistoryText(ht::kStartAfterEnd));
         return;
     }
     SetLoading(true);
@@ -176,10 +178,10 @@ void CHistory::OnExport() {
                         result = WriteHistoryCsv(path.toStdString(), captions, shown, progress);
                     });
     if (result.ok) {
-        QMessageBox::information(this, QString(), HistoryText(ht::kExportSuccess));
+        ShowPlainMessage(this, QMessageBox::Information, HistoryText(ht::kExportSuccess));
     } else {
-        QMessageBox::warning(
-            this, QString(),
+        ShowPlainMessage(
+            this, QMessageBox::Warning,
             HistoryText(ht::kExportFailed).arg(path, QString::fromStdString(result.reason)));
     }
 }
@@ -197,8 +199,8 @@ void CHistory::OnClear() {
     RecordsQuery query;
     if (!query.Open(context_.databasePath) || !query.DeleteRecords(deviceId)) {
         // Nothing was deleted: the names and the table stay as they are.
-        QMessageBox::warning(
-            this, QString(),
+        ShowPlainMessage(
+            this, QMessageBox::Warning,
             HistoryText(ht::kClearFailed).arg(QString::fromStdString(query.LastError())));
         return;
     }

@@ -19,6 +19,11 @@ void HistoryLoadTask::Cancel() {
 void HistoryLoadTask::Start(std::filesystem::path database, TimeRange range, std::string deviceId,
                             HistoryUnits units) {
     Cancel();
+    {
+        // What a cancelled load left unread is not this load's.
+        std::lock_guard lock(mailMutex_);
+        mail_.clear();
+    }
     cancel_ = false;
     running_ = true;
     worker_ = std::jthread([this, database = std::move(database), range = std::move(range),
@@ -33,28 +38,43 @@ void HistoryLoadTask::Run(std::filesystem::path database, TimeRange range, std::
     RecordsQuery query;
     if (query.Open(database)) {
         const std::uint32_t expected = query.CountRecords(range, deviceId).value_or(0);
-        QMetaObject::invokeMethod(
-            this, [this, expected] { emit progress(0, expected); }, Qt::QueuedConnection);
+        Post(Progress{0, expected});
         HistoryLoad load;
         load.cancel = &cancel_;
         load.expectedRows = expected;
-        load.progress = [this, expected](std::size_t n) {
-            // Queued to this object: dropped unread should the task be gone by then.
-            QMetaObject::invokeMethod(
-                this, [this, n, expected] { emit progress(n, expected); }, Qt::QueuedConnection);
-        };
+        load.progress = [this, expected](std::size_t n) { Post(Progress{n, expected}); };
         ok = LoadHistoryRows(query, range, deviceId, units, *rows, load);
     }
     if (cancel_) return;
     if (!ok) rows->clear();
-    HistoryRows finished = std::move(rows);
-    QMetaObject::invokeMethod(
-        this,
-        [this, finished, ok] {
+    Post(Finished{std::move(rows), ok});
+}
+
+void HistoryLoadTask::Post(Report report) {
+    {
+        std::lock_guard lock(mailMutex_);
+        mail_.push_back(std::move(report));
+    }
+    // Queued to this object: dropped unread should the task be gone by then.
+    [[maybe_unused]] const bool posted =
+        QMetaObject::invokeMethod(this, "Deliver", Qt::QueuedConnection);
+}
+
+void HistoryLoadTask::Deliver() {
+    std::deque<Report> reports;
+    {
+        std::lock_guard lock(mailMutex_);
+        reports.swap(mail_);
+    }
+    for (Report& report : reports) {
+        if (const auto* step = std::get_if<Progress>(&report)) {
+            emit progress(step->loaded, step->expected);
+        } else {
+            auto& done = std::get<Finished>(report);
             running_ = false;
-            emit this->finished(finished, ok);
-        },
-        Qt::QueuedConnection);
+            emit finished(std::move(done.rows), done.ok);
+        }
+    }
 }
 
 }  // namespace calvessa

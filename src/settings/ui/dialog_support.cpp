@@ -14,6 +14,7 @@ QString TextById(std::string_view id) {
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     //% "Calvessa"
     QMessageBox box(icon, qtTrId("IDS_128"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // a message may carry what the user typed
     box.exec();
 }
 

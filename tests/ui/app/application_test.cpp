@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -206,6 +207,32 @@ TEST_F(StartUpTest, AnIniThatIsAFolderIsReportedAtStartAndTheStartGoesOn) {
     EXPECT_EQ(app->InitInstance(), 0);
     EXPECT_EQ(shown, u"The configuration file "_s + data.filePath(u"QW8100.ini"_s) +
                          u" cannot be read: Is a directory."_s);
+}
+
+TEST_F(StartUpTest, ATerminationSignalDuringAStartUpBoxEndsTheStartInsteadOfGoingOnToTheNext) {
+    ASSERT_TRUE(QDir(data.path()).mkdir(u"QW8100.ini"_s));  // a box at start-up
+    auto app = MakeApp();
+    QPointer<QDialog> box;  // null once gone, so a later dialog at its address is not it
+    bool boxShown = false;
+    QString shownNext;
+    QTimer watch;  // lives as long as this test, unlike OnNextModal's
+    watch.callOnTimeout([&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || dialog == box) return;
+        if (!boxShown) {
+            boxShown = true;
+            box = dialog;
+            std::raise(SIGTERM);  // nobody presses OK
+            return;
+        }
+        shownNext = dialog->windowTitle() + dialog->objectName();
+        dialog->reject();
+    });
+    watch.start(10);
+    EXPECT_EQ(app->Run(), 0);
+    EXPECT_TRUE(boxShown);
+    EXPECT_EQ(shownNext, QString()) << "start-up went on after the signal";
+    EXPECT_EQ(app->mainFrame(), nullptr);
 }
 
 TEST_F(StartUpTest, AFirstStartLanguageThatCannotBeSavedIsToldAndStillUsed) {

@@ -105,5 +105,33 @@ TEST(StationShellPorts, AnUnavailablePortIsNamedInTheUsersLanguage) {
     }
 }
 
+TEST(StationShellRecords, AnUnusableDatabaseIsToldWithItsPathAndWhatToDoInTheUsersLanguage) {
+    struct Case {
+        const char* language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"English",
+         "The records database /d/QW8100.db cannot be used: file is not a database. No history "
+         "is stored until it can. Restore the file from a backup, or move it out of the folder "
+         "so that the program starts a new one at its next start."},
+        {"German",
+         "Die Datensatzdatenbank /d/QW8100.db kann nicht verwendet werden: file is not a "
+         "database. Bis dahin wird kein Verlauf gespeichert. Stellen Sie die Datei aus einer "
+         "Sicherung wieder her, oder verschieben Sie sie aus dem Ordner, damit das Programm beim "
+         "nächsten Start eine neue anlegt."},
+    };
+    QTemporaryDir folder;
+    const DataFolder paths = DataFolder::At(folder.path().toStdString());
+    ShellTranslation translation;
+    for (const Case& c : cases) {
+        testing::RecordingNotifier notes;
+        StationShell station{paths, HostChoice{"127.0.0.1", 0}, "", notes};
+        ASSERT_TRUE(translation.Install(c.language));
+        station.RecordsDatabaseUnusable("/d/QW8100.db", "file is not a database");
+        EXPECT_EQ(notes.texts(), std::vector<std::string>{c.expected}) << c.language;
+    }
+}
+
 }  // namespace
 }  // namespace calvessa
