@@ -166,11 +166,6 @@ ConnectionPool::~ConnectionPool() { shutdown(); }
 
 bool ConnectionPool::Refusing() { return refusing; }
 
-std::size_t ConnectionPool::Active() const {
-    std::lock_guard lock(mutex_);
-    return active_;
-}
-
 void ConnectionPool::enqueue(std::function<void()> fn) {
     {
         std::lock_guard lock(mutex_);

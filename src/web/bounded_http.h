@@ -29,7 +29,6 @@ class ConnectionPool final : public httplib::TaskQueue {
     void enqueue(std::function<void()> fn) override;
     void shutdown() override;
 
-    std::size_t Active() const;
     // Whether the calling thread is refusing a connection over the limit.
     static bool Refusing();
 
@@ -37,7 +36,7 @@ class ConnectionPool final : public httplib::TaskQueue {
     void Work();
 
     const std::size_t limit_;
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<std::function<void()>> jobs_;
     std::size_t active_ = 0;  // queued and running
