@@ -148,6 +148,25 @@ try {
   if (points > 4 * 5 * width) fail(`the chart got ${points} points for ${width} px`);
   if (shots) await page.screenshot({ path: path.join(shots, `history-1280-${tag}.png`), fullPage: true });
 
+  // Dragging across the chart zooms in; a double click goes back to the whole range.
+  const span = () => page.evaluate(() => [state.chart.scales.x.min, state.chart.scales.x.max]);
+  const whole = await span();
+  const over = await (await page.$("#chart .u-over")).boundingBox();
+  const y = over.y + over.height / 2;
+  await page.mouse.move(over.x + over.width * 0.4, y);
+  await page.mouse.down();
+  await page.mouse.move(over.x + over.width * 0.5, y, { steps: 5 });
+  await page.mouse.up();
+  const zoomed = await span();
+  if (!(zoomed[0] > whole[0] && zoomed[1] < whole[1])) fail(`a drag did not zoom: ${whole} to ${zoomed}`);
+  await page.mouse.click(over.x + over.width / 2, y, { clickCount: 2 });
+  const back = await until("the whole range again", async () => {
+    const now = await span();
+    return now[0] === whole[0] && now[1] === whole[1] ? now : null;
+  }, 5).catch(() => null);
+  if (!back) fail("a double click did not go back to the whole range");
+  console.log(`zoom: ${Math.round((zoomed[1] - zoomed[0]) / 86400)} of ${Math.round((whole[1] - whole[0]) / 86400)} days, and back`);
+
   // The CSV, through the browser's own download.
   const downloads = path.join(outDir, "download");
   fs.mkdirSync(downloads, { recursive: true });
