@@ -284,6 +284,25 @@ function chartColours() {
   return { fg: style.getPropertyValue("--fg").trim(), line: style.getPropertyValue("--line").trim() };
 }
 
+// A chart time back as a query's minute, "YYYY-MM-DDThh:mm".
+function queryMinute(ts) { return new Date(ts * 1000).toISOString().slice(0, 16); }
+
+// A drag asks the server for the chosen span, decimated to the chart's width again, so a
+// week of a year's chart shows a week's detail; a double click goes back to the whole.
+async function zoomTo(u, from, to) {
+  if (to - from < 120) return;
+  let graph;
+  try {
+    graph = await api("/api/history?" + query({ type: document.getElementById("type").value,
+      width: String(Math.max(1, Math.min(8000, Math.floor(u.width)))), from: queryMinute(from), to: queryMinute(to) }));
+  } catch (e) {
+    return;
+  }
+  if (state.chart !== u || !graph.plotted || graph.y.length !== state.whole.length - 1) return;
+  u.setData([graph.x].concat(graph.y), true);
+  document.getElementById("chart").dataset.points = String(graph.x.length);
+}
+
 async function drawChart() {
   const box = document.getElementById("chart");
   const message = document.getElementById("chart-message");
@@ -318,9 +337,28 @@ async function drawChart() {
     axes: [Object.assign({ values: (u, splits) => timeLabels(splits) }, axis),
            Object.assign({ label: graph.leftAxis.title || "" }, axis)],
     series: [{ label: caption(1331), value: (u, ts) => (ts === null ? "--" : consoleTime(ts)) }].concat(graph.series.map((s) => ({ label: caption(s.title), stroke: s.colour, width: 1.5, spanGaps: true }))),
-    cursor: { drag: { x: true, y: false } },
+    cursor: {
+      drag: { x: true, y: false, setScale: false },
+      bind: {
+        dblclick: (u) => () => {
+          u.setData(state.whole, true);
+          document.getElementById("chart").dataset.points = String(state.whole[0].length);
+          return null;
+        },
+      },
+    },
+    hooks: {
+      setSelect: [(u) => {
+        if (u.select.width <= 0) return;
+        const from = u.posToVal(u.select.left, "x");
+        const to = u.posToVal(u.select.left + u.select.width, "x");
+        u.setSelect({ left: 0, top: 0, width: 0, height: 0 }, false);
+        zoomTo(u, from, to);
+      }],
+    },
   };
-  state.chart = new uPlot(options, [graph.x].concat(graph.y), box);
+  state.whole = [graph.x].concat(graph.y);
+  state.chart = new uPlot(options, state.whole, box);
   box.dataset.points = String(graph.x.length);
 }
 

@@ -157,15 +157,18 @@ try {
   await page.mouse.down();
   await page.mouse.move(over.x + over.width * 0.5, y, { steps: 5 });
   await page.mouse.up();
-  const zoomed = await span();
-  if (!(zoomed[0] > whole[0] && zoomed[1] < whole[1])) fail(`a drag did not zoom: ${whole} to ${zoomed}`);
+  const zoomed = await until("the zoomed chart", async () => {
+    const now = await span();
+    return now[0] > whole[0] && now[1] < whole[1] ? now : null;
+  }, 10).catch(() => null);
+  if (!zoomed) fail(`a drag did not zoom into ${whole}`);
   await page.mouse.click(over.x + over.width / 2, y, { clickCount: 2 });
   const back = await until("the whole range again", async () => {
     const now = await span();
     return now[0] === whole[0] && now[1] === whole[1] ? now : null;
   }, 5).catch(() => null);
   if (!back) fail("a double click did not go back to the whole range");
-  console.log(`zoom: ${Math.round((zoomed[1] - zoomed[0]) / 86400)} of ${Math.round((whole[1] - whole[0]) / 86400)} days, and back`);
+  if (zoomed) console.log(`zoom: ${Math.round((zoomed[1] - zoomed[0]) / 86400)} of ${Math.round((whole[1] - whole[0]) / 86400)} days at ${await page.evaluate(() => document.getElementById("chart").dataset.points)} points, and back`);
 
   // The CSV, through the browser's own download.
   const downloads = path.join(outDir, "download");
