@@ -93,7 +93,8 @@ void Download(benchmark::State& state, int round) {
         const bool ok = DownloadHistory(channel, db, kMac, buffer, &report) && db.Checkpoint();
         s.downloadSeconds[static_cast<std::size_t>(round)] =
             std::chrono::duration<double>(Clock::now() - start).count();
-        if (!ok || report.recordsStored != kRecords) state.SkipWithError("download failed");
+        // The console writes a record a minute: one more may come in during the run.
+        if (!ok || report.recordsStored < kRecords) state.SkipWithError("download failed");
 
         state.PauseTiming();
         db.Close();
@@ -112,7 +113,7 @@ void Ratio(benchmark::State& state, int round, double seconds, std::vector<doubl
 
 void OneRowLoop(benchmark::State& state, int round) {
     Shared& s = TheShared();
-    if (s.rows.size() != kRecords) {
+    if (s.rows.size() < kRecords) {
         state.SkipWithError("no downloaded rows to insert");
         return;
     }
@@ -141,7 +142,7 @@ void OneRowLoop(benchmark::State& state, int round) {
 
 void RawMultiRowLoop(benchmark::State& state, int round) {
     Shared& s = TheShared();
-    if (s.rows.size() != kRecords) {
+    if (s.rows.size() < kRecords) {
         state.SkipWithError("no downloaded rows to insert");
         return;
     }

@@ -35,7 +35,7 @@ void BM_EightFullFilesInOneDownload(benchmark::State& state) {
         state.ResumeTiming();
         const ConsoleChannel channel{connection.Get(), std::chrono::seconds(60), nullptr};
         if (!DownloadHistory(channel, db, kMac, buffer, &report) || !db.Checkpoint() ||
-            report.recordsStored != kRecords)
+            report.recordsStored < kRecords)
             state.SkipWithError("download failed");
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(report.recordsStored));

@@ -52,25 +52,14 @@ class SimulatorProcess {
         bool created = false;
         UniqueFd udp = MakeBoundSocket(SOCK_DGRAM, kPc, 0, created);
         const std::string discovery = std::to_string(BoundPort(udp.Get()));
-        std::vector<std::string> args{CALVESSA_SIMULATOR,
-                                      "--address",
-                                      "127.0.0.2",
-                                      "--pc",
-                                      kPc,
-                                      "--pc-port",
-                                      std::to_string(pcPort),
-                                      "--discovery-port",
-                                      discovery,
-                                      "--history",
-                                      std::to_string(records),
-                                      "--records-per-file",
-                                      std::to_string(perFile),
-                                      "--interval",
-                                      "3600",
-                                      "--reconnect",
-                                      "0.05",
-                                      "--mac",
-                                      mac};
+        std::vector<std::string> args{CALVESSA_SIMULATOR, "--address", "127.0.0.2", "--pc", kPc,
+                                      "--pc-port", std::to_string(pcPort), "--discovery-port",
+                                      discovery, "--history", std::to_string(records),
+                                      "--records-per-file", std::to_string(perFile),
+                                      // A record a minute, as a console keeps them: at an
+                                      // hour apart the oldest would be stamped before 2000,
+                                      // which no console writes.
+                                      "--interval", "60", "--reconnect", "0.05", "--mac", mac};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -174,7 +174,22 @@ void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
         line += " (records database: " + report.databaseError + ")";
     else if (report.failure == DownloadFailure::Exchange)
         line += " (the console's reply was missing or wrong)";
-    Line(line);
+    std::lock_guard lock(mutex_);
+    if (report.corruptListing && !corruptListing_) {
+        LineLocked(
+            "download: the console lists more history records than its memory can hold; nothing "
+            "is fetched while it does");
+    }
+    corruptListing_ = report.corruptListing;
+    if (report.corruptListing) return;
+    LineLocked(line);
+    if (report.impossibleTimes > 0)
+        LineLocked(Count(report.impossibleTimes) + " records with an impossible time were skipped");
+}
+
+void HeadlessReporter::DeviceListFull(std::size_t limit) {
+    Line("discovery: more than " + Count(limit) +
+         " consoles answer; those not heard from for the longest time are forgotten");
 }
 
 void HeadlessReporter::Dropped() {

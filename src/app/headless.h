@@ -46,8 +46,8 @@ std::string EscapeControlCharacters(std::string_view text);
 
 // Prints the link's state changes, one line each, and its messages. Texts from the
 // console (its id, its address) are printed escaped. A refused connection is printed
-// once per address until the link's state changes, and a drop only when a console was
-// connected.
+// once per address until the link's state changes, a drop only when a console was
+// connected, and a corrupt history listing once until the listing is sound again.
 class HeadlessReporter final : public SessionObserver, public Notifier {
   public:
     HeadlessReporter(std::FILE* out, std::FILE* err, std::string localIp = {})
@@ -59,6 +59,7 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     void Refused(const std::string& ip) override;
     void SweepFinished(const SweepReport& report) override;
     void DownloadDone(bool ok, const DownloadReport& report) override;
+    void DeviceListFull(std::size_t limit) override;
     void Dropped() override;
     void AddressLost() override;
     void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
@@ -84,6 +85,7 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     std::atomic<bool> portMissing_{false};
     StopEvent ended_;
     bool connected_ = false;
+    bool corruptListing_ = false;    // told until a listing is sound again
     std::set<std::string> refused_;  // addresses refused since the last change of state
 };
 

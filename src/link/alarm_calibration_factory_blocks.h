@@ -99,6 +99,11 @@ struct CalibrationBlock {
     friend bool operator==(const CalibrationBlock&, const CalibrationBlock&) = default;
 };
 
+// The bytes of the CALIBRATION block the user sets: the gains and the light factor
+// (offsets 16 to 35). The console fills the rest with what it measures now.
+inline constexpr std::size_t kCalibrationSettingsOffset = 16;
+inline constexpr std::size_t kCalibrationSettingsSize = 20;
+
 // Bytes 0..5 are one-shot commands (1 = do it), byte 6 is the console's language.
 struct FactoryBlock {
     static constexpr std::size_t kSize = kFactorySize;

@@ -120,7 +120,13 @@ void Discovery::Receive() {
 
 void Discovery::Take(const DiscoveryAnswer& answer) {
     const LinkState::Answer taken = state_.TakeAnswer(answer.mac, answer.ip);
-    if (taken.added) observer_.ConsoleFound(answer.mac, answer.ip);
+    // A flood is told once; from then on new consoles are not told one by one, or a
+    // forger could fill the log at the rate of the network.
+    if (taken.evicted && !flooded_) {
+        flooded_ = true;
+        observer_.DeviceListFull(kMaxDiscoveredConsoles);
+    }
+    if (taken.added && !flooded_) observer_.ConsoleFound(answer.mac, answer.ip);
     if (taken.adopted) {
         if (settings_.adopted) settings_.adopted(answer.mac);
         observer_.Linked(answer.mac);

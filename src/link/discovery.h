@@ -76,7 +76,8 @@ class Discovery {
     std::atomic<std::uint16_t> port_{0};
     mutable std::mutex addressesMutex_;
     std::vector<LocalAddress> localAddresses_;
-    std::jthread thread_;  // ends at the stop
+    bool flooded_ = false;  // the discovery thread's own
+    std::jthread thread_;   // ends at the stop
 };
 
 }  // namespace calvessa

@@ -71,29 +71,90 @@ std::optional<std::uint32_t> ExchangePage(const ConsoleChannel& channel, std::ui
         count, static_cast<std::uint32_t>((length - kFrameHeaderSize) / kHistorySampleSize));
 }
 
+// What the console's clock allows of a file's records.
+struct TimeRules {
+    CalendarMinute latest = kLastPossibleTime;  // no record is stamped later
+    // A run backwards in time or past the clock ends the file's download. Not in a reset
+    // download, which keeps only records newer than the stored ones anyway, and which
+    // must get through to store its progress: there such records are passed over.
+    bool breaks = true;
+};
+
+bool IsPossibleRecord(const CalendarMinute& time, const TimeRules& rules) {
+    return IsPossibleTime(time) && time <= rules.latest;
+}
+
+// What one page gave a file's download.
+struct PageTake {
+    std::uint32_t carried = 0;  // records the reply carried
+    std::uint32_t passed = 0;   // of them, those the progress moves past
+    bool endsFile = false;      // it ran backwards in time or past the clock
+};
+
 // Fetches records [cur, cur + count) and appends those the reply carries to the buffer,
-// leaving out those not newer than `newerThan` when it is given. Returns how many the
-// reply carried, or nothing when the exchange failed. A console that sends fewer
-// records than asked for is taken at its word: the missing ones are never stored as
-// empty rows.
-std::optional<std::uint32_t> FetchPage(const ConsoleChannel& channel, std::uint16_t fileId,
-                                       std::uint32_t cur, std::uint16_t count,
-                                       const std::optional<std::string>& newerThan,
-                                       HistoryBuffer& buffer) {
+// leaving out those not newer than `newerThan` when it is given, and those whose time
+// the console cannot have written (counted in `impossible`). `previous` is the time of
+// the file's record before, carried from page to page. Nothing when the exchange
+// failed. A console that sends fewer records than asked for is taken at its word: the
+// missing ones are never stored as empty rows.
+//
+// A record past the clock with records of possible times after it is one bad record:
+// it is passed over. Records past the clock up to the end of the page are what a console
+// serves beyond its real records, or what it holds while its clock is wrong: the file's
+// download ends before them and takes them up again next time, by when real records may
+// follow them or the clock may be right.
+std::optional<PageTake> FetchPage(const ConsoleChannel& channel, std::uint16_t fileId,
+                                  std::uint32_t cur, std::uint16_t count,
+                                  const std::optional<std::string>& newerThan,
+                                  const TimeRules& rules, std::optional<CalendarMinute>& previous,
+                                  std::size_t& impossible, HistoryBuffer& buffer) {
     const std::optional<std::uint32_t> carried = ExchangePage(channel, fileId, cur, count, buffer);
     if (!carried) return std::nullopt;
+    PageTake take{*carried, *carried, false};
     const Bytes samples = Bytes(buffer.Page()).subspan(kFrameHeaderSize);
     std::array<char, 24> time{};
-    for (std::size_t i = 0; i < *carried; ++i) {
+    std::optional<std::uint32_t> pastClockFrom;  // a run past the clock not yet followed
+    std::size_t pastClock = 0;
+    for (std::uint32_t i = 0; i < *carried; ++i) {
         const HistoryRecord r =
             DecodeHistorySample(samples.subspan(i * kHistorySampleSize, kHistorySampleSize));
+        const CalendarMinute when = TimeOf(r);
+        if (!IsPossibleTime(when)) {
+            ++impossible;
+            continue;
+        }
+        if (when > rules.latest) {
+            if (!pastClockFrom) pastClockFrom = i;
+            ++pastClock;
+            continue;
+        }
+        impossible += pastClock;
+        pastClock = 0;
+        pastClockFrom.reset();
+        // A clock set back (as daylight saving ends) also runs backwards: the file goes on
+        // from this record at the next download, which compares it with nothing before.
+        if (rules.breaks && previous && when < *previous) {
+            take.passed = i;
+            take.endsFile = true;
+            return take;
+        }
+        previous = when;
         if (newerThan && FormatRecordTime(r, time) <= *newerThan) continue;
         buffer.Records().push_back(r);
     }
-    return carried;
+    if (pastClockFrom && rules.breaks) {
+        take.passed = *pastClockFrom;
+        take.endsFile = true;
+    } else {
+        impossible += pastClock;
+    }
+    return take;
 }
 
 enum class StoredRecordCheck { Holds, Lost, ExchangeFailed, ReadFailed };
+
+// Some 15 MB of log: well below the 64 MiB the log is cut back to.
+constexpr std::size_t kCheckpointEveryRecords = 100'000;
 
 struct RecordPosition {
     std::uint16_t fileId = 0;
@@ -128,24 +189,44 @@ std::optional<RecordPosition> LastStoredPosition(const HistoryListing& listing,
 // daylight saving) writes minutes older than the newest stored one. And only the row
 // stored last will do: after a reset download that broke off, the stored progress is
 // the old one while rows of the new memory, the one at that place and maybe some after
-// it, are stored already; the check holds only when nothing after it was. Holds also
-// when there is nothing to compare: no such place listed, or no row of the console
-// stored.
+// it, are stored already; the check holds only when nothing after it was. A record there
+// with an impossible time was never stored: the last possible one before it in its file
+// stands for it. Holds also when there is nothing to compare: no such place listed, no
+// possible record before it, or no row of the console stored.
 StoredRecordCheck CheckStoredRecord(const ConsoleChannel& channel, RecordsDatabase& database,
                                     std::string_view deviceId, const HistoryListing& listing,
-                                    const DownloadProgress& stored, HistoryBuffer& buffer) {
+                                    const DownloadProgress& stored, const TimeRules& rules,
+                                    HistoryBuffer& buffer) {
     const std::optional<RecordPosition> position = LastStoredPosition(listing, stored);
     if (!position) return StoredRecordCheck::Holds;
-    const std::optional<std::optional<HistoryRecord>> last = database.LastStoredRecord(deviceId);
-    if (!last) return StoredRecordCheck::ReadFailed;
-    if (!*last) return StoredRecordCheck::Holds;  // its rows were deleted, not its progress
-    const std::optional<std::uint32_t> carried =
+    const std::optional<bool> anyRows = database.HasRecords(deviceId);
+    if (!anyRows) return StoredRecordCheck::ReadFailed;
+    if (!*anyRows) return StoredRecordCheck::Holds;  // its rows were deleted, not its progress
+    std::optional<std::uint32_t> carried =
         ExchangePage(channel, position->fileId, position->index, 1, buffer);
     if (!carried) return StoredRecordCheck::ExchangeFailed;
     if (*carried == 0) return StoredRecordCheck::Lost;
-    const HistoryRecord held =
-        DecodeHistorySample(Bytes(buffer.Page()).subspan(kFrameHeaderSize, kHistorySampleSize));
-    return held == **last ? StoredRecordCheck::Holds : StoredRecordCheck::Lost;
+    const auto sample = [&buffer](std::uint32_t i) {
+        return DecodeHistorySample(
+            Bytes(buffer.Page())
+                .subspan(kFrameHeaderSize + i * kHistorySampleSize, kHistorySampleSize));
+    };
+    HistoryRecord held = sample(0);
+    if (!IsPossibleRecord(TimeOf(held), rules)) {
+        if (position->index == 0) return StoredRecordCheck::Holds;
+        const std::uint32_t first =
+            position->index > kHistoryPageRecords ? position->index - kHistoryPageRecords : 0;
+        const auto count = static_cast<std::uint16_t>(position->index - first);
+        carried = ExchangePage(channel, position->fileId, first, count, buffer);
+        if (!carried) return StoredRecordCheck::ExchangeFailed;
+        std::uint32_t i = *carried;
+        while (i > 0 && !IsPossibleRecord(TimeOf(sample(i - 1)), rules)) --i;
+        if (i == 0) return StoredRecordCheck::Holds;
+        held = sample(i - 1);
+    }
+    const std::optional<bool> last = database.IsLastStoredRecord(deviceId, held, rules.latest);
+    if (!last) return StoredRecordCheck::ReadFailed;
+    return *last ? StoredRecordCheck::Holds : StoredRecordCheck::Lost;
 }
 
 // Stores the chunks a download hands over, in order, on a thread of its own, so that the
@@ -222,6 +303,15 @@ class ChunkWriter {
     // Stores chunk_ while busy_; the download does not touch the database meanwhile.
     void StoreChunk() {
         const bool ok = database_.StoreDownloadChunk(deviceId_, chunk_, progress_);
+        // The log goes back into the file every few chunks, as far as readers let it, so
+        // that a download of the whole memory cannot grow it to hundreds of megabytes.
+        // Every chunk would cost a tenth of the download's speed: the index pages that
+        // each chunk changes would be copied again and again.
+        uncheckpointed_ += chunk_.size();
+        if (ok && uncheckpointed_ >= kCheckpointEveryRecords) {
+            (void)database_.Checkpoint();
+            uncheckpointed_ = 0;
+        }
         std::lock_guard lock(mutex_);
         if (ok) {
             ++chunksStored_;
@@ -245,6 +335,7 @@ class ChunkWriter {
     bool failed_ = false;
     bool finished_ = false;
     std::size_t chunksStored_ = 0, recordsStored_ = 0;
+    std::size_t uncheckpointed_ = 0;  // records stored since the last checkpoint
     std::thread thread_;
 };
 
@@ -254,17 +345,35 @@ bool Failed(DownloadReport& report, DownloadFailure failure, const RecordsDataba
     return false;
 }
 
-enum class FetchEnd { Done, ShortPage, ExchangeFailed, StoreFailed };
+enum class FetchEnd { Done, ShortPage, TimeBreak, ExchangeFailed, StoreFailed };
+
+// A count no console's memory can hold, for one file or for all of them.
+bool IsCorrupt(const HistoryListing& listing) {
+    std::uint64_t total = 0;
+    for (const std::uint32_t count : listing.recordCounts) {
+        if (count > kConsoleMemoryRecords) return true;
+        total += count;
+    }
+    return total > kConsoleMemoryRecords;
+}
 
 }  // namespace
 
 bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
-                     std::string_view deviceId, HistoryBuffer& buffer, DownloadReport* report) {
+                     std::string_view deviceId, HistoryBuffer& buffer, DownloadReport* report,
+                     const DownloadContext& context) {
     DownloadReport unused;
     DownloadReport& r = report ? *report : unused;
     if (channel.fd < 0) return true;
     HistoryListing listing;
     if (!ReadListing(channel, listing)) return Failed(r, DownloadFailure::Exchange, nullptr);
+    // Its pages would be fetched without end, of records the console never held.
+    if (IsCorrupt(listing)) {
+        r.corruptListing = true;
+        return true;
+    }
+    TimeRules rules;
+    rules.latest = LatestRecordTime(context.consoleClock ? &*context.consoleClock : nullptr);
 
     // Without the stored progress the files would be fetched again and stored twice.
     const std::optional<DownloadProgress> stored = database.StoredProgress(deviceId);
@@ -283,7 +392,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     // older records a second time.)
     bool reset = ConsoleWasReset(listing, progress);
     if (!reset) {
-        switch (CheckStoredRecord(channel, database, deviceId, listing, progress, buffer)) {
+        switch (CheckStoredRecord(channel, database, deviceId, listing, progress, rules, buffer)) {
             case StoredRecordCheck::Holds:
                 break;
             case StoredRecordCheck::Lost:
@@ -297,10 +406,11 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     }
     std::optional<std::string> newerThan;
     if (reset) {
-        newerThan = database.NewestRecordTime(deviceId);
+        newerThan = database.NewestRecordTime(deviceId, rules.latest);
         if (!newerThan) return Failed(r, DownloadFailure::ReadProgress, &database);
         r.consoleReset = true;
         progress = DownloadProgress{};
+        rules.breaks = false;
     }
 
     // Files in rising id order, whatever their slots: a lower id that came after a
@@ -336,16 +446,27 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                     continue;
                 }
                 records.clear();
-                bool shortPage = false;
+                bool shortPage = false, timeBreak = false;
+                std::optional<CalendarMinute> previous;
+                bool firstPage = true;
                 while (cur < total) {
+                    if (!firstPage && context.betweenPages && !context.betweenPages())
+                        return FetchEnd::ExchangeFailed;
+                    firstPage = false;
                     const auto count = static_cast<std::uint16_t>(
                         std::min<std::uint32_t>(kHistoryPageRecords, total - cur));
                     if (records.size() + count > buffer.Capacity() && !hand(fileId, cur))
                         return FetchEnd::StoreFailed;
-                    const auto carried = FetchPage(channel, fileId, cur, count, newerThan, buffer);
-                    if (!carried) return FetchEnd::ExchangeFailed;
-                    cur += *carried;
-                    if (*carried < count) {
+                    const std::optional<PageTake> take =
+                        FetchPage(channel, fileId, cur, count, newerThan, rules, previous,
+                                  r.impossibleTimes, buffer);
+                    if (!take) return FetchEnd::ExchangeFailed;
+                    cur += take->passed;
+                    if (take->endsFile) {
+                        timeBreak = true;
+                        break;
+                    }
+                    if (take->carried < count) {
                         shortPage = true;
                         break;
                     }
@@ -355,6 +476,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                 // The rest of a short file comes first at the next download; a later
                 // file stored now would move the progress past it.
                 if (shortPage) return FetchEnd::ShortPage;
+                if (timeBreak) return FetchEnd::TimeBreak;
             }
             return FetchEnd::Done;
         }();
@@ -372,6 +494,9 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
             return true;
         case FetchEnd::ShortPage:
             r.shortPage = true;
+            return true;
+        case FetchEnd::TimeBreak:
+            r.timeBreak = true;
             return true;
         case FetchEnd::ExchangeFailed:
             return Failed(r, DownloadFailure::Exchange, nullptr);

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "link/frame.h"
 #include "link/transport.h"
 #include "records/history_record.h"
+#include "records/record_time.h"
 
 namespace calvessa {
 
@@ -24,6 +27,10 @@ class RecordsDatabase;
 inline constexpr std::size_t kHistoryChunkRecords = 20'000;
 
 inline constexpr std::size_t kHistorySlotCount = 8;
+
+// The most records the console's memory holds: eight files of 541,764. A listing that
+// claims more than that, for one file or for all of them, is corrupt.
+inline constexpr std::uint64_t kConsoleMemoryRecords = 8 * 541'764;
 
 // The memory of the download, allocated once and reused: one page, the chunk being
 // fetched and the chunk being stored.
@@ -66,13 +73,36 @@ struct DownloadReport {
     bool shortPage = false;
     DownloadFailure failure = DownloadFailure::None;
     std::string databaseError;  // the engine's reason for a ReadProgress or Store failure
+    // Records whose time the console cannot have written (outside 2000 to 2099, no real
+    // date, or more than a day past its clock): not stored, and the progress moved past.
+    std::size_t impossibleTimes = 0;
+    // The listing claimed more records than the console's memory holds: nothing was
+    // fetched and the stored progress stands.
+    bool corruptListing = false;
+    // A page ran backwards in time or past the console's clock: its file's download ended
+    // there, and goes on from there the next time.
+    bool timeBreak = false;
+};
+
+// What the download is told beyond the connection.
+struct DownloadContext {
+    // The console's clock as its DATETIME block read last, when known: no record may be
+    // stamped more than a day after it.
+    std::optional<CalendarMinute> consoleClock;
+    // Called between two pages, while nothing is on the connection: it may run other
+    // exchanges meanwhile (the sweep, which keeps the dashboard live through a download
+    // of minutes). False when the download must not go on (the connection it was given
+    // is no longer the console's).
+    std::function<bool()> betweenPages;
 };
 
 // False when an exchange failed, a reply was wrong or the database failed; the chunks
 // stored before that keep their records and progress. True with nothing done when the
-// channel has no connection.
+// channel has no connection. The log is checkpointed passively every few chunks, so that
+// it stays small however long the download runs.
 [[nodiscard]] bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                                    std::string_view deviceId, HistoryBuffer& buffer,
-                                   DownloadReport* report = nullptr);
+                                   DownloadReport* report = nullptr,
+                                   const DownloadContext& context = {});
 
 }  // namespace calvessa

@@ -8,6 +8,7 @@
 
 #include "common/bytes.h"
 #include "records/history_record.h"
+#include "records/record_time.h"
 
 namespace calvessa {
 
@@ -32,12 +33,6 @@ inline constexpr std::size_t kSampleYearRainOffset = 48;
 inline constexpr std::size_t kSampleUviOffset = 52;
 inline constexpr std::size_t kSampleSolarOffset = 56;
 inline constexpr std::size_t kHistorySampleBytes = 60;
-
-struct CalendarMinute {
-    std::uint16_t year = 0;
-    std::uint8_t month = 0, day = 0, hour = 0, minute = 0;
-    friend bool operator==(const CalendarMinute&, const CalendarMinute&) = default;
-};
 
 // 100-ns units since 1601-01-01 00:00 to the calendar minute; seconds are dropped.
 CalendarMinute FileTimeToMinute(std::uint64_t fileTime);

@@ -50,6 +50,24 @@ std::vector<DeviceEntry> LinkState::Devices() const {
     return out;
 }
 
+void LinkState::HeardOrder::Heard(const std::string& key) {
+    Forget(key);
+    byKey_.emplace(key, ++answers_);
+    byTime_.emplace(answers_, key);
+}
+
+void LinkState::HeardOrder::Forget(const std::string& key) {
+    const auto found = byKey_.find(key);
+    if (found == byKey_.end()) return;
+    byTime_.erase(found->second);
+    byKey_.erase(found);
+}
+
+void LinkState::HeardOrder::Clear() {
+    byKey_.clear();
+    byTime_.clear();
+}
+
 LinkState::Answer LinkState::TakeAnswer(const std::string& deviceId, const std::string& ip) {
     Answer answer;
     std::lock_guard lock(mutex_);
@@ -61,10 +79,38 @@ LinkState::Answer LinkState::TakeAnswer(const std::string& deviceId, const std::
         answer.adopted = true;
     }
     if (!macToIp_.contains(deviceId)) {
+        if (macToIp_.size() >= kMaxDiscoveredConsoles) {
+            const auto linked = [this](const std::string& id) { return id == linkedMac_; };
+            if (const auto gone = macHeard_.Oldest(linked)) {
+                macToIp_.erase(*gone);
+                macHeard_.Forget(*gone);
+                answer.evicted = true;
+            }
+        }
         macToIp_.emplace(deviceId, ip);
-        ipToMac_.insert_or_assign(ip, deviceId);
         answer.added = true;
+        // One datagram from the linked console's address naming another id would
+        // otherwise make the accept thread refuse the linked console.
+        const auto owner = ipToMac_.find(ip);
+        const bool linkedOwnsIt =
+            owner != ipToMac_.end() && !linkedMac_.empty() && owner->second == linkedMac_;
+        if (!linkedOwnsIt || deviceId == linkedMac_) {
+            if (owner == ipToMac_.end() && ipToMac_.size() >= kMaxDiscoveredConsoles) {
+                const auto linkedIp = [this](const std::string& address) {
+                    const auto of = ipToMac_.find(address);
+                    return !linkedMac_.empty() && of != ipToMac_.end() && of->second == linkedMac_;
+                };
+                if (const auto gone = ipHeard_.Oldest(linkedIp)) {
+                    ipToMac_.erase(*gone);
+                    ipHeard_.Forget(*gone);
+                }
+            }
+            ipToMac_.insert_or_assign(ip, deviceId);
+        }
     }
+    macHeard_.Heard(deviceId);
+    const auto owner = ipToMac_.find(ip);
+    if (owner != ipToMac_.end() && owner->second == deviceId) ipHeard_.Heard(ip);
     return answer;
 }
 
@@ -81,6 +127,7 @@ std::optional<std::string> LinkState::Accept(UniqueFd& connection, const std::st
 void LinkState::Drop(bool adoptNextResponder) {
     std::lock_guard lock(mutex_);
     macToIp_.clear();
+    macHeard_.Clear();
     RetireLocked();
     currentDeviceId_.clear();
     linkedMac_.clear();

@@ -9,6 +9,8 @@
 // exchange; any other is closed at once, so a flood of reconnects piles nothing up.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -21,6 +23,10 @@
 namespace calvessa {
 
 using TextMap = std::map<std::string, std::string>;
+
+// The most consoles, and the most addresses, that discovery keeps: a flood of forged
+// answers cannot grow the lists beyond this, nor bury the real consoles in them.
+inline constexpr std::size_t kMaxDiscoveredConsoles = 256;
 
 class LinkState {
   public:
@@ -42,9 +48,14 @@ class LinkState {
     struct Answer {
         bool added = false;    // heard for the first time since the last drop
         bool adopted = false;  // it became the linked console
+        bool evicted = false;  // the list was full: the console heard from least recently
+                               // made room
     };
     // A discovery answer. An entry is added once and never updated; the first console
-    // to answer after a watchdog drop becomes the linked one.
+    // to answer after a watchdog drop becomes the linked one. The address of the linked
+    // console stays its own: another id's answer never takes it over. Each list keeps at
+    // most kMaxDiscoveredConsoles entries; the one heard from least recently goes first,
+    // never the linked console's.
     Answer TakeAnswer(const std::string& deviceId, const std::string& ip);
 
     // A connection from `peer`: taken over, replacing the previous one, when the address
@@ -78,6 +89,27 @@ class LinkState {
     std::string currentDeviceId_;
     TextMap macToIp_;
     TextMap ipToMac_;
+    // Keys in the order they were last heard, so that the one heard from least
+    // recently is found at once.
+    class HeardOrder {
+      public:
+        void Heard(const std::string& key);
+        void Forget(const std::string& key);
+        void Clear();
+        // The key heard from least recently for which `keep` is false.
+        template <class Keep>
+        std::optional<std::string> Oldest(Keep keep) const {
+            for (const auto& [when, key] : byTime_)
+                if (!keep(key)) return key;
+            return std::nullopt;
+        }
+
+      private:
+        std::uint64_t answers_ = 0;
+        std::map<std::string, std::uint64_t> byKey_;
+        std::map<std::uint64_t, std::string> byTime_;
+    };
+    HeardOrder macHeard_, ipHeard_;
     bool adoptNextResponder_ = false;
     TextMap deviceNames_;
     TextMap deviceIds_;

@@ -3,7 +3,9 @@
 // 61-tick cycle and a history download once the counter passes 60. The counter stands
 // at 12 when a console becomes connected, so the first sweep runs on the fifth connected
 // tick and the first download on the fiftieth. While none is connected it resets the
-// station data every tick instead.
+// station data every tick instead. The ticks on which nothing is due are counted, not
+// woken for: while connected the thread sleeps from one due tick to the next, and a drop
+// of the link wakes it at once. A long download lets the sweeps run between its pages.
 #pragma once
 
 #include <atomic>
@@ -18,6 +20,7 @@
 #include "link/session_observer.h"
 #include "link/station_data.h"
 #include "link/stop_event.h"
+#include "link/unique_fd.h"
 #include "records/device_blocks_store.h"
 #include "records/records_database.h"
 
@@ -29,6 +32,13 @@ inline constexpr int kPollCounterAtConnect = 12;
 // kDownloadAfterTicks.
 inline constexpr int kSweepEveryTicks = 16;
 inline constexpr int kDownloadAfterTicks = 60;
+
+// A tick on which a sweep runs, and one on which anything runs; the poll thread sleeps
+// through the ticks in between.
+[[nodiscard]] bool IsSweepTick(int counter);
+[[nodiscard]] bool IsDueTick(int counter);
+// The ticks from `counter` on to the next due one (0 when it is due).
+[[nodiscard]] int TicksUntilDue(int counter);
 
 struct DownloadSettings {
     std::filesystem::path databasePath;
@@ -45,14 +55,18 @@ class PollLoop {
     void Join() {
         if (thread_.joinable()) thread_.join();
     }
-    // Back to kPollCounterAtConnect, as every drop of the link does.
-    void ResetCounter() { counter_ = kPollCounterAtConnect; }
+    // Back to kPollCounterAtConnect, as every drop of the link does; a sleep through the
+    // ticks between exchanges ends at once.
+    void ResetCounter();
     int Counter() const { return counter_; }
     // Where every user of the records database tells that it cannot open it.
     RecordsTrouble& Trouble() { return trouble_; }
 
   private:
     void Run();
+    // Sleeps `ticks` ticks or until the counter is set back; false at the stop.
+    bool SleepTicks(int ticks);
+    void Sweep();
     void Download();
     // Keeps the console's SETUP and CALIBRATION blocks for exports without a console.
     void KeepDeviceBlocks();
@@ -70,7 +84,9 @@ class PollLoop {
     HistoryBuffer buffer_;
     DeviceBlocksStore deviceBlocks_;
     RecordsTrouble trouble_{observer_};
-    std::jthread thread_;  // ends at the stop
+    UniqueFd wake_;                                    // readable after a ResetCounter
+    std::chrono::steady_clock::time_point lastSweep_;  // the poll thread's own
+    std::jthread thread_;                              // ends at the stop
 };
 
 }  // namespace calvessa

@@ -3,6 +3,7 @@
 // quick and must not call back into the session.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,9 @@ class SessionObserver {
     // The same sweep, with what failed in it; by default it tells SweepDone.
     virtual void SweepFinished(const SweepReport& report) { SweepDone(report.ok()); }
     virtual void DownloadDone(bool /*ok*/, const DownloadReport& /*report*/) {}
+    // More consoles answered than the list keeps (`limit`): those not heard from for the
+    // longest time make room, never the linked one. Told once.
+    virtual void DeviceListFull(std::size_t /*limit*/) {}
     // The watchdog dropped the link after its limit without data.
     virtual void Dropped() {}
     // The chosen local address is gone; the link has stopped.

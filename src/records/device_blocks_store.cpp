@@ -11,8 +11,13 @@ constexpr const char* kCreateSql =
     "CREATE TABLE IF NOT EXISTS DeviceBlocks (IP TEXT PRIMARY KEY NOT NULL, SETUP TEXT, "
     "CALIBRATION TEXT)";
 
-bool Same(const std::vector<std::uint8_t>& kept, Bytes now) {
-    return std::equal(kept.begin(), kept.end(), now.begin(), now.end());
+bool Same(const std::vector<std::uint8_t>& kept, Bytes now, SettingBytes settings = {}) {
+    if (kept.size() != now.size()) return false;
+    const std::size_t from = std::min(settings.offset, kept.size());
+    const std::size_t size = std::min(settings.size, kept.size() - from);
+    return std::equal(kept.begin() + static_cast<std::ptrdiff_t>(from),
+                      kept.begin() + static_cast<std::ptrdiff_t>(from + size),
+                      now.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 // The blocks are kept as hexadecimal text, two digits a byte.
@@ -47,10 +52,17 @@ std::optional<std::vector<std::uint8_t>> FromHex(std::string_view text) {
 }  // namespace
 
 bool DeviceBlocksStore::Keep(const std::filesystem::path& database, std::string_view deviceId,
-                             Bytes setup, Bytes calibration) {
+                             Bytes setup, Bytes calibration, SettingBytes calibrationSettings) {
     if (deviceId.empty()) return false;
-    if (deviceId == lastDeviceId_ && Same(last_.setup, setup) &&
-        Same(last_.calibration, calibration))
+    if (deviceId != lastDeviceId_ || database != path_) {
+        // What an earlier run kept may be what the console holds still.
+        std::optional<StoredDeviceBlocks> kept = LoadDeviceBlocks(database, deviceId);
+        lastDeviceId_ = std::string(deviceId);
+        last_ = kept ? std::move(*kept) : StoredDeviceBlocks{};
+        haveLast_ = kept.has_value();
+    }
+    if (haveLast_ && Same(last_.setup, setup) &&
+        Same(last_.calibration, calibration, calibrationSettings))
         return true;
     if (!connection_.IsOpen() || path_ != database) {
         path_.clear();
@@ -71,7 +83,8 @@ bool DeviceBlocksStore::Keep(const std::filesystem::path& database, std::string_
     if (!statement || !statement->BindText(1, deviceId) || !statement->BindText(2, Hex(setup)) ||
         !statement->BindText(3, Hex(calibration)) || statement->Step() != sql::StepResult::Done)
         return false;
-    lastDeviceId_ = std::string(deviceId);
+    ++writes_;
+    haveLast_ = true;
     last_.setup.assign(setup.begin(), setup.end());
     last_.calibration.assign(calibration.begin(), calibration.end());
     return true;

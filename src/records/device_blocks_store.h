@@ -21,18 +21,33 @@ struct StoredDeviceBlocks {
     std::vector<std::uint8_t> calibration;
 };
 
+// The bytes of a block that hold settings, the rest being readings that change with the
+// weather.
+struct SettingBytes {
+    std::size_t offset = 0;
+    std::size_t size = static_cast<std::size_t>(-1);  // to the end
+};
+
 class DeviceBlocksStore {
   public:
-    // Keeps the blocks of `deviceId` when they differ from those kept last by this
-    // object; opens `database` on first use. False when the write failed.
+    // Keeps the blocks of `deviceId` when a setting in them differs from those kept (the
+    // whole SETUP block, the `calibrationSettings` of the CALIBRATION block); opens
+    // `database` on first use, and compares with what the file holds the first time a
+    // console is seen. A sweep every 16 s with unchanged settings writes nothing, so a
+    // home server's memory card is not synced for readings nobody reads from there.
+    // False when the write failed.
     [[nodiscard]] bool Keep(const std::filesystem::path& database, std::string_view deviceId,
-                            Bytes setup, Bytes calibration);
+                            Bytes setup, Bytes calibration, SettingBytes calibrationSettings = {});
+    // Rows written since this object was made.
+    std::size_t Writes() const { return writes_; }
 
   private:
     sql::Connection connection_;
     std::filesystem::path path_;
     std::string lastDeviceId_;
     StoredDeviceBlocks last_;
+    bool haveLast_ = false;  // last_ is what the file holds
+    std::size_t writes_ = 0;
 };
 
 // The blocks kept for `deviceId`; nothing when none were kept or the file cannot say.

@@ -116,6 +116,9 @@ void RecordsDatabase::Close() {
     insertRecordGroup_.reset();
     updateProgress_.reset();
     insertDevice_.reset();
+    anyRecord_.reset();
+    lastOfTime_.reset();
+    insertedAfter_.reset();
     connection_.Close();
     path_.clear();
 }
@@ -202,38 +205,6 @@ std::optional<std::int64_t> IntegerOf(sql::Statement& s, int column) {
         default:
             return std::nullopt;
     }
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-
-// The current row of a "SELECT *" on Records as the record that was stored. The
-// columns are found by name without regard to case, so neither their order in the file
-// nor their spelling matters.
-std::optional<HistoryRecord> ReadWholeRecord(sql::Statement& s) {
-    std::array<int, kRecordsColumns.size()> columns{};
-    const int n = s.ColumnCount();
-    for (std::size_t i = 0; i < kRecordsColumns.size(); ++i) {
-        int found = -1;
-        for (int c = 0; c < n && found < 0; ++c)
-            if (EqualNoCase(s.ColumnName(c), kRecordsColumns[i])) found = c;
-        if (found < 0) return std::nullopt;
-        columns[i] = found;
-    }
-    if (s.TypeOf(columns[1]) != sql::ColumnType::Text) return std::nullopt;
-    const std::string time(s.ColumnText(columns[1]));
-    std::array<std::int64_t, kRecordReadings> readings{};
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        const std::optional<std::int64_t> v = IntegerOf(s, columns[i + 2]);
-        if (!v) return std::nullopt;
-        readings[i] = *v;
-    }
-    return RecordFromStored(time, readings);
 }
 
 }  // namespace
@@ -428,37 +399,128 @@ std::optional<DownloadProgress> RecordsDatabase::StoredProgress(std::string_view
                             static_cast<std::uint32_t>(s->ColumnInt(1))};
 }
 
-std::optional<std::string> RecordsDatabase::NewestRecordTime(std::string_view deviceId) {
-    // The (IP, TIME) index answers this without reading the rows.
-    std::optional<sql::Statement> s =
-        connection_.Prepare("SELECT max(TIME) FROM Records WHERE IP = ?1");
-    if (!s || !s->BindText(1, deviceId) || s->Step() != sql::StepResult::Row) return std::nullopt;
+std::optional<std::string> RecordsDatabase::NewestRecordTime(std::string_view deviceId,
+                                                             const CalendarMinute& latest) {
+    // The (IP, TIME) index answers this from its end of the range, without reading rows.
+    std::optional<sql::Statement> s = connection_.Prepare(
+        "SELECT max(TIME) FROM Records WHERE IP = ?1 AND TIME >= ?2 AND TIME <= ?3");
+    const std::string first = TimeText(kFirstPossibleTime), last = TimeText(latest);
+    if (!s || !s->BindAll({deviceId, std::string_view(first), std::string_view(last)}) ||
+        s->Step() != sql::StepResult::Row)
+        return std::nullopt;
     if (s->TypeOf(0) == sql::ColumnType::Null) return std::string();
     return std::string(s->ColumnText(0));
 }
 
-std::optional<std::optional<HistoryRecord>> RecordsDatabase::LastStoredRecord(
-    std::string_view deviceId) {
-    // rowid grows with every insert. Read backwards from the end of the table, the
-    // console's last row is near: only the rows stored for other consoles since come
-    // before it, where the (IP, TIME) index would visit every row of the console.
-    std::optional<sql::Statement> s = connection_.Prepare(
-        "SELECT * FROM Records NOT INDEXED WHERE IP = ?1 ORDER BY rowid DESC LIMIT 1");
-    if (!s || !s->BindText(1, deviceId)) return std::nullopt;
-    switch (s->Step()) {
-        case sql::StepResult::Done:
-            return std::optional<HistoryRecord>();
+namespace {
+
+// The readings of a record in table order, as the columns hold them.
+std::array<std::int64_t, kRecordReadings> ReadingsOf(const HistoryRecord& r) {
+    return {r.inTemp,    r.inHumi,   r.outTemp, r.outHumi,   r.windSpeed, r.gustSpeed, r.dewPoint,
+            r.windChill, r.windDir,  r.absBaro, r.relBaro,   r.rainRate,  r.dayRain,   r.weekRain,
+            r.monthRain, r.yearRain, r.solar,   r.heatIndex, r.uvi};
+}
+
+}  // namespace
+
+namespace {
+
+// Prepares `statement` once; ready for binding, or nothing.
+sql::Statement* Prepared(sql::Connection& c, std::optional<sql::Statement>& statement,
+                         const std::string& text) {
+    if (!statement) statement = c.Prepare(text);
+    return statement ? &*statement : nullptr;
+}
+
+// Leaves a kept statement reset, so that no read stays open between calls.
+struct ResetAfter {
+    sql::Statement* s;
+    ~ResetAfter() {
+        if (s) {
+            s->Reset();
+            s->ClearBindings();
+        }
+    }
+};
+
+std::string LastOfTimeSql() {
+    std::string sqlText = "SELECT rowid";
+    for (std::size_t i = 2; i < kRecordsColumns.size(); ++i) {
+        sqlText += ", ";
+        sqlText += kRecordsColumns[i];
+    }
+    // The latest insert of this TIME: the index keeps the rows of one (IP, TIME) in
+    // rowid order.
+    return sqlText + " FROM Records WHERE IP = ?1 AND TIME = ?2 ORDER BY rowid DESC LIMIT 1";
+}
+
+}  // namespace
+
+std::optional<bool> RecordsDatabase::HasRecords(std::string_view deviceId) {
+    sql::Statement* any =
+        Prepared(connection_, anyRecord_, "SELECT 1 FROM Records WHERE IP = ?1 LIMIT 1");
+    const ResetAfter reset{any};
+    if (!any || !any->BindText(1, deviceId)) return std::nullopt;
+    switch (any->Step()) {
         case sql::StepResult::Error:
             return std::nullopt;
         case sql::StepResult::Row:
+            return true;
+        case sql::StepResult::Done:
             break;
     }
-    std::optional<HistoryRecord> last = ReadWholeRecord(*s);
-    if (!last) {
-        connection_.KeepError("the last stored record cannot be read");
-        return std::nullopt;
+    return false;
+}
+
+std::optional<bool> RecordsDatabase::IsLastStoredRecord(std::string_view deviceId,
+                                                        const HistoryRecord& record,
+                                                        const CalendarMinute& latest) {
+    std::array<char, 24> timeBuffer{};
+    const std::string_view time = FormatRecordTime(record, timeBuffer);
+    std::int64_t rowid = 0;
+    {
+        sql::Statement* same = Prepared(connection_, lastOfTime_, LastOfTimeSql());
+        const ResetAfter reset{same};
+        if (!same || !same->BindAll({deviceId, time})) return std::nullopt;
+        switch (same->Step()) {
+            case sql::StepResult::Error:
+                return std::nullopt;
+            case sql::StepResult::Done:
+                return false;
+            case sql::StepResult::Row:
+                break;
+        }
+        rowid = same->ColumnInt(0);
+        const std::array<std::int64_t, kRecordReadings> expected = ReadingsOf(record);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            // A value a hand wrote as text or real counts as the whole number it is.
+            const std::optional<std::int64_t> v = IntegerOf(*same, static_cast<int>(i) + 1);
+            if (!v || *v != expected[i]) return false;
+        }
     }
-    return last;
+    // Any row of the console inserted after it. The rows after it in the table are only
+    // those stored since for other consoles, up to the console's next row if there is
+    // one: the scan runs forward from it by rowid, never through the console's own rows
+    // (the unary plus keeps the (IP, TIME) index out of it).
+    sql::Statement* after = Prepared(
+        connection_, insertedAfter_,
+        "SELECT 1 FROM Records WHERE rowid > ?1 AND +IP = ?2 AND TIME >= ?3 AND TIME <= ?4 "
+        "LIMIT 1");
+    const ResetAfter reset{after};
+    const std::string first = TimeText(kFirstPossibleTime);
+    const std::string last = TimeText(latest);
+    if (!after ||
+        !after->BindAll({rowid, deviceId, std::string_view(first), std::string_view(last)}))
+        return std::nullopt;
+    switch (after->Step()) {
+        case sql::StepResult::Error:
+            return std::nullopt;
+        case sql::StepResult::Row:
+            return false;
+        case sql::StepResult::Done:
+            break;
+    }
+    return true;
 }
 
 bool RecordsDatabase::StoreDownloadChunk(std::string_view deviceId,

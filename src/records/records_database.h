@@ -21,6 +21,7 @@
 
 #include "records/history_record.h"
 #include "records/known_device.h"
+#include "records/record_time.h"
 #include "records/sqlite.h"
 
 namespace calvessa {
@@ -80,13 +81,21 @@ class RecordsDatabase {
     // The stored progress; (0, 0) when the console has no row. Nothing when the database
     // could not say, or the row holds a value the download never writes.
     [[nodiscard]] std::optional<DownloadProgress> StoredProgress(std::string_view deviceId);
-    // The newest TIME stored for the console, empty when it has no records.
-    [[nodiscard]] std::optional<std::string> NewestRecordTime(std::string_view deviceId);
-    // The console's row stored last (the latest insert of it still there), an empty
-    // one inside when it has no rows. Nothing when the database could not say, or the
-    // row holds a value that does not fit its reading or a TIME not "YYYY-MM-DD hh:mm".
-    [[nodiscard]] std::optional<std::optional<HistoryRecord>> LastStoredRecord(
-        std::string_view deviceId);
+    // The newest possible TIME stored for the console, at most `latest`: empty when it has
+    // none. Times no console writes (the year 60056 of unwritten memory, stored by older
+    // versions) do not count.
+    [[nodiscard]] std::optional<std::string> NewestRecordTime(
+        std::string_view deviceId, const CalendarMinute& latest = kLastPossibleTime);
+    // Whether the console has any row. Nothing when the database could not say.
+    [[nodiscard]] std::optional<bool> HasRecords(std::string_view deviceId);
+    // Whether `record` is the console's row stored last, as far as rows of possible times
+    // up to `latest` tell: the latest insert of its TIME holds the same readings, and no
+    // row of the console was inserted after it. Found through the (IP, TIME) index, and
+    // the rows after it are only those stored since for other consoles, so it costs a
+    // few pages however many rows are stored. Nothing when the database could not say.
+    [[nodiscard]] std::optional<bool> IsLastStoredRecord(
+        std::string_view deviceId, const HistoryRecord& record,
+        const CalendarMinute& latest = kLastPossibleTime);
     // Stores one chunk of a download all or nothing: the records and the progress they
     // reach (the Devices row made with DEVNAME = deviceId when missing) in one
     // transaction.
@@ -117,6 +126,8 @@ class RecordsDatabase {
     std::optional<sql::Statement> insertRecordGroup_;  // kRowsPerInsert rows
     std::optional<sql::Statement> updateProgress_;
     std::optional<sql::Statement> insertDevice_;
+    // The download's check of the row stored last.
+    std::optional<sql::Statement> anyRecord_, lastOfTime_, insertedAfter_;
     std::optional<sql::Transaction> userTransaction_;
 };
 

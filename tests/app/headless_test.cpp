@@ -135,6 +135,15 @@ TEST(Headless, EachStateChangeIsOneLine) {
         r.DownloadDone(false, {0, 0, false, false, DownloadFailure::Store,
                                "attempt to write a readonly database"});
         r.DownloadDone(false, {1, 5, false, false, DownloadFailure::Exchange, ""});
+        DownloadReport skipped;
+        skipped.recordsStored = 7;
+        skipped.impossibleTimes = 3;
+        r.DownloadDone(true, skipped);
+        DownloadReport corrupt;
+        corrupt.corruptListing = true;
+        r.DownloadDone(true, corrupt);
+        r.DownloadDone(true, corrupt);
+        r.DeviceListFull(256);
         r.Dropped();
         r.Notify(NoticeKind::Error, "IP change or wifi off,Please restart the program.");
     }
@@ -150,6 +159,12 @@ TEST(Headless, EachStateChangeIsOneLine) {
               "download failed: 0 records stored (records database: attempt to write a "
               "readonly database)\n"
               "download failed: 5 records stored (the console's reply was missing or wrong)\n"
+              "download: 7 records stored\n"
+              "3 records with an impossible time were skipped\n"
+              "download: the console lists more history records than its memory can hold; "
+              "nothing is fetched while it does\n"
+              "discovery: more than 256 consoles answer; those not heard from for the longest "
+              "time are forgotten\n"
               "dropped: no data from the console\n"
               "calvessa: IP change or wifi off,Please restart the program.\n");
     std::free(text);

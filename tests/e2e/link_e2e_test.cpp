@@ -3,14 +3,18 @@
 // simulator holds, row by row.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <mutex>
 
 #include "app/config_file.h"
 #include "console_simulator/console_simulator.h"
+#include "link/alarm_calibration_factory_blocks.h"
 #include "link/history_sample.h"
 #include "link/station_session.h"
 #include "records/device_blocks_store.h"
 #include "records/schema_check.h"
+#include "records/sqlite.h"
 #include "support/history_samples.h"
 #include "support/loopback_peer.h"
 #include "support/recording_notifier.h"
@@ -40,12 +44,20 @@ class EventLog final : public SessionObserver {
         ++(ok ? downloads : failedDownloads);
     }
     void Dropped() override { ++drops; }
+    void SweepDone(bool ok) override {
+        if (!ok) return;
+        ++sweeps;
+        if (afterSweep) afterSweep();
+    }
     bool RefusedFrom(const std::string& ip) {
         std::lock_guard lock(mutex_);
         return std::find(refused_.begin(), refused_.end(), ip) != refused_.end();
     }
 
     std::atomic<int> connected{0}, downloads{0}, failedDownloads{0}, drops{0}, resets{0};
+    std::atomic<int> sweeps{0};
+    // Runs on the poll thread: set before the session starts, cleared after it ended.
+    std::function<void()> afterSweep;
 
   private:
     std::mutex mutex_;
@@ -86,6 +98,7 @@ class LinkEndToEnd : public ::testing::Test {
 
     void TearDown() override {
         session.reset();
+        events.afterSweep = nullptr;
         if (sim) sim->Stop();
         EXPECT_TRUE(notes.texts().empty());
     }
@@ -138,12 +151,108 @@ TEST_F(LinkEndToEnd, ASweepKeepsTheConsolesSetupAndCalibrationForTheExports) {
     ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));
     const StationSnapshot station = data.Snapshot();
     const Bytes setup = station.Block(kSetupIndex);
-    const Bytes calibration = station.Block(kCalibrationIndex);
+    const Bytes gains = station.Block(kCalibrationIndex)
+                            .subspan(kCalibrationSettingsOffset, kCalibrationSettingsSize);
     ASSERT_TRUE(
         WaitFor([&] { return LoadDeviceBlocks(settings.databasePath, Mac(0)).has_value(); }));
     const auto kept = LoadDeviceBlocks(settings.databasePath, Mac(0));
     EXPECT_EQ(kept->setup, std::vector<std::uint8_t>(setup.begin(), setup.end()));
-    EXPECT_EQ(kept->calibration, std::vector<std::uint8_t>(calibration.begin(), calibration.end()));
+    ASSERT_EQ(kept->calibration.size(), kCalibrationSize);
+    EXPECT_TRUE(std::equal(gains.begin(), gains.end(),
+                           kept->calibration.begin() + kCalibrationSettingsOffset));
+}
+
+// The CALIBRATION block carries the console's readings, which change with the weather:
+// were they compared, every sweep would write a row and sync the disk, some 225 times an
+// hour. The rows written are counted by a trigger in the file itself.
+TEST_F(LinkEndToEnd, AnHourOfSweepsWithUnchangedSettingsWritesTheKeptBlocksNoMore) {
+    {
+        sql::Connection c;
+        ASSERT_TRUE(c.Open(settings.databasePath, sql::OpenMode::ExistingFile));
+        ASSERT_TRUE(c.Execute(
+            "CREATE TABLE DeviceBlocks (IP TEXT PRIMARY KEY NOT NULL, SETUP TEXT, CALIBRATION "
+            "TEXT); CREATE TABLE Written (n INTEGER); "
+            "CREATE TRIGGER inserted AFTER INSERT ON DeviceBlocks BEGIN INSERT INTO Written "
+            "VALUES (1); END; CREATE TRIGGER updated AFTER UPDATE ON DeviceBlocks BEGIN INSERT "
+            "INTO Written VALUES (1); END"));
+    }
+    const auto written = [&] {
+        sql::Connection c;
+        if (!c.Open(settings.databasePath, sql::OpenMode::ReadOnly)) return -1;
+        auto s = c.Prepare("SELECT count(*) FROM Written");
+        return s && s->Step() == sql::StepResult::Row ? static_cast<int>(s->ColumnInt(0)) : -1;
+    };
+    constexpr int kSweepsPerHour = 3600 / 16;
+    settings.timing.tick = 1ms;
+    // Shared with the poll thread, which may outlive an assertion that ends the test.
+    struct Readings {
+        std::mutex mutex;
+        std::vector<std::uint8_t> last;
+        int changes = 0;
+    };
+    const auto seen = std::make_shared<Readings>();
+    // The weather moves on an hour between sweeps, so the readings in the block change.
+    events.afterSweep = [this, seen] {
+        const StationSnapshot station = data.Snapshot();
+        const Bytes c = station.Block(kCalibrationIndex);
+        {
+            std::lock_guard lock(seen->mutex);
+            std::vector<std::uint8_t> now(c.begin(), c.end());
+            if (now != seen->last) ++seen->changes;
+            seen->last = std::move(now);
+        }
+        sim->Console(0).State().AppendRecords(1);
+    };
+    settings.linkedMac = console.mac;
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return events.sweeps >= 2; }, 60s));
+    EXPECT_EQ(written(), 1);
+    const int from = events.sweeps;
+    ASSERT_TRUE(WaitFor([&] { return events.sweeps >= from + kSweepsPerHour; }, 120s));
+    EXPECT_EQ(written(), 1);
+    {
+        std::lock_guard lock(seen->mutex);
+        EXPECT_GT(seen->changes, 10) << "the readings in the block never changed";
+    }
+
+    // A setting changed: it is kept at the next sweep.
+    auto calibration = *CalibrationBlock::Decode(data.Snapshot().Block(kCalibrationIndex));
+    calibration.windGain = 1.5f;
+    const auto bytes = calibration.Encode();
+    ASSERT_TRUE(sim->Console(0).State().ApplyWrite("CALIBRATION", bytes));
+    EXPECT_TRUE(WaitFor([&] { return written() == 2; }, 30s));
+}
+
+// A download of a large memory takes a long while. The dashboard goes on with the sweeps
+// between its pages, and the log of the database is copied back chunk by chunk instead
+// of growing with the whole memory.
+TEST_F(LinkEndToEnd, ALongDownloadKeepsSweepingAndTheLogStaysSmall) {
+    console.historyRecords = 300'000;
+    console.recordsPerFile = 541'764;
+    console.recordInterval = 1min;  // 300,000 hours would reach back before 2000
+    console.recordsFollowClock = false;
+    settings.timing.tick = 2ms;  // a sweep every 32 ms
+    settings.linkedMac = console.mac;
+    const auto sweepsBeforeDownload = std::make_shared<std::atomic<int>>(0);
+    events.afterSweep = [this, sweepsBeforeDownload] {
+        if (events.downloads == 0) ++*sweepsBeforeDownload;
+    };
+    Start();
+    const std::filesystem::path wal = settings.databasePath.string() + "-wal";
+    std::uintmax_t largest = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::error_code ec;
+            const std::uintmax_t size = std::filesystem::file_size(wal, ec);
+            if (!ec) largest = std::max(largest, size);
+            return events.downloads > 0;
+        },
+        120s));
+    EXPECT_TRUE(DatabaseMatches(0));
+    // Three sweeps come before any download; more came while it ran.
+    EXPECT_GE(*sweepsBeforeDownload, 6);
+    // The rows alone take some 40 MB of log; a checkpoint comes every 100,000 records.
+    EXPECT_LT(largest, 24u << 20) << largest;
 }
 
 TEST_F(LinkEndToEnd, OnlyTheLinkedConsoleStaysConnectedAndOnlyItsHistoryIsStored) {

@@ -44,7 +44,7 @@ class SimulatorDownload : public testing::RecordsDatabaseTest {
     bool ok = false;
 };
 
-std::string TimeOf(const HistoryRecord& r) {
+std::string TimeTextOf(const HistoryRecord& r) {
     std::array<char, 24> text{};
     return std::string(FormatRecordTime(r, text));
 }
@@ -68,9 +68,9 @@ TEST_F(SimulatorDownload, RestartedSimulatorAddsItsNewerRecordsAndDoublesNone) {
 
     // What was stored, then every record of the new memory newer than all of it.
     std::vector<HistoryRecord> expected = before;
-    const std::string newest = TimeOf(before.back());
+    const std::string newest = TimeTextOf(before.back());
     std::copy_if(after.begin(), after.end(), std::back_inserter(expected),
-                 [&](const HistoryRecord& r) { return TimeOf(r) > newest; });
+                 [&](const HistoryRecord& r) { return TimeTextOf(r) > newest; });
     EXPECT_EQ(testing::StoredRows(path, kMac), expected);
     EXPECT_EQ(second.recordsStored, expected.size() - before.size());
 }

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "link/fake_console.h"
 #include "records/records_fixture.h"
@@ -18,6 +21,7 @@ namespace {
 using testing::ExpectedRows;
 using testing::MakeSample;
 using testing::RowRange;
+using testing::Sample;
 using testing::SampleFile;
 
 struct PageRequest {
@@ -41,6 +45,16 @@ struct HistoryConsole {
     int shortPage = -1;  // this page carries `shortBy` records fewer than asked for
     std::uint16_t shortBy = 0;
     int pages = 0;
+    // A count listed instead of the file's own; its pages are served up to it, past the
+    // records the file holds, as a console that answers every page does.
+    std::map<std::uint16_t, std::uint32_t> listed = {};
+    // Changes record (file id, index) before it is sent.
+    std::function<void(std::uint16_t, std::uint32_t, Sample&)> alter = {};
+
+    std::uint32_t Listed(const SampleFile& f) const {
+        const auto over = listed.find(f.id);
+        return over == listed.end() ? f.count : over->second;
+    }
 
     void Respond(int fd, const std::vector<std::uint8_t>& request) {
         const std::string item = DecodeText8(Bytes(request).subspan(kItemOffset, kItemWidth));
@@ -48,7 +62,7 @@ struct HistoryConsole {
             std::vector<std::uint8_t> payload(kHistoryFilePayloadSize, 0);
             for (std::size_t i = 0; i < files.size(); ++i) {
                 StoreU16(payload, 2 * i, files[i].id);
-                StoreU32(payload, 16 + 4 * i, files[i].count);
+                StoreU32(payload, 16 + 4 * i, Listed(files[i]));
             }
             testing::SendRaw(fd, testing::MakeReply(item, payload));
             return;
@@ -60,9 +74,10 @@ struct HistoryConsole {
         std::vector<std::uint8_t> payload;
         const auto file = std::find_if(files.begin(), files.end(),
                                        [id](const SampleFile& f) { return f.id == id; });
-        for (std::uint32_t i = first; file != files.end() && i < first + count && i < file->count;
+        for (std::uint32_t i = first; file != files.end() && i < first + count && i < Listed(*file);
              ++i) {
-            const auto s = file->Record(i);
+            Sample s = file->Record(i);
+            if (alter) alter(id, i, s);
             payload.insert(payload.end(), s.begin(), s.end());
         }
         auto reply = testing::MakeReply(item, payload);
@@ -83,7 +98,8 @@ class HistoryDownloadTest : public testing::RecordsDatabaseTest {
   protected:
     // One download over a fresh connection; the pages asked for land in `requests`.
     bool Download(HistoryConsole& console, HistoryBuffer& into,
-                  std::vector<PageRequest>* requests = nullptr, DownloadReport* report = nullptr) {
+                  std::vector<PageRequest>* requests = nullptr, DownloadReport* report = nullptr,
+                  std::optional<CalendarMinute> clock = std::nullopt) {
         testing::SocketPair pair;
         std::atomic<int> idle{5};
         bool ok = false;
@@ -92,7 +108,8 @@ class HistoryDownloadTest : public testing::RecordsDatabaseTest {
             testing::FakeConsole fake(std::move(pair.theirs), [&](int fd, const auto& request) {
                 console.Respond(fd, request);
             });
-            ok = DownloadHistory(testing::ChannelOf(pair, &idle), db, kId, into, report);
+            ok = DownloadHistory(testing::ChannelOf(pair, &idle), db, kId, into, report,
+                                 DownloadContext{clock, {}});
             seen = fake.Finish();
         }
         if (requests)
@@ -600,6 +617,305 @@ TEST_F(HistoryDownloadTest, AListingWithAWrongChecksumFetchesNothing) {
     EXPECT_FALSE(DownloadHistory(testing::ChannelOf(pair), db, kId, buffer));
     EXPECT_EQ(fake.Finish().size(), 1u);
     EXPECT_EQ(db.DevicesWithId(kId), std::vector<KnownDevice>{});
+}
+
+// Record (file id, index) as unwritten memory reads: its time is all 0xFF, the year 60056.
+using RecordAt = std::pair<std::uint16_t, std::uint32_t>;
+
+void Unwritten(Sample& s) { std::fill_n(s.begin(), 8, std::uint8_t{0xFF}); }
+
+// Stamps a record with 2090-01-01 00:00, a possible year far past the tests' clock.
+void FarFuture(Sample& s) {
+    constexpr std::uint64_t k2090 = 154'336'320'000'000'000ull;
+    StoreU32(s, 0, static_cast<std::uint32_t>(k2090));
+    StoreU32(s, 4, static_cast<std::uint32_t>(k2090 >> 32));
+}
+
+// The console's clock in these tests: a year after the files of MakeSample begin.
+constexpr CalendarMinute kClock{2021, 6, 1, 0, 0};
+
+std::vector<HistoryRecord> RowsWithout(const std::vector<RowRange>& ranges,
+                                       const std::set<RecordAt>& left) {
+    std::vector<HistoryRecord> rows;
+    for (const RowRange& r : ranges)
+        for (std::uint32_t i = r.first; i < r.end; ++i)
+            if (!left.contains({r.fileId, i}))
+                rows.push_back(DecodeHistorySample(testing::MakeSample(r.fileId, i)));
+    return rows;
+}
+
+struct BadTimeCase {
+    const char* name;
+    std::vector<SampleFile> files;
+    std::set<RecordAt> unwritten;  // records whose time is all 0xFF
+    std::set<RecordAt> future;     // records stamped long after the console's clock
+    DownloadProgress after;
+    std::vector<RowRange> rows;
+    // What the next download asks for: the record before the progress, and when that is
+    // a bad one, the records before it, to find the last one stored.
+    std::vector<PageRequest> check;
+};
+void PrintTo(const BadTimeCase& c, std::ostream* os) { *os << c.name; }
+
+class BadRecordTime : public HistoryDownloadTest,
+                      public ::testing::WithParamInterface<BadTimeCase> {};
+
+TEST_P(BadRecordTime, IsSkippedAndCountedAndNeitherStopsNorRepeatsTheHistory) {
+    const BadTimeCase& c = GetParam();
+    HistoryConsole console{c.files};
+    console.alter = [&c](std::uint16_t id, std::uint32_t i, Sample& s) {
+        if (c.unwritten.contains({id, i})) Unwritten(s);
+        if (c.future.contains({id, i})) FarFuture(s);
+    };
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+    std::set<RecordAt> bad = c.unwritten;
+    bad.insert(c.future.begin(), c.future.end());
+    EXPECT_EQ(report.impossibleTimes, bad.size());
+    EXPECT_EQ(Progress(), c.after);
+    EXPECT_EQ(Rows(), RowsWithout(c.rows, bad));
+    EXPECT_EQ(report.failure, DownloadFailure::None);
+
+    // The console writes on: the history goes on after the bad record, once each.
+    console.files.back().count += 5;
+    const SampleFile grown = console.files.back();
+    std::vector<PageRequest> pages;
+    report = {};
+    ASSERT_TRUE(Download(console, buffer, &pages, &report, kClock));
+    std::vector<PageRequest> expected = c.check;
+    expected.push_back({grown.id, 5, grown.count - 5});
+    EXPECT_EQ(pages, expected);
+    EXPECT_FALSE(report.consoleReset);
+    EXPECT_EQ(report.impossibleTimes, 0u);
+    std::vector<RowRange> all = c.rows;
+    all.push_back({grown.id, grown.count - 5, grown.count});
+    EXPECT_EQ(Rows(), RowsWithout(all, bad));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BadRecordTime,
+    ::testing::Values(
+        BadTimeCase{"FirstOfAFile", {{1, 30}}, {{1, 0}}, {}, {1, 30}, {{1, 0, 30}}, {{1, 1, 29}}},
+        BadTimeCase{"MiddleOfAFile", {{1, 30}}, {{1, 15}}, {}, {1, 30}, {{1, 0, 30}}, {{1, 1, 29}}},
+        BadTimeCase{"LastOfAFile",
+                    {{1, 30}},
+                    {{1, 29}},
+                    {},
+                    {1, 30},
+                    {{1, 0, 30}},
+                    {{1, 1, 29}, {1, 29, 0}}},
+        BadTimeCase{"LastOfAFileWithANewFileAfterIt",
+                    {{1, 30}, {2, 0}},
+                    {{1, 29}},
+                    {},
+                    {2, 0},
+                    {{1, 0, 30}},
+                    {{1, 1, 29}, {1, 29, 0}}},
+        BadTimeCase{"LastOfAFileOfSeveralPages",
+                    {{1, 2500}},
+                    {{1, 2499}, {1, 2498}},
+                    {},
+                    {1, 2500},
+                    {{1, 0, 2500}},
+                    {{1, 1, 2499}, {1, 1000, 1499}}},
+        BadTimeCase{"FutureInTheMiddleOfAFile",
+                    {{1, 30}},
+                    {},
+                    {{1, 15}},
+                    {1, 30},
+                    {{1, 0, 30}},
+                    {{1, 1, 29}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The console's last record is stamped past its clock: what follows it is not known yet,
+// so the file's download waits before it rather than move past what may be the first of
+// many (a console that serves pages beyond its records, or whose clock is wrong).
+TEST_F(HistoryDownloadTest, RecordsPastTheClockAtTheEndOfAFileWaitUntilRealRecordsFollow) {
+    HistoryConsole console{{{1, 30}}};
+    console.alter = [](std::uint16_t, std::uint32_t i, Sample& s) {
+        if (i == 29) FarFuture(s);
+    };
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+    EXPECT_TRUE(report.timeBreak);
+    EXPECT_EQ(report.impossibleTimes, 0u);
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 29}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 29}}));
+
+    console.files[0].count = 40;
+    report = {};
+    ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+    EXPECT_EQ(report.impossibleTimes, 1u);
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 40}));
+    EXPECT_EQ(Rows(), RowsWithout({{1, 0, 40}}, {{1, 29}}));
+}
+
+// An older version stored unwritten memory as the year 60056. As the row stored last it
+// made every later download fail; as the newest TIME it made the download after a reset
+// store nothing and move the progress past the new records.
+struct StoredBadCase {
+    const char* name;
+    bool consoleReset;
+};
+void PrintTo(const StoredBadCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredBadTime : public HistoryDownloadTest,
+                      public ::testing::WithParamInterface<StoredBadCase> {};
+
+TEST_P(StoredBadTime, StoredByAnOlderVersionNeitherStopsTheDownloadsNorHidesNewRecords) {
+    ASSERT_TRUE(db.StoreDownloadChunk(kId, ExpectedRows({{1, 0, 29}}), {1, 29}));
+    Raw("INSERT INTO Records (IP, TIME, IN_TEMP, IN_HUMI, OUT_TEMP, OUT_HUMI, WIND_SPEED, "
+        "GUST_SPEED, DEW_POINT, WIND_CHILL, WIND_DIR, ABS_BARO, REL_BARO, RAIN_RATE, DAY_RAIN, "
+        "WEEK_RAIN, MONTH_RAIN, YEAR_RAIN, SOLAR, HEAT_INDEX, UVI) SELECT IP, '60056-05-28 "
+        "05:36', IN_TEMP, IN_HUMI, OUT_TEMP, OUT_HUMI, WIND_SPEED, GUST_SPEED, DEW_POINT, "
+        "WIND_CHILL, WIND_DIR, ABS_BARO, REL_BARO, RAIN_RATE, DAY_RAIN, WEEK_RAIN, MONTH_RAIN, "
+        "YEAR_RAIN, SOLAR, HEAT_INDEX, UVI FROM Records ORDER BY rowid DESC LIMIT 1");
+    Raw("UPDATE Devices SET RECORD_COUNT = 30");
+    std::vector<HistoryRecord> before = ExpectedRows({{1, 0, 29}});
+
+    HistoryConsole console{{{1, 40}}};
+    if (GetParam().consoleReset) console.files = {{1, 20, 5}};  // cleared; file 5's records
+    console.alter = [](std::uint16_t, std::uint32_t i, Sample& s) {
+        if (i == 29) Unwritten(s);
+    };
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock)) << report.databaseError;
+    EXPECT_EQ(report.consoleReset, GetParam().consoleReset);
+    const std::vector<HistoryRecord> fresh =
+        GetParam().consoleReset ? ExpectedRows({{5, 0, 20}}) : RowsWithout({{1, 30, 40}}, {});
+    before.insert(before.end(), fresh.begin(), fresh.end());
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(Progress(), (DownloadProgress{1, GetParam().consoleReset ? 20u : 40u}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredBadTime,
+                         ::testing::Values(StoredBadCase{"LastRowOfTheStoredFile", false},
+                                           StoredBadCase{"NewestTimeBeforeAReset", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// This version skipped the console's last record before the console was cleared: the
+// reset download keeps the records newer than the last one it stored.
+TEST_F(HistoryDownloadTest, ABadLastRecordBeforeAResetLosesNoNewRecord) {
+    HistoryConsole console{{{7, 100}}};
+    console.alter = [](std::uint16_t id, std::uint32_t i, Sample& s) {
+        if (id == 7 && i == 99) Unwritten(s);
+    };
+    ASSERT_TRUE(Download(console, buffer, nullptr, nullptr, kClock));
+    EXPECT_EQ(Progress(), (DownloadProgress{7, 100}));
+    console.files = {{1, 20, 8}};
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+    EXPECT_TRUE(report.consoleReset);
+    EXPECT_EQ(Rows(), RowsWithout({{7, 0, 100}, {8, 0, 20}}, {{7, 99}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 20}));
+}
+
+// A listing no console's memory can hold would be fetched page after page without end.
+struct ListingCase {
+    const char* name;
+    std::vector<SampleFile> files;
+    std::map<std::uint16_t, std::uint32_t> listed = {};
+};
+void PrintTo(const ListingCase& c, std::ostream* os) { *os << c.name; }
+
+class CorruptListing : public HistoryDownloadTest,
+                       public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(CorruptListing, FetchesNothingAndKeepsTheStoredProgress) {
+    ASSERT_TRUE(db.StoreDownloadChunk(kId, ExpectedRows({{1, 0, 100}}), {1, 100}));
+    HistoryConsole console{GetParam().files};
+    console.listed = GetParam().listed;
+    std::vector<PageRequest> pages;
+    DownloadReport report;
+    EXPECT_TRUE(Download(console, buffer, &pages, &report, kClock));
+    EXPECT_TRUE(report.corruptListing);
+    EXPECT_EQ(pages, std::vector<PageRequest>{});
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 100}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 100}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CorruptListing,
+    ::testing::Values(ListingCase{"AllOnesForAFileOf3700", {{1, 3700}}, {{1, 0xFFFFFFFFu}}},
+                      ListingCase{"OneFileMoreThanTheWholeMemory", {{1, 3700}}, {{1, 4'334'113u}}},
+                      ListingCase{
+                          "EightFilesTogetherMoreThanTheMemory",
+                          {{1, 100}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}},
+                          {{1, 541'765u},
+                           {2, 541'765u},
+                           {3, 541'765u},
+                           {4, 541'765u},
+                           {5, 541'765u},
+                           {6, 541'765u},
+                           {7, 541'765u},
+                           {8, 541'765u}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The whole memory, listed as it is, is no corrupt listing.
+TEST_F(HistoryDownloadTest, ACountUpToTheWholeMemoryIsNoCorruptListing) {
+    HistoryConsole console{{{1, 5}}};
+    console.listed = {{1, 5}};
+    DownloadReport report;
+    EXPECT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+    EXPECT_FALSE(report.corruptListing);
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 5}}));
+}
+
+// A console that lists more than it holds and answers every page: what it serves past
+// its records runs back in time or past its clock, and ends the file's download there.
+struct RunawayCase {
+    const char* name;
+    std::function<void(std::uint32_t, Sample&)> beyond;  // a record past the real ones
+};
+void PrintTo(const RunawayCase& c, std::ostream* os) { *os << c.name; }
+
+class RunawayPages : public HistoryDownloadTest,
+                     public ::testing::WithParamInterface<RunawayCase> {};
+
+TEST_P(RunawayPages, EndTheFilesDownloadWhereTheRealRecordsEnd) {
+    HistoryConsole console{{{1, 3700}, {2, 10}}};
+    console.listed = {{1, 500'000}};
+    console.alter = [](std::uint16_t id, std::uint32_t i, Sample& s) {
+        if (id == 1 && i >= 3700) GetParam().beyond(i, s);
+    };
+    std::vector<PageRequest> pages;
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, &pages, &report, kClock));
+    EXPECT_TRUE(report.timeBreak);
+    EXPECT_EQ(pages.size(), 4u);  // [0, 4000) only
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 3700}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 3700}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Served, RunawayPages,
+                         ::testing::Values(RunawayCase{"OldRecordsAgain",
+                                                       [](std::uint32_t i, Sample& s) {
+                                                           s = testing::MakeSample(1, i - 3700);
+                                                       }},
+                                           RunawayCase{
+                                               "RecordsPastTheClock",
+                                               [](std::uint32_t, Sample& s) { FarFuture(s); }}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The clock set back an hour inside one page: the file's download ends at the step and
+// takes the rest at the next download, so nothing is lost.
+TEST_F(HistoryDownloadTest, AClockSetBackInsideAPageCostsOneDownloadAndNoRecord) {
+    HistoryConsole console{{{3, 200}}};
+    console.alter = [](std::uint16_t, std::uint32_t i, Sample& s) {
+        if (i >= 120) s = testing::MakeSample(3, i - 60);  // the hour from 60 again
+    };
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+    EXPECT_TRUE(report.timeBreak);
+    EXPECT_EQ(Progress(), (DownloadProgress{3, 120}));
+    EXPECT_EQ(report.recordsStored, 120u);
+    report = {};
+    ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+    EXPECT_FALSE(report.timeBreak);
+    EXPECT_FALSE(report.consoleReset);
+    EXPECT_EQ(report.recordsStored, 80u);
+    EXPECT_EQ(Progress(), (DownloadProgress{3, 200}));
+    EXPECT_EQ(Rows().size(), 200u);
 }
 
 TEST_F(HistoryDownloadTest, NoConnectionIsNoFailure) {

@@ -46,12 +46,16 @@ class Reports final : public SessionObserver {
         ports_.push_back({port, protocol, error});
     }
     void SearchFailed(int) override { ++searchFailures; }
+    void ConsoleFound(const std::string&, const std::string&) override { ++found; }
+    void DeviceListFull(std::size_t) override { ++floods; }
     void Connected(const std::string&, const std::string&) override { ++connections; }
     std::vector<Port> ports() const {
         std::lock_guard lock(mutex_);
         return ports_;
     }
     std::atomic<int> searchFailures{0};
+    std::atomic<int> found{0};
+    std::atomic<int> floods{0};
     std::atomic<int> connections{0};
 
   private:
@@ -220,6 +224,38 @@ TEST_F(StationSessionTest, OnlyTheLinkedConsolesConnectionIsKept) {
     EXPECT_TRUE(testing::ClosedByPeer(other.Get()));
     EXPECT_TRUE(session->Connected());
     EXPECT_FALSE(testing::ClosedByPeer(linked.Get(), 0ms));
+}
+
+// One datagram from the linked console's own address naming another id made the
+// accept thread refuse the linked console until the watchdog dropped the link.
+TEST_F(StationSessionTest, AForgedAnswerFromTheLinkedConsolesAddressDoesNotLockItOut) {
+    settings.linkedMac = kMacA;
+    Start();
+    AnnounceAndWait("127.0.0.2", kMacA);
+    AnnounceAndWait("127.0.0.2", "forged");
+    UniqueFd linked = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
+    ASSERT_TRUE(WaitFor([&] { return session->Connected(); }));
+    EXPECT_FALSE(testing::ClosedByPeer(linked.Get(), 0ms));
+}
+
+// Thousands of forged ids: the device list stays bounded with the linked console in it,
+// and the flood is told once instead of once per id.
+TEST_F(StationSessionTest, AFloodOfForgedIdsIsToldOnceAndTheListKeepsTheLinkedConsole) {
+    settings.linkedMac = kMacA;
+    Start();
+    AnnounceAndWait("127.0.0.2", kMacA);
+    constexpr int kForged = 2000;
+    for (int i = 0; i < kForged; ++i) {
+        const std::string from = "127.0.1." + std::to_string(1 + i % 250);
+        Announce(from, "forged-" + std::to_string(i), from);
+    }
+    AnnounceAndWait("127.0.0.5", "sentinel");
+    EXPECT_EQ(reports.floods, 1);
+    EXPECT_LE(reports.found, static_cast<int>(kMaxDiscoveredConsoles));
+    EXPECT_LE(session->Devices().size(), kMaxDiscoveredConsoles);
+    EXPECT_TRUE(Inspect().MacToIp().contains(kMacA));
+    UniqueFd linked = testing::ConnectFrom("127.0.0.2", kPc, Inspect().ListenPort());
+    EXPECT_TRUE(WaitFor([&] { return session->Connected(); }));
 }
 
 // Reads each 40-byte request from the console's end and notes the poll counter seen at

@@ -35,6 +35,40 @@ TEST_F(DeviceBlocksTest, ChangedBlocksReplaceTheKeptOnesOfThatConsoleOnly) {
     EXPECT_EQ(LoadDeviceBlocks(path, "CC:DD")->setup, std::vector<std::uint8_t>(15, 2));
 }
 
+// Readings in the calibration block change every sweep; only the setting bytes count.
+TEST_F(DeviceBlocksTest, OnlyAChangedSettingIsWrittenAlsoAfterARestart) {
+    const std::vector<std::uint8_t> setup(15, 1);
+    std::vector<std::uint8_t> calibration(56, 0);
+    const SettingBytes gains{16, 20};
+    {
+        DeviceBlocksStore store;
+        for (int sweep = 0; sweep < 225; ++sweep) {
+            calibration[4] = static_cast<std::uint8_t>(sweep);  // a reading
+            calibration[52] = static_cast<std::uint8_t>(sweep * 7);
+            ASSERT_TRUE(store.Keep(path, "AA:BB", setup, calibration, gains));
+        }
+        EXPECT_EQ(store.Writes(), 1u);
+    }
+    DeviceBlocksStore restarted;
+    calibration[4] = 99;
+    ASSERT_TRUE(restarted.Keep(path, "AA:BB", setup, calibration, gains));
+    EXPECT_EQ(restarted.Writes(), 0u) << "the file holds these settings already";
+    const struct {
+        std::size_t offset;
+        bool setupByte;
+    } changes[] = {{16, false}, {35, false}, {0, true}, {14, true}};
+    std::size_t expected = 0;
+    for (const auto& c : changes) {
+        std::vector<std::uint8_t> s = setup, k = calibration;
+        (c.setupByte ? s : k)[c.offset] ^= 0x40;
+        ASSERT_TRUE(restarted.Keep(path, "AA:BB", s, k, gains));
+        EXPECT_EQ(restarted.Writes(), ++expected) << c.offset;
+        EXPECT_EQ(LoadDeviceBlocks(path, "AA:BB")->calibration, k);
+        ASSERT_TRUE(restarted.Keep(path, "AA:BB", setup, calibration, gains));
+        ++expected;
+    }
+}
+
 TEST_F(DeviceBlocksTest, AMissingDatabaseIsNotCreated) {
     DeviceBlocksStore store;
     EXPECT_FALSE(store.Keep(dir / "none.db", "AA:BB", {}, {}));

@@ -62,19 +62,50 @@ INSTANTIATE_TEST_SUITE_P(Texts, AwkwardDeviceId,
 // latest insert, not the newest TIME (a clock set back writes older minutes), and not
 // another console's row stored after it.
 TEST_F(RecordsDatabaseTest, LastStoredRecordIsTheConsolesLatestInsertWhateverItsTime) {
-    const auto last = [this](std::string_view deviceId) {
-        const auto read = db.LastStoredRecord(deviceId);
-        EXPECT_TRUE(read.has_value());
-        return read.value_or(std::nullopt);
-    };
-    EXPECT_EQ(last("a"), std::nullopt);
     const HistoryRecord rows[] = {At(2020, 10, 25, 2, 50), At(2020, 10, 25, 2, 5)};
+    EXPECT_EQ(db.HasRecords("a"), false);
     ASSERT_TRUE(db.InsertRecords("a", rows));
     const HistoryRecord other[] = {At(2021, 1, 1, 0, 0)};
     ASSERT_TRUE(db.InsertRecords("b", other));
-    EXPECT_EQ(last("a"), rows[1]);
-    EXPECT_EQ(last("b"), other[0]);
-    EXPECT_EQ(last("c"), std::nullopt);
+    EXPECT_EQ(db.HasRecords("a"), true);
+    EXPECT_EQ(db.IsLastStoredRecord("a", rows[1]), true);
+    EXPECT_EQ(db.IsLastStoredRecord("a", rows[0]), false);
+    EXPECT_EQ(db.IsLastStoredRecord("b", other[0]), true);
+    EXPECT_EQ(db.IsLastStoredRecord("a", other[0]), false);
+    EXPECT_EQ(db.HasRecords("c"), false);
+    EXPECT_EQ(db.IsLastStoredRecord("c", other[0]), false);
+}
+
+// The same minute twice (the hour repeated as daylight saving ends): the later insert is
+// the last one, and a row stored after it makes it not the last.
+TEST_F(RecordsDatabaseTest, LastStoredRecordOfARepeatedMinuteIsItsLaterInsert) {
+    HistoryRecord first = At(2020, 10, 25, 2, 30), second = first;
+    second.inTemp = 99;
+    const HistoryRecord rows[] = {first, second};
+    ASSERT_TRUE(db.InsertRecords("a", rows));
+    EXPECT_EQ(db.IsLastStoredRecord("a", second), true);
+    EXPECT_EQ(db.IsLastStoredRecord("a", first), false);
+    const HistoryRecord later[] = {At(2020, 10, 25, 3, 0)};
+    ASSERT_TRUE(db.InsertRecords("a", later));
+    EXPECT_EQ(db.IsLastStoredRecord("a", second), false);
+}
+
+// Older versions stored unwritten memory as the year 60056: such a row neither counts as
+// newest nor as one stored after the last real record.
+TEST_F(RecordsDatabaseTest, ImpossibleTimesStoredBeforeCountNeitherAsNewestNorAsStoredLast) {
+    const HistoryRecord rows[] = {At(2020, 1, 1, 0, 0), At(2020, 1, 1, 0, 5)};
+    ASSERT_TRUE(db.InsertRecords("a", rows));
+    Raw("INSERT INTO Records (IP, TIME, IN_TEMP) VALUES ('a', '60056-05-28 05:36', 1)");
+    Raw("INSERT INTO Records (IP, TIME, IN_TEMP) VALUES ('a', '1601-01-01 00:00', 1)");
+    Raw("INSERT INTO Records (IP, TIME, IN_TEMP) VALUES ('a', '2020-01-01 00:07', 1)");
+    EXPECT_EQ(db.NewestRecordTime("a", {2020, 1, 1, 0, 6}), "2020-01-01 00:05");
+    EXPECT_EQ(db.IsLastStoredRecord("a", rows[1], {2020, 1, 1, 0, 6}), true);
+    Raw("DELETE FROM Records WHERE TIME = '2020-01-01 00:07'");
+    EXPECT_EQ(db.NewestRecordTime("a"), "2020-01-01 00:05");
+    EXPECT_EQ(db.IsLastStoredRecord("a", rows[1]), true);
+    // Nor does a row later than the latest time the console's clock allows.
+    EXPECT_EQ(db.NewestRecordTime("a", {2020, 1, 1, 0, 4}), "2020-01-01 00:00");
+    EXPECT_EQ(db.NewestRecordTime("b"), "");
 }
 
 TEST_F(RecordsDatabaseTest, ShippedDatabaseHasBothTablesEmptyInWalMode) {
@@ -236,10 +267,10 @@ TEST_F(RecordsDatabaseTest, WriteAfterAnotherConnectionWroteIsNotRefusedByAnEarl
     ASSERT_TRUE(db.SaveDownloadProgress("id", {1, 0}, "id"));
     const HistoryRecord rows[] = {At(2020, 1, 1, 1, 0)};
     ASSERT_TRUE(db.InsertRecords("id", rows));
-    ASSERT_TRUE(db.LastStoredRecord("id"));
+    ASSERT_EQ(db.IsLastStoredRecord("id", rows[0]), true);
     Raw("INSERT INTO Devices (IP, DEVNAME) VALUES ('other', 'other')");
     EXPECT_TRUE(db.RenameDevice("id", "Porch"));
-    ASSERT_TRUE(db.LastStoredRecord("id"));
+    ASSERT_EQ(db.IsLastStoredRecord("id", rows[0]), true);
     Raw("DELETE FROM Devices WHERE IP = 'other'");
     EXPECT_TRUE(db.StoreDownloadChunk("id", {}, {2, 0}));
     ASSERT_TRUE(db.StoredProgress("id"));
@@ -260,7 +291,8 @@ TEST(RecordsDatabaseOpen, MissingFileFailsWithTheEnginesReasonAndIsNeverCreated)
     // Every later operation fails, without touching the disk.
     EXPECT_EQ(db.CountDevices(), std::nullopt);
     EXPECT_EQ(db.Devices(), std::nullopt);
-    EXPECT_EQ(db.LastStoredRecord("c"), std::nullopt);
+    EXPECT_EQ(db.HasRecords("c"), std::nullopt);
+    EXPECT_EQ(db.IsLastStoredRecord("c", HistoryRecord{}), std::nullopt);
     EXPECT_FALSE(db.InsertRecords("c", {}));
     EXPECT_FALSE(db.RenameDevice("c", "d"));
     EXPECT_FALSE(db.DeleteDevice("c"));

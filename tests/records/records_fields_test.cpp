@@ -78,8 +78,6 @@ TEST_P(RecordFit, ValueOutsideTheReadingsTypeIsRefusedNotWrapped) {
     ASSERT_TRUE(db.InsertRecords("id", good));
     Raw(std::string("UPDATE Records SET ") + c.column + " = " + c.stored);
 
-    const auto last = db.LastStoredRecord("id");
-    EXPECT_EQ(last.has_value(), c.fits) << db.LastError();
     std::optional<HistoryRecord> read;
     RecordsQuery query;
     ASSERT_TRUE(query.Open(path));
@@ -90,9 +88,6 @@ TEST_P(RecordFit, ValueOutsideTheReadingsTypeIsRefusedNotWrapped) {
                                   }),
               ReadEnd::Done);
     EXPECT_EQ(read.has_value(), c.fits);
-    if (c.fits && last) {
-        EXPECT_EQ(*last, read);
-    }
 }
 
 const FitCase kFits[] = {
@@ -118,8 +113,8 @@ const FitCase kFits[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, RecordFit, ::testing::ValuesIn(kFits));
 
-// The download's own read of its last row takes what a hand may have written, as far
-// as it is a whole number; anything else is no record.
+// The download's comparison with its last row takes what a hand may have written, as far
+// as it is the same whole number; anything else is another record.
 TEST_F(RecordsDatabaseTest, LastStoredRecordTakesWholeNumbersInAnyStorageAndRefusesTheRest) {
     const struct {
         const char* stored;
@@ -130,17 +125,12 @@ TEST_F(RecordsDatabaseTest, LastStoredRecordTakesWholeNumbersInAnyStorageAndRefu
     };
     for (const auto& c : cases) {
         Raw("DELETE FROM Records");
-        const HistoryRecord good[] = {At(2020, 1, 1, 0, 0)};
-        ASSERT_TRUE(db.InsertRecords("id", good));
+        HistoryRecord good = At(2020, 1, 1, 0, 0);
+        const HistoryRecord rows[] = {good};
+        ASSERT_TRUE(db.InsertRecords("id", rows));
         Raw(std::string("UPDATE Records SET IN_TEMP = ") + c.stored);
-        const auto last = db.LastStoredRecord("id");
-        if (c.inTemp) {
-            ASSERT_TRUE(last && *last) << c.stored;
-            EXPECT_EQ((*last)->inTemp, *c.inTemp) << c.stored;
-        } else {
-            EXPECT_EQ(last, std::nullopt) << c.stored;
-            EXPECT_EQ(db.LastError(), "the last stored record cannot be read") << c.stored;
-        }
+        good.inTemp = c.inTemp.value_or(0);
+        EXPECT_EQ(db.IsLastStoredRecord("id", good), c.inTemp.has_value()) << c.stored;
     }
 }
 
@@ -149,8 +139,7 @@ TEST_F(RecordsDatabaseTest, LastStoredRecordFindsColumnsSpelledInAnotherCase) {
     Raw("ALTER TABLE Records RENAME COLUMN TIME TO Time");
     const HistoryRecord rows[] = {At(2020, 1, 1, 0, 0, -55)};
     ASSERT_TRUE(db.InsertRecords("id", rows));
-    EXPECT_EQ(db.LastStoredRecord("id"), std::optional<std::optional<HistoryRecord>>(rows[0]))
-        << db.LastError();
+    EXPECT_EQ(db.IsLastStoredRecord("id", rows[0]), true) << db.LastError();
 }
 
 TEST_F(RecordsDatabaseTest, StoredWidthsRoundTripThroughTheReaders) {
@@ -197,7 +186,7 @@ TEST_F(RecordsDatabaseTest, StoredWidthsRoundTripThroughTheReaders) {
     EXPECT_EQ(seen[ReadingColumn::WindChill], -32768);
     EXPECT_EQ(seen[ReadingColumn::MonthRain], 2147483647);
     EXPECT_EQ(back, r) << "the whole row reads back as it was stored";
-    EXPECT_EQ(db.LastStoredRecord("id"), std::optional<std::optional<HistoryRecord>>(r));
+    EXPECT_EQ(db.IsLastStoredRecord("id", r), true);
 }
 
 TEST(FormatRecordTime, ZeroPaddedToTheMinute) {

@@ -185,7 +185,9 @@ std::optional<std::vector<std::uint8_t>> ConsoleState::ReadBlock(std::string_vie
     };
     if (item == "DATETIME") {
         DateTimeBlock d = dateTime_;
-        const std::tm tm = LocalFields(nowMs_ / 1000);
+        // Records appended ahead of time move the clock with them: a console never holds
+        // a record stamped later than its clock.
+        const std::tm tm = LocalFields(std::max(nowMs_, lastRecordMs_) / 1000);
         d.year = static_cast<std::uint16_t>(tm.tm_year + 1900);
         d.month = static_cast<std::uint8_t>(tm.tm_mon + 1);
         d.day = static_cast<std::uint8_t>(tm.tm_mday);
