@@ -165,6 +165,7 @@ void HeadlessReporter::SweepFinished(const SweepReport& report) {
             line += (i == 0 ? " " : ", ") + std::string(report.failedBlocks[i]);
     }
     Line(line);
+    if (report.connected && onSweep_) onSweep_();
 }
 
 void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
@@ -304,8 +305,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
                                     ConfigFile(prepared.paths.iniPath).Language(), webProblem);
     if (!webProblem.empty()) fail(webProblem, 0);
     WebOutlet web;
-    WebSweepTee webTee(reporter, web);
-    if (webPlan.enabled) settings.observer = &webTee;
+    if (webPlan.enabled) reporter.OnSweep([&web] { web.SweepArrived(); });
 
     int code = 0;
     {

@@ -10,7 +10,6 @@
 
 #include "app/command_line.h"
 #include "app/config_file.h"
-#include "link/session_observer.h"
 #include "link/station_data.h"
 #include "web/web_server.h"
 
@@ -49,38 +48,6 @@ class WebOutlet {
   private:
     mutable std::mutex mutex_;
     std::unique_ptr<web::WebServer> server_;
-};
-
-// Hands every report of the session on to `inner` and tells the outlet of each sweep.
-class WebSweepTee final : public SessionObserver {
-  public:
-    WebSweepTee(SessionObserver& inner, WebOutlet& outlet) : inner_(inner), outlet_(outlet) {}
-    void ConsoleFound(const std::string& mac, const std::string& ip) override {
-        inner_.ConsoleFound(mac, ip);
-    }
-    void Linked(const std::string& mac) override { inner_.Linked(mac); }
-    void Connected(const std::string& mac, const std::string& ip) override {
-        inner_.Connected(mac, ip);
-    }
-    void Refused(const std::string& ip) override { inner_.Refused(ip); }
-    void SweepDone(bool ok) override { inner_.SweepDone(ok); }
-    void SweepFinished(const SweepReport& report) override {
-        inner_.SweepFinished(report);
-        if (report.connected) outlet_.SweepArrived();
-    }
-    void DownloadDone(bool ok, const DownloadReport& report) override {
-        inner_.DownloadDone(ok, report);
-    }
-    void Dropped() override { inner_.Dropped(); }
-    void AddressLost() override { inner_.AddressLost(); }
-    void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override {
-        inner_.PortUnavailable(port, protocol, error);
-    }
-    void SearchFailed(int error) override { inner_.SearchFailed(error); }
-
-  private:
-    SessionObserver& inner_;
-    WebOutlet& outlet_;
 };
 
 }  // namespace calvessa

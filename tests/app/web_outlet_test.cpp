@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/headless.h"
 #include "app/web_outlet.h"
 #include "support/temp_dir.h"
 
@@ -83,6 +84,26 @@ TEST(WebPlan, RefusesABadWebOptionAndAWebPageForAnExport) {
                         "2020-01-01 00:00", "--to", "2020-01-02 00:00"})
                      .ok());
     EXPECT_TRUE(Parse({"--headless", "--local-ip", "127.0.0.1", "--web", "8080"}).ok());
+}
+
+TEST(WebPlan, TheHeadlessPageHearsOfEverySweepOverAConnectionAndOfNoOther) {
+    std::FILE* out = std::tmpfile();
+    HeadlessReporter reporter(out, out);
+    int sweeps = 0;
+    reporter.OnSweep([&] { ++sweeps; });
+    SweepReport ok;
+    ok.gateOpened = ok.connected = true;
+    reporter.SweepFinished(ok);
+    SweepReport partial = ok;
+    partial.failedBlocks.push_back("ALARM");
+    reporter.SweepFinished(partial);
+    SweepReport busy;
+    reporter.SweepFinished(busy);
+    SweepReport unconnected;
+    unconnected.gateOpened = true;
+    reporter.SweepFinished(unconnected);
+    EXPECT_EQ(sweeps, 2);
+    std::fclose(out);
 }
 
 }  // namespace
