@@ -31,8 +31,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # dpkg-shlibdeps finds the Qt, SQLite and C++ runtime packages the programs link; the
-# text of the dashboard is laid out for a font with the metrics of Liberation Sans.
+# text of the dashboard is laid out for a font with the metrics of Liberation Sans. The
+# MQTT client library is named as well, so that the dependency holds on a build whose
+# shlibdeps step is switched off.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libmosquitto1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
 include(CPack)

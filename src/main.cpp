@@ -43,6 +43,6 @@ int main(int argc, char** argv) {
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    calvessa::CCalvessaApp app(options, arguments, calvessa::DefaultLinkFactory());
+    calvessa::CCalvessaApp app(options, arguments, calvessa::DefaultLinkFactory(options.mqttUrl));
     return app.Run();
 }

@@ -1311,6 +1311,42 @@
         <source>About CalvessaNet</source>
         <translation>Über CalvessaNet</translation>
     </message>
+    <message id="IDC_MQTT_CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="IDC_MQTT_CA_FILE">
+        <source>CA file (mqtts):</source>
+        <translation>CA-Datei (mqtts):</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY">
+        <source>Home Assistant discovery</source>
+        <translation>Home-Assistant-Erkennung</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY_PREFIX">
+        <source>Discovery prefix:</source>
+        <translation>Erkennungs-Präfix:</translation>
+    </message>
+    <message id="IDC_MQTT_PASSWORD">
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message id="IDC_MQTT_PREFIX">
+        <source>Topic prefix:</source>
+        <translation>Themen-Präfix:</translation>
+    </message>
+    <message id="IDC_MQTT_TEST">
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message id="IDC_MQTT_URL">
+        <source>Broker URL:</source>
+        <translation>Broker-URL:</translation>
+    </message>
+    <message id="IDC_MQTT_USER">
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
     <message id="IDC_WEB_CONNECTED">
         <source>Console connected</source>
         <translation>Konsole verbunden</translation>
@@ -1395,6 +1431,10 @@
         <source>Drag to zoom, double-click to go back</source>
         <translation>Ziehen zum Zoomen, Doppelklick zum Zurückkehren</translation>
     </message>
+    <message id="IDD_MQTT">
+        <source>MQTT</source>
+        <translation>MQTT</translation>
+    </message>
     <message id="IDM_DATA">
         <source>Data</source>
         <translation>Daten</translation>
@@ -1402,6 +1442,10 @@
     <message id="IDM_HELP">
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message id="IDM_MQTT">
+        <source>MQTT...</source>
+        <translation>MQTT...</translation>
     </message>
     <message id="IDM_SYSTEM">
         <source>System</source>
@@ -1414,6 +1458,26 @@
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>Die Konsole behält ihren Namen und ihre Stelle im Download: Die Datensätze, die sie noch hält, werden nicht erneut geholt, nur die, die sie ab jetzt aufzeichnet.</translation>
+    </message>
+    <message id="IDP_MQTT_INVALID">
+        <source>These settings cannot be used: %1</source>
+        <translation>Diese Einstellungen sind nicht verwendbar: %1</translation>
+    </message>
+    <message id="IDP_MQTT_NOT_SAVED">
+        <source>The settings could not be saved in %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message id="IDP_MQTT_TESTING">
+        <source>Testing...</source>
+        <translation>Wird getestet...</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_FAILED">
+        <source>The broker did not take the connection: %1</source>
+        <translation>Der Broker hat die Verbindung nicht angenommen: %1</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_OK">
+        <source>The broker took the connection and the login.</source>
+        <translation>Der Broker hat die Verbindung und die Anmeldung angenommen.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

@@ -1311,6 +1311,42 @@
         <source>About CalvessaNet</source>
         <translation>Acerca de CalvessaNet</translation>
     </message>
+    <message id="IDC_MQTT_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="IDC_MQTT_CA_FILE">
+        <source>CA file (mqtts):</source>
+        <translation>Archivo CA (mqtts):</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY">
+        <source>Home Assistant discovery</source>
+        <translation>Descubrimiento de Home Assistant</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY_PREFIX">
+        <source>Discovery prefix:</source>
+        <translation>Prefijo de descubrimiento:</translation>
+    </message>
+    <message id="IDC_MQTT_PASSWORD">
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message id="IDC_MQTT_PREFIX">
+        <source>Topic prefix:</source>
+        <translation>Prefijo de temas:</translation>
+    </message>
+    <message id="IDC_MQTT_TEST">
+        <source>Test</source>
+        <translation>Probar</translation>
+    </message>
+    <message id="IDC_MQTT_URL">
+        <source>Broker URL:</source>
+        <translation>URL del broker:</translation>
+    </message>
+    <message id="IDC_MQTT_USER">
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
     <message id="IDC_WEB_CONNECTED">
         <source>Console connected</source>
         <translation>Consola conectada</translation>
@@ -1395,6 +1431,10 @@
         <source>Drag to zoom, double-click to go back</source>
         <translation>Arrastre para ampliar, doble clic para volver</translation>
     </message>
+    <message id="IDD_MQTT">
+        <source>MQTT</source>
+        <translation>MQTT</translation>
+    </message>
     <message id="IDM_DATA">
         <source>Data</source>
         <translation>Datos</translation>
@@ -1402,6 +1442,10 @@
     <message id="IDM_HELP">
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message id="IDM_MQTT">
+        <source>MQTT...</source>
+        <translation>MQTT...</translation>
     </message>
     <message id="IDM_SYSTEM">
         <source>System</source>
@@ -1414,6 +1458,26 @@
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>La consola conserva su nombre y su posición en la descarga: los registros que aún guarda no se vuelven a descargar, solo los que registre a partir de ahora.</translation>
+    </message>
+    <message id="IDP_MQTT_INVALID">
+        <source>These settings cannot be used: %1</source>
+        <translation>Esta configuración no se puede usar: %1</translation>
+    </message>
+    <message id="IDP_MQTT_NOT_SAVED">
+        <source>The settings could not be saved in %1.</source>
+        <translation>No se pudo guardar la configuración en %1.</translation>
+    </message>
+    <message id="IDP_MQTT_TESTING">
+        <source>Testing...</source>
+        <translation>Probando...</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_FAILED">
+        <source>The broker did not take the connection: %1</source>
+        <translation>El broker no aceptó la conexión: %1</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_OK">
+        <source>The broker took the connection and the login.</source>
+        <translation>El broker aceptó la conexión y el inicio de sesión.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

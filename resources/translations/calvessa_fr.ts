@@ -1311,6 +1311,42 @@
         <source>About CalvessaNet</source>
         <translation>À propos de CalvessaNet</translation>
     </message>
+    <message id="IDC_MQTT_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="IDC_MQTT_CA_FILE">
+        <source>CA file (mqtts):</source>
+        <translation>Fichier CA (mqtts) :</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY">
+        <source>Home Assistant discovery</source>
+        <translation>Découverte Home Assistant</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY_PREFIX">
+        <source>Discovery prefix:</source>
+        <translation>Préfixe de découverte :</translation>
+    </message>
+    <message id="IDC_MQTT_PASSWORD">
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message id="IDC_MQTT_PREFIX">
+        <source>Topic prefix:</source>
+        <translation>Préfixe des sujets :</translation>
+    </message>
+    <message id="IDC_MQTT_TEST">
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message id="IDC_MQTT_URL">
+        <source>Broker URL:</source>
+        <translation>URL du broker :</translation>
+    </message>
+    <message id="IDC_MQTT_USER">
+        <source>User name:</source>
+        <translation>Nom d'utilisateur :</translation>
+    </message>
     <message id="IDC_WEB_CONNECTED">
         <source>Console connected</source>
         <translation>Console connectée</translation>
@@ -1395,6 +1431,10 @@
         <source>Drag to zoom, double-click to go back</source>
         <translation>Faites glisser pour zoomer, double-cliquez pour revenir</translation>
     </message>
+    <message id="IDD_MQTT">
+        <source>MQTT</source>
+        <translation>MQTT</translation>
+    </message>
     <message id="IDM_DATA">
         <source>Data</source>
         <translation>Données</translation>
@@ -1402,6 +1442,10 @@
     <message id="IDM_HELP">
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message id="IDM_MQTT">
+        <source>MQTT...</source>
+        <translation>MQTT...</translation>
     </message>
     <message id="IDM_SYSTEM">
         <source>System</source>
@@ -1414,6 +1458,26 @@
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>La console garde son nom et sa position dans le téléchargement : les enregistrements qu&apos;elle contient encore ne sont pas récupérés à nouveau, seuls ceux qu&apos;elle crée à partir de maintenant.</translation>
+    </message>
+    <message id="IDP_MQTT_INVALID">
+        <source>These settings cannot be used: %1</source>
+        <translation>Ces paramètres ne peuvent pas être utilisés : %1</translation>
+    </message>
+    <message id="IDP_MQTT_NOT_SAVED">
+        <source>The settings could not be saved in %1.</source>
+        <translation>Les paramètres n'ont pas pu être enregistrés dans %1.</translation>
+    </message>
+    <message id="IDP_MQTT_TESTING">
+        <source>Testing...</source>
+        <translation>Test en cours...</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_FAILED">
+        <source>The broker did not take the connection: %1</source>
+        <translation>Le broker n'a pas accepté la connexion : %1</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_OK">
+        <source>The broker took the connection and the login.</source>
+        <translation>Le broker a accepté la connexion et l'identification.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

@@ -1311,6 +1311,42 @@
         <source>About CalvessaNet</source>
         <translation>Informazioni su CalvessaNet</translation>
     </message>
+    <message id="IDC_MQTT_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="IDC_MQTT_CA_FILE">
+        <source>CA file (mqtts):</source>
+        <translation>File CA (mqtts):</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY">
+        <source>Home Assistant discovery</source>
+        <translation>Rilevamento Home Assistant</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY_PREFIX">
+        <source>Discovery prefix:</source>
+        <translation>Prefisso di rilevamento:</translation>
+    </message>
+    <message id="IDC_MQTT_PASSWORD">
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message id="IDC_MQTT_PREFIX">
+        <source>Topic prefix:</source>
+        <translation>Prefisso degli argomenti:</translation>
+    </message>
+    <message id="IDC_MQTT_TEST">
+        <source>Test</source>
+        <translation>Prova</translation>
+    </message>
+    <message id="IDC_MQTT_URL">
+        <source>Broker URL:</source>
+        <translation>URL del broker:</translation>
+    </message>
+    <message id="IDC_MQTT_USER">
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
     <message id="IDC_WEB_CONNECTED">
         <source>Console connected</source>
         <translation>Console collegata</translation>
@@ -1395,6 +1431,10 @@
         <source>Drag to zoom, double-click to go back</source>
         <translation>Trascina per ingrandire, doppio clic per tornare</translation>
     </message>
+    <message id="IDD_MQTT">
+        <source>MQTT</source>
+        <translation>MQTT</translation>
+    </message>
     <message id="IDM_DATA">
         <source>Data</source>
         <translation>Dati</translation>
@@ -1402,6 +1442,10 @@
     <message id="IDM_HELP">
         <source>Help</source>
         <translation>Guida</translation>
+    </message>
+    <message id="IDM_MQTT">
+        <source>MQTT...</source>
+        <translation>MQTT...</translation>
     </message>
     <message id="IDM_SYSTEM">
         <source>System</source>
@@ -1414,6 +1458,26 @@
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>La console conserva il suo nome e la sua posizione nel download: i record che contiene ancora non vengono scaricati di nuovo, solo quelli che registra da ora in poi.</translation>
+    </message>
+    <message id="IDP_MQTT_INVALID">
+        <source>These settings cannot be used: %1</source>
+        <translation>Queste impostazioni non possono essere usate: %1</translation>
+    </message>
+    <message id="IDP_MQTT_NOT_SAVED">
+        <source>The settings could not be saved in %1.</source>
+        <translation>Non è stato possibile salvare le impostazioni in %1.</translation>
+    </message>
+    <message id="IDP_MQTT_TESTING">
+        <source>Testing...</source>
+        <translation>Prova in corso...</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_FAILED">
+        <source>The broker did not take the connection: %1</source>
+        <translation>Il broker non ha accettato la connessione: %1</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_OK">
+        <source>The broker took the connection and the login.</source>
+        <translation>Il broker ha accettato la connessione e l'accesso.</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

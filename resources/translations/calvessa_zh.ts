@@ -1311,6 +1311,42 @@
         <source>About CalvessaNet</source>
         <translation>关于 CalvessaNet</translation>
     </message>
+    <message id="IDC_MQTT_CANCEL">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="IDC_MQTT_CA_FILE">
+        <source>CA file (mqtts):</source>
+        <translation>CA 文件 (mqtts):</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY">
+        <source>Home Assistant discovery</source>
+        <translation>Home Assistant 自动发现</translation>
+    </message>
+    <message id="IDC_MQTT_DISCOVERY_PREFIX">
+        <source>Discovery prefix:</source>
+        <translation>发现前缀:</translation>
+    </message>
+    <message id="IDC_MQTT_PASSWORD">
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message id="IDC_MQTT_PREFIX">
+        <source>Topic prefix:</source>
+        <translation>主题前缀:</translation>
+    </message>
+    <message id="IDC_MQTT_TEST">
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message id="IDC_MQTT_URL">
+        <source>Broker URL:</source>
+        <translation>代理地址:</translation>
+    </message>
+    <message id="IDC_MQTT_USER">
+        <source>User name:</source>
+        <translation>用户名:</translation>
+    </message>
     <message id="IDC_WEB_CONNECTED">
         <source>Console connected</source>
         <translation>已连接主机</translation>
@@ -1395,6 +1431,10 @@
         <source>Drag to zoom, double-click to go back</source>
         <translation>拖动以放大，双击返回</translation>
     </message>
+    <message id="IDD_MQTT">
+        <source>MQTT</source>
+        <translation>MQTT</translation>
+    </message>
     <message id="IDM_DATA">
         <source>Data</source>
         <translation>数据</translation>
@@ -1402,6 +1442,10 @@
     <message id="IDM_HELP">
         <source>Help</source>
         <translation>帮助</translation>
+    </message>
+    <message id="IDM_MQTT">
+        <source>MQTT...</source>
+        <translation>MQTT...</translation>
     </message>
     <message id="IDM_SYSTEM">
         <source>System</source>
@@ -1414,6 +1458,26 @@
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>主机保留其名称和下载位置：主机中仍保存的记录不会再次下载，只下载从现在起产生的记录。</translation>
+    </message>
+    <message id="IDP_MQTT_INVALID">
+        <source>These settings cannot be used: %1</source>
+        <translation>这些设置无法使用:%1</translation>
+    </message>
+    <message id="IDP_MQTT_NOT_SAVED">
+        <source>The settings could not be saved in %1.</source>
+        <translation>无法将设置保存到 %1。</translation>
+    </message>
+    <message id="IDP_MQTT_TESTING">
+        <source>Testing...</source>
+        <translation>正在测试...</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_FAILED">
+        <source>The broker did not take the connection: %1</source>
+        <translation>代理未接受连接:%1</translation>
+    </message>
+    <message id="IDP_MQTT_TEST_OK">
+        <source>The broker took the connection and the login.</source>
+        <translation>代理已接受连接和登录。</translation>
     </message>
     <message id="IDP_SETUP_DEVICE_NAME">
         <source>Please enter the device name.</source>

@@ -9,6 +9,7 @@
 #include "app/language.h"
 #include "calvessa_version.h"
 #include "history/graph_series.h"
+#include "publish/mqtt_settings.h"
 #include "web/web_endpoint.h"
 
 namespace calvessa {
@@ -37,6 +38,7 @@ std::optional<std::string> CheckExport(const CommandLineOptions& o) {
     if (!e.csvPath.empty() && !e.graphPath.empty())
         return "--export-csv and --export-graph are two runs; give one of them";
     if (o.headless) return "an export runs without --headless";
+    if (!o.mqttUrl.empty()) return "an export runs without --mqtt";
     if (e.device.empty()) return "an export needs --device";
     if (e.from.empty() || e.to.empty()) return "an export needs --from and --to";
     if (e.from > e.to) return "--from is later than --to";
@@ -70,6 +72,13 @@ constexpr OwnOption kOwnOptions[] = {
     {"--headless", "", "", "run the link and the history download without a window",
      [](CommandLineOptions& o, const std::string&) -> std::optional<std::string> {
          o.headless = true;
+         return std::nullopt;
+     }},
+    {"--mqtt", "", "URL", "publish the readings to the MQTT broker URL (mqtt://host:1883)",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         if (std::string problem = BrokerUrlProblem(v); !problem.empty())
+             return "--mqtt: " + problem;
+         o.mqttUrl = v;
          return std::nullopt;
      }},
     {"--export-csv", "", "FILE", "write the history of --device from --from to --to to FILE",

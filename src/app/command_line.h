@@ -36,6 +36,7 @@ struct CommandLineOptions {
     bool version = false;
     std::string localIp;  // empty: ask the user
     std::string dataDir;  // empty: the default data folder
+    std::string mqttUrl;  // --mqtt: the broker for this run, over the [MQTT] section's
     ExportOptions exportOptions;
     // --web [ADDR:]PORT: serve the station's web page.
     std::optional<web::WebEndpoint> web;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 namespace calvessa {
 namespace {
@@ -26,9 +27,18 @@ std::mutex& WriteMutex() {
     return m;
 }
 
-bool WriteWhole(const std::filesystem::path& path, const std::string& data) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// `keep` is the permission of the file it replaces, so a file its owner made private
+// (it may hold a password) stays private across every write; a new file takes 0644 less
+// the umask.
+bool WriteWhole(const std::filesystem::path& path, const std::string& data,
+                std::optional<mode_t> keep) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, keep ? 0600 : 0644);
     if (fd < 0) return false;
+    if (keep && ::fchmod(fd, *keep) != 0) {
+        ::close(fd);
+        return false;
+    }
     std::size_t done = 0;
     bool ok = true;
     while (done < data.size()) {
@@ -156,10 +166,14 @@ bool Rewrite(const std::filesystem::path& path, const std::filesystem::path& bad
     UseQuotes(ini);
     std::error_code ec;
     std::string old;
+    // The new file and a copy of the old one take the old one's mode.
+    struct stat existing {};
+    std::optional<mode_t> keep;
+    if (::stat(path.c_str(), &existing) == 0) keep = existing.st_mode & 07777;
     const FileState state = ReadWhole(path, old);
     // Unreadable or too large: rewriting it would lose what it holds.
     if (state == FileState::Unreadable || state == FileState::TooLarge) return false;
-    if (state == FileState::Read && IsGarbled(old) && !WriteWhole(badCopy, old)) return false;
+    if (state == FileState::Read && IsGarbled(old) && !WriteWhole(badCopy, old, keep)) return false;
     if (state == FileState::Read && ini.LoadData(old) < 0) return false;
     if (!change(ini)) return false;
 
@@ -167,7 +181,7 @@ bool Rewrite(const std::filesystem::path& path, const std::filesystem::path& bad
     if (ini.Save(data) < 0) return false;
     std::filesystem::path temp = path;
     temp += ".tmp";
-    if (!WriteWhole(temp, data) || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!WriteWhole(temp, data, keep) || std::rename(temp.c_str(), path.c_str()) != 0) {
         std::filesystem::remove(temp, ec);
         return false;
     }

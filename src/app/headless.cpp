@@ -12,6 +12,8 @@
 
 #include "app/config_file.h"
 #include "app/data_folder.h"
+#include "app/headless_mqtt.h"
+#include "app/session_observers.h"
 #include "app/single_instance.h"
 #include "app/start_problem.h"
 #include "app/web_outlet.h"
@@ -288,6 +290,9 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
 
     HeadlessReporter reporter(out, err, options.localIp);
     StationData data;
+    std::unique_ptr<MqttOutlet> mqtt = HeadlessMqttOutlet(
+        options, prepared.paths, prepared.linkedMac, data, reporter, environment.mqttTiming);
+    SessionObservers observers{&reporter, mqtt.get()};
     SessionSettings settings;
     settings.localIp = options.localIp;
     settings.saveLink = LinkSaver(ConfigFile(prepared.paths.iniPath), reporter);
@@ -297,7 +302,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
     settings.timing = environment.timing;
     settings.ports = environment.ports;
     settings.notifier = &reporter;
-    settings.observer = &reporter;
+    settings.observer = &observers;
 
     // The web page, when asked for: it outlives the session and is stopped before it.
     std::string webProblem;
@@ -346,6 +351,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         web.Stop();
         session.RequestStop();
     }
+    mqtt.reset();  // says "offline" and goodbye, so the broker's last will stays unused
     reporter.Line("stopped");
     // A stop signal that comes while the link winds down, or after it ended by itself,
     // must not turn the exit into a kill: take what is pending and keep ignoring the

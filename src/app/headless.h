@@ -22,6 +22,7 @@
 #include "link/local_addresses.h"
 #include "link/session_observer.h"
 #include "link/stop_event.h"
+#include "publish/mqtt_outlet.h"
 
 namespace calvessa {
 
@@ -100,6 +101,7 @@ struct HeadlessEnvironment {
     std::FILE* out = nullptr;        // state lines; null: standard output
     std::FILE* err = nullptr;        // messages; null: standard error
     std::filesystem::path lockPath;  // empty: the single-instance lock of this user
+    MqttTiming mqttTiming;
 };
 
 // Runs until SIGINT or SIGTERM (exit code 0), or until the chosen address is lost (1).

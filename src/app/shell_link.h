@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/connect_device_form.h"
+#include "app/mqtt_link.h"
 #include "app/web_outlet.h"
 #include "history/history_context.h"
 #include "link/alarm_calibration_factory_blocks.h"
@@ -46,6 +47,8 @@ class ShellLink {
 
     // What the settings dialogs use; a link without them leaves their commands off.
     virtual SettingsLink* Settings() { return nullptr; }
+    // What the MQTT dialog uses; a link without it leaves its command off.
+    virtual MqttLink* Mqtt() { return nullptr; }
 
     // What the history browser and the graph take when they open: the database, the
     // consoles' names, the connected console and its units. Nothing: no history to show.

@@ -10,7 +10,7 @@
 
 namespace calvessa {
 
-LinkFactory DefaultLinkFactory() {
+LinkFactory DefaultLinkFactory(std::string mqttUrl) {
     // The link's messages appear as message boxes; the notifier outlives the link.
     auto notifier = std::make_shared<MessageBoxNotifier>(qApp);
 
@@ -20,9 +20,10 @@ LinkFactory DefaultLinkFactory() {
         for (const LocalAddress& address : RefreshLocalAddresses()) texts.push_back(address.text);
         return texts;
     };
-    factory.makeLink = [notifier](const DataFolder& folder, const HostChoice& host,
-                                  const std::string& linkedMac) -> std::unique_ptr<ShellLink> {
-        return std::make_unique<StationShell>(folder, host, linkedMac, *notifier);
+    factory.makeLink = [notifier, mqttUrl](
+                           const DataFolder& folder, const HostChoice& host,
+                           const std::string& linkedMac) -> std::unique_ptr<ShellLink> {
+        return std::make_unique<StationShell>(folder, host, linkedMac, *notifier, mqttUrl);
     };
     factory.makeDashboard = [](ShellLink& link, CMainFrame& frame) -> QWidget* {
         // The link is the station this factory made.

@@ -17,7 +17,7 @@ struct CommandRow {
     const char* trId;
 };
 
-constexpr std::array<CommandRow, 10> kCommands{{
+constexpr std::array<CommandRow, 11> kCommands{{
     //% "Device Connect"
     {MenuCommand::DeviceConnect, Menu::System, QT_TRID_NOOP("IDM_32783")},
     //% "Setup"
@@ -28,6 +28,8 @@ constexpr std::array<CommandRow, 10> kCommands{{
     {MenuCommand::Calibration, Menu::System, QT_TRID_NOOP("IDM_32778")},
     //% "Factory"
     {MenuCommand::Factory, Menu::System, QT_TRID_NOOP("IDM_32779")},
+    //% "MQTT..."
+    {MenuCommand::Mqtt, Menu::System, QT_TRID_NOOP("IDM_MQTT")},
     //% "Max/Min"
     {MenuCommand::MaxMin, Menu::Data, QT_TRID_NOOP("IDM_32780")},
     //% "History Data"

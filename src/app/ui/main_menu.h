@@ -19,6 +19,7 @@ enum class MenuCommand : int {
     Alarm = 32777,
     Calibration = 32778,
     Factory = 32779,
+    Mqtt = 32990,  // not a command of the console software: the MQTT outlet's dialog
     MaxMin = 32780,
     HistoryData = 32781,
     Chart = 32782,  // listed by some languages; nothing serves it

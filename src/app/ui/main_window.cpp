@@ -13,6 +13,7 @@
 #include "app/ui/connect_device_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/message_box_notifier.h"
+#include "app/ui/mqtt_dialog.h"
 #include "display/ui/about_dialog.h"
 #include "display/ui/maxmin_dialog.h"
 #include "history/ui/history_dialog.h"
@@ -111,6 +112,10 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
         BindCommand(MenuCommand::Setup, [this] { setup_->exec(); });
         BindCommand(MenuCommand::Alarm, [this] { alarm_->exec(); });
         BindCommand(MenuCommand::Calibration, [this] { calibration_->exec(); });
+    }
+    if (MqttLink* mqtt = context_.link->Mqtt()) {
+        mqtt_ = new CMqtt(*mqtt, *context_.work, this);
+        BindCommand(MenuCommand::Mqtt, [this] { mqtt_->exec(); });
     }
     BindCommand(MenuCommand::MaxMin, [this] { maxMin_->exec(); });
     BindCommand(MenuCommand::Factory, [this] { factory_->exec(); });

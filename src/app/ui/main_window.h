@@ -26,6 +26,7 @@ class CFactory;
 class CLanguage;
 class CSetup;
 class CMaxMin;
+class CMqtt;
 
 struct FrameContext {
     ShellLink* link = nullptr;
@@ -70,6 +71,8 @@ class CMainFrame : public QMainWindow {
     CCalibration* calibrationDialog() { return calibration_; }
     CMaxMin& maxMinDialog() { return *maxMin_; }
     CFactory& factoryDialog() { return *factory_; }
+    // Nothing when the link has no MQTT outlet.
+    CMqtt* mqttDialog() { return mqtt_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,6 +93,7 @@ class CMainFrame : public QMainWindow {
     CCalibration* calibration_ = nullptr;
     CMaxMin* maxMin_ = nullptr;
     CFactory* factory_ = nullptr;
+    CMqtt* mqtt_ = nullptr;
 };
 
 // Pane 1's text for one status update.

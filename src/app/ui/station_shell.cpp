@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdio>
 #include <system_error>
 
 #include "app/config_file.h"
 #include "app/connect_device_form.h"
+#include "app/headless.h"
+#include "app/mqtt_config.h"
 #include "display/ui/station_dashboard_source.h"
 #include "link/alarm_calibration_factory_blocks.h"
 #include "link/block_exchange.h"
+#include "publish/device_names.h"
 
 namespace calvessa {
 
@@ -31,16 +35,53 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
     return settings;
 }
 
+MqttSettings MqttSettingsFor(const ConfigFile& config, const std::string& mqttUrl) {
+    MqttSettings settings = ReadMqttSettings(config);
+    if (!mqttUrl.empty()) settings.url = mqttUrl;
+    return settings;
+}
+
+std::unique_ptr<MqttOutlet> MakeOutlet(StationData& data, const MqttSettings& settings,
+                                       const DataFolder& folder, const std::string& linkedMac,
+                                       Notifier& notifier) {
+    MqttOutletHooks hooks;
+    hooks.deviceName = DeviceNameReader(folder.databasePath);
+    hooks.linkedMac = linkedMac;
+    // Every change of state on standard error; what the user must put right (a refused
+    // login, a certificate) in a box as well, once per change.
+    hooks.report = [&notifier](const std::string& line) {
+        std::fprintf(stderr, "calvessa: %s\n", EscapeControlCharacters(line).c_str());
+        if (line.starts_with("mqtt: refused") || line.starts_with("mqtt: TLS") ||
+            line.ends_with("nothing is published"))
+            notifier.Notify(NoticeKind::Warning, line);
+    };
+    return std::make_unique<MqttOutlet>(data, settings, std::move(hooks));
+}
+
 }  // namespace
 
 StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
-                           const std::string& linkedMac, Notifier& notifier)
+                           const std::string& linkedMac, Notifier& notifier,
+                           const std::string& mqttUrl)
     : notifier_(notifier),
+      config_(folder.iniPath),
+      mqttSettings_(MqttSettingsFor(config_, mqttUrl)),
+      mqtt_(MakeOutlet(data_, mqttSettings_, folder, linkedMac, notifier)),
       session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)),
       dashboard_(
           data_, [this] { session_.LinkStartThread(); },
           [this] { return session_.StopRequested(); }),
-      timeZonePath_(folder.timeZonePath) {}
+      timeZonePath_(folder.timeZonePath) {
+    if (const std::string warning = MqttPasswordWarning(config_, mqttSettings_); !warning.empty())
+        notifier_.Notify(NoticeKind::Warning, warning);
+}
+
+bool StationShell::SaveMqtt(const MqttSettings& settings) {
+    if (!WriteMqttSettings(config_, settings)) return false;
+    mqttSettings_ = settings;
+    mqtt_->Configure(settings);
+    return true;
+}
 
 StationShell::~StationShell() {
     web_.Stop();

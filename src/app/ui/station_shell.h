@@ -7,19 +7,26 @@
 #include <memory>
 #include <string>
 
+#include "app/config_file.h"
 #include "app/data_folder.h"
 #include "app/host_form.h"
+#include "app/mqtt_link.h"
 #include "app/shell_link.h"
 #include "display/ui/station_dashboard_source.h"
 #include "link/station_data.h"
 #include "link/station_session.h"
+#include "publish/mqtt_outlet.h"
 
 namespace calvessa {
 
-class StationShell final : public ShellLink, public SessionObserver, public SettingsLink {
+class StationShell final : public ShellLink,
+                           public SessionObserver,
+                           public SettingsLink,
+                           public MqttLink {
   public:
+    // `mqttUrl` (--mqtt) is the broker for this run, over the configuration file's.
     StationShell(const DataFolder& folder, const HostChoice& host, const std::string& linkedMac,
-                 Notifier& notifier);
+                 Notifier& notifier, const std::string& mqttUrl = {});
     ~StationShell() override;
 
     LinkStatus Status() override;
@@ -34,9 +41,20 @@ class StationShell final : public ShellLink, public SessionObserver, public Sett
     // The station's readings for the dashboard; starting the view starts the link.
     DashboardSource& dashboard() { return dashboard_; }
 
-    // Called on the link's threads.
+    // Called on the link's threads. The MQTT outlet watches the link through these.
     void PortUnavailable(std::uint16_t port, PortProtocol protocol, int error) override;
     void RecordsDatabaseUnusable(const std::string& path, const std::string& reason) override;
+    void Linked(const std::string& mac) override { mqtt_->Linked(mac); }
+    void Connected(const std::string& mac, const std::string& ip) override {
+        mqtt_->Connected(mac, ip);
+    }
+    void SweepFinished(const SweepReport& report) override { mqtt_->SweepFinished(report); }
+    void Dropped() override { mqtt_->Dropped(); }
+
+    MqttLink* Mqtt() override { return this; }
+    MqttSettings CurrentMqtt() override { return mqttSettings_; }
+    bool SaveMqtt(const MqttSettings& settings) override;
+    std::filesystem::path MqttConfigPath() override { return config_.path(); }
 
     SettingsLink* Settings() override { return this; }
     std::string CurrentDeviceId() override;
@@ -61,6 +79,10 @@ class StationShell final : public ShellLink, public SessionObserver, public Sett
     // Before the session, so that it outlives it; stopped first.
     WebOutlet web_;
     StationData data_;
+    ConfigFile config_;
+    MqttSettings mqttSettings_;  // the GUI thread's
+    // Before the session: it outlives the link's threads, which call it.
+    std::unique_ptr<MqttOutlet> mqtt_;
     StationSession session_;
     StationDashboardSource dashboard_;
     std::filesystem::path timeZonePath_;
