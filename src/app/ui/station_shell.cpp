@@ -94,7 +94,7 @@ std::string StationShell::StartWebPage(const WebPlan& plan, std::string& error) 
 }
 
 void StationShell::SweepFinished(const SweepReport& report) {
-    SessionObserver::SweepFinished(report);
+    mqtt_->SweepFinished(report);
     if (report.connected) web_.SweepArrived();
 }
 

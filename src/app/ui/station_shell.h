@@ -48,7 +48,8 @@ class StationShell final : public ShellLink,
     void Connected(const std::string& mac, const std::string& ip) override {
         mqtt_->Connected(mac, ip);
     }
-    void SweepFinished(const SweepReport& report) override { mqtt_->SweepFinished(report); }
+    // The MQTT outlet, and the web page's frame.
+    void SweepFinished(const SweepReport& report) override;
     void Dropped() override { mqtt_->Dropped(); }
 
     MqttLink* Mqtt() override { return this; }
@@ -68,7 +69,6 @@ class StationShell final : public ShellLink,
     bool ReadBack(std::span<const std::size_t> indices) override;
 
     std::string StartWebPage(const WebPlan& plan, std::string& error) override;
-    void SweepFinished(const SweepReport& report) override;
 
     StationData& data() { return data_; }
     StationSession& session() { return session_; }
