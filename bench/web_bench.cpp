@@ -112,19 +112,17 @@ void BM_YearChartRequest(benchmark::State& state) {
     double dialogSeconds = 0, requestSeconds = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        // The dialog: its own query of the range, then the points decimated to 1,000 px.
+        // The dialog: its own query of the range, decimated to 1,000 px in the same pass.
         const auto t0 = Clock::now();
         RecordsQuery query;
         if (!query.Open(database)) std::abort();
-        GraphData graph;
-        (void)QueryGraph(query, GraphType::Temperature, range, kDevice, HistoryUnits{}, graph);
-        LocalTimeReader clock;
-        const double x0 = clock.MillisecondsOf(range.start).value_or(0);
-        const double x1 = clock.MillisecondsOf(range.end).value_or(0);
-        std::vector<PlotPoint> points;
-        for (std::size_t s = 0; s < kGraphSeriesCount; ++s)
-            if (graph.active[s]) Decimate(graph.x, graph.y[s], x0, x1, 1000, points);
-        benchmark::DoNotOptimize(points.data());
+        GraphRequest request;
+        request.range = range;
+        request.deviceId = kDevice;
+        request.columns = 1000;
+        GraphSeries graph;
+        if (QueryGraphSeries(query, request, graph) != GraphQuery::Plotted) std::abort();
+        benchmark::DoNotOptimize(graph.points.data());
         const auto t1 = Clock::now();
         // The page: the same chart asked for over HTTP, to its last byte.
         const auto reply = client.Get(path.c_str());

@@ -8,7 +8,7 @@
 
 #include "app/language.h"
 #include "calvessa_version.h"
-#include "history/graph_series.h"
+#include "history/console_time.h"
 #include "publish/mqtt_settings.h"
 #include "web/web_endpoint.h"
 
@@ -27,8 +27,6 @@ std::optional<T> Number(std::string_view text) {
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }
-
-bool IsTimeText(const std::string& text) { return text.size() == 16 && NaiveSecondsOf(text); }
 
 // Whatever is wrong with the export options as a whole.
 std::optional<std::string> CheckExport(const CommandLineOptions& o) {
@@ -111,14 +109,15 @@ constexpr OwnOption kOwnOptions[] = {
      }},
     {"--from", "", "TIME", "start of an export, \"YYYY-MM-DD HH:MM\"",
      [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
-         if (!IsTimeText(v)) return "--from: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
+         if (!IsConsoleTimeText(v))
+             return "--from: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
          o.exportOptions.from = v;
          o.exportOptions.given = true;
          return std::nullopt;
      }},
     {"--to", "", "TIME", "end of an export, \"YYYY-MM-DD HH:MM\"",
      [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
-         if (!IsTimeText(v)) return "--to: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
+         if (!IsConsoleTimeText(v)) return "--to: \"" + v + "\" is not a time \"YYYY-MM-DD HH:MM\"";
          o.exportOptions.to = v;
          o.exportOptions.given = true;
          return std::nullopt;

@@ -20,7 +20,7 @@ std::optional<ExportPlan> PlanExport(const CommandLineOptions& options, std::str
     plan.range = {e.from, e.to};
     RecordsQuery query;
     std::optional<std::vector<KnownDevice>> devices;
-    if (query.Open(plan.database)) devices = query.Devices();
+    if (query.OpenForReading(plan.database)) devices = query.Devices();
     if (!devices) {
         error =
             "cannot read the records database " + plan.database.string() + ": " + query.LastError();
@@ -59,27 +59,32 @@ std::optional<ExportPlan> PlanExport(const CommandLineOptions& options, std::str
 
 int RunCsvExport(const ExportPlan& plan, const std::vector<std::string>& captions,
                  const std::filesystem::path& target, std::FILE* err) {
-    std::vector<HistoryListRow> rows;
-    if (plan.deviceKnown) {
-        RecordsQuery query;
-        if (!query.Open(plan.database) ||
-            !LoadHistoryRows(query, plan.range, plan.deviceId, plan.units, rows)) {
-            std::fprintf(err, "calvessa: cannot read the records of %s: %s\n",
-                         EscapeControlCharacters(plan.deviceId).c_str(), query.LastError().c_str());
-            return kExportFailed;
-        }
+    RecordsQuery query;
+    if (plan.deviceKnown && !query.OpenForReading(plan.database)) {
+        std::fprintf(err, "calvessa: cannot read the records of %s: %s\n",
+                     EscapeControlCharacters(plan.deviceId).c_str(), query.LastError().c_str());
+        return kExportFailed;
     }
-    const ExportResult written = WriteHistoryCsv(target, captions, rows);
+    // Straight from the select into the file: a decade costs no more memory than a day.
+    const ExportResult written =
+        plan.deviceKnown
+            ? ExportHistoryCsv(query, plan.range, plan.deviceId, plan.units, target, captions)
+            : WriteHistoryCsv(target, captions, {});
     if (!written.ok) {
         std::fprintf(err, "calvessa: cannot write %s: %s\n", target.c_str(),
                      written.reason.c_str());
         return kExportFailed;
     }
+    if (written.inPlace)
+        std::fprintf(err,
+                     "calvessa: the folder of %s takes no new file, so the file was written over "
+                     "in place\n",
+                     target.c_str());
     if (!plan.deviceKnown)
         std::fprintf(
             err, "calvessa: no console \"%s\" in the database; %s holds the header line alone\n",
             EscapeControlCharacters(plan.deviceId).c_str(), target.c_str());
-    else if (rows.empty())
+    else if (written.rows == 0)
         std::fprintf(err,
                      "calvessa: no records of %s from %s to %s; %s holds the header line alone\n",
                      EscapeControlCharacters(plan.deviceId).c_str(), plan.range.start.c_str(),

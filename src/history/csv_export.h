@@ -1,8 +1,8 @@
 // The history export: the table as a text file, UTF-16 little-endian with the byte-order
 // mark, tab-separated, "\r\n" lines, the header of the current language first and then
-// the cell texts exactly as the table shows them. The file is written beside the target
-// under a temporary name and renamed into place once every byte is on disk, so a failed
-// export leaves the user's old file as it was.
+// the cell texts exactly as the table shows them. The file is written as an unnamed file
+// beside the target and takes the target's place once every byte is written, so a failed
+// or interrupted export leaves the user's old file as it was and no file of its own.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,10 @@ namespace calvessa {
 struct [[nodiscard]] ExportResult {
     bool ok = false;
     std::string reason;
+    // The folder could take no new file, so the old file was written over in place: a
+    // failure part-way leaves it cut short. The caller tells the user.
+    bool inPlace = false;
+    std::size_t rows = 0;  // rows written by ExportHistoryCsv
 };
 
 // Appends UTF-16LE code units of UTF-8 text to a byte buffer; a malformed byte becomes
@@ -37,6 +41,16 @@ ExportResult WriteHistoryCsv(const std::filesystem::path& target,
                              std::span<const std::string> captions,
                              std::span<const HistoryListRow> rows,
                              const std::function<void(std::size_t)>& progress = {});
+
+// The rows of a console's range straight from the select into `target`, converted and
+// written block by block: memory stays a few blocks whatever the range. The rows are
+// numbered from 1 as a load numbers them. A failing select fails the export with the
+// engine's reason, and the old file stays.
+ExportResult ExportHistoryCsv(RecordsQuery& query, const TimeRange& range,
+                              std::string_view deviceId, const HistoryUnits& units,
+                              const std::filesystem::path& target,
+                              std::span<const std::string> captions,
+                              const std::function<void(std::size_t)>& progress = {});
 
 // Writes `bytes` to `target` through a temporary file in the same folder and a rename,
 // as the exports do; for the picture export, which gets its bytes from an encoder.

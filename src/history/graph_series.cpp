@@ -1,7 +1,6 @@
 #include "history/graph_series.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 
 #include "common/raw_conversions.h"
@@ -217,134 +216,233 @@ LeftAxis LeftAxisFor(GraphType type, const UnitSettings& u, const ColumnSpanSour
     return {};
 }
 
-std::optional<std::int64_t> NaiveSecondsOf(std::string_view t) {
-    if (t.size() < 16 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':')
-        return std::nullopt;
-    const auto num = [&](std::size_t at, std::size_t n) -> int {
-        int v = 0;
-        for (std::size_t i = at; i < at + n; ++i) {
-            if (t[i] < '0' || t[i] > '9') return -1;
-            v = v * 10 + (t[i] - '0');
+namespace {
+
+// The decimation of one series, fed row by row in time order: per pixel column of the
+// range the first, the lowest, the highest and the last point (the first of equals),
+// each once, in the rows' order.
+class ColumnDecimator {
+  public:
+    ColumnDecimator(double x0, double x1, int columns, std::vector<GraphPoint>& out)
+        : x0_(x0), columns_(std::max(1, columns)), out_(out) {
+        scale_ = x1 > x0 ? columns_ / (x1 - x0) : 0.0;
+    }
+
+    void Add(std::uint64_t index, ConsoleMinutes minute, double x, float y) {
+        const double position = (x - x0_) * scale_;
+        const int column = position <= 0          ? 0
+                           : position >= columns_ ? columns_ - 1
+                                                  : static_cast<int>(position);
+        const Point p{index, minute, y};
+        if (column != current_) {
+            if (current_ >= 0) Flush();
+            current_ = column;
+            first_ = last_ = low_ = high_ = p;
+            return;
         }
-        return v;
+        last_ = p;
+        if (y < low_.y) low_ = p;
+        if (y > high_.y) high_ = p;
+    }
+
+    void Finish() {
+        if (current_ >= 0) Flush();
+        current_ = -1;
+    }
+
+  private:
+    struct Point {
+        std::uint64_t index;
+        ConsoleMinutes minute;
+        float y;
     };
-    const int y = num(0, 4), m = num(5, 2), d = num(8, 2), hh = num(11, 2), mm = num(14, 2);
-    if (y < 0 || m < 1 || m > 12 || d < 1 || d > 31 || hh < 0 || hh > 23 || mm < 0 || mm > 59)
-        return std::nullopt;
-    // Days from 1970-01-01 of a civil date (proleptic Gregorian).
-    const int yy = y - (m <= 2 ? 1 : 0);
-    const int era = (yy >= 0 ? yy : yy - 399) / 400;
-    const int yoe = yy - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const std::int64_t days = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
-    return days * 86400 + hh * 3600 + mm * 60;
-}
-
-std::optional<double> LocalTimeReader::MillisecondsOf(std::string_view timeText) {
-    const auto naive = NaiveSecondsOf(timeText);
-    if (!naive) return std::nullopt;
-    const std::int64_t hour = *naive / 3600 - (*naive % 3600 < 0 ? 1 : 0);
-    if (hour != cachedHour_) {
-        const std::time_t at = static_cast<std::time_t>(hour * 3600);
-        std::tm fields{};
-        gmtime_r(&at, &fields);
-        fields.tm_isdst = -1;
-        const std::time_t local = std::mktime(&fields);
-        cachedOffset_ = local == static_cast<std::time_t>(-1) ? 0 : local - at;
-        cachedHour_ = hour;
-    }
-    return static_cast<double>(*naive + cachedOffset_) * 1000.0;
-}
-
-GraphQueryResult QueryGraph(RecordsQuery& query, GraphType type, const TimeRange& range,
-                            std::string_view deviceId, const HistoryUnits& units, GraphData& data) {
-    GraphQueryResult result;
-    const std::optional<std::uint32_t> count = query.CountRecords(range, deviceId);
-    if (!count) {
-        result.status = GraphQuery::CountFailed;
-        return result;
-    }
-    if (*count < 1) {
-        result.status = GraphQuery::NoRows;
-        return result;
-    }
-    result.status = GraphQuery::Plotted;
-    data.type = type;
-    data.leftAxis = LeftAxisFor(
-        type, units.units,
-        [&](ReadingColumn c, std::int64_t lower, std::int64_t upper) {
-            return query.ColumnRange(c, range, deviceId, lower, upper);
-        },
-        &result.spanQueryFailed);
-
-    const GraphTypeSpec& typeInfo = GraphTypeInfo(type);
-    data.x.clear();
-    data.x.reserve(*count);
-    for (int s = 0; s < kGraphSeriesCount; ++s) {
-        data.active[s] = s < typeInfo.seriesCount;
-        data.y[s].clear();
-        if (data.active[s]) data.y[s].reserve(*count);
-    }
-    LocalTimeReader clock;
-    const ReadEnd end = query.ForEachRecord(
-        range, deviceId,
-        [&](const StoredRow& row) {
-            const auto x = clock.MillisecondsOf(row.time);
-            if (!x) return true;  // a row without a readable time has no place on the axis
-            data.x.push_back(*x);
-            for (int s = 0; s < typeInfo.seriesCount; ++s) {
-                const ReadingColumn column = typeInfo.series[s].column;
-                const auto y = GraphValue(type, column, row[column], units);
-                data.y[s].push_back(y ? static_cast<float>(*y)
-                                      : std::numeric_limits<float>::quiet_NaN());
-            }
-            return true;
-        },
-        *count);
-    if (end == ReadEnd::Failed) {
-        result.selectFailed = true;
-        data.x.clear();
-        for (auto& y : data.y) y.clear();
-    }
-    return result;
-}
-
-void Decimate(std::span<const double> x, std::span<const float> y, double x0, double x1,
-              int columns, std::vector<PlotPoint>& out) {
-    out.clear();
-    const std::size_t n = std::min(x.size(), y.size());
-    if (n == 0) return;
-    if (columns < 1) columns = 1;
-    const double scale = x1 > x0 ? columns / (x1 - x0) : 0.0;
-    int current = -1;
-    std::size_t first = 0, last = 0, low = 0, high = 0;
-    const auto flush = [&] {
-        std::array<std::size_t, 4> keep{first, low, high, last};
-        std::sort(keep.begin(), keep.end());
+    void Flush() {
+        std::array<Point, 4> keep{first_, low_, high_, last_};
+        std::sort(keep.begin(), keep.end(),
+                  [](const Point& a, const Point& b) { return a.index < b.index; });
         for (std::size_t k = 0; k < keep.size(); ++k) {
-            if (k > 0 && keep[k] == keep[k - 1]) continue;
-            out.push_back({x[keep[k]], static_cast<double>(y[keep[k]])});
+            if (k > 0 && keep[k].index == keep[k - 1].index) continue;
+            out_.push_back({keep[k].minute, static_cast<double>(keep[k].y)});
         }
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        const float v = y[i];
-        if (std::isnan(v)) continue;
-        double position = (x[i] - x0) * scale;
-        int column = position <= 0         ? 0
-                     : position >= columns ? columns - 1
-                                           : static_cast<int>(position);
-        if (column != current) {
-            if (current >= 0) flush();
-            current = column;
-            first = last = low = high = i;
-            continue;
-        }
-        last = i;
-        if (v < y[low]) low = i;
-        if (v > y[high]) high = i;
     }
-    if (current >= 0) flush();
+
+    double x0_;
+    int columns_;
+    double scale_;
+    std::vector<GraphPoint>& out_;
+    int current_ = -1;
+    Point first_{}, last_{}, low_{}, high_{};
+};
+
+// The plotted value of one series for every stored value of a span, made once from
+// GraphValue; a value outside the span asks GraphValue itself. NaN: no point.
+class SeriesValues {
+  public:
+    SeriesValues(GraphType type, ReadingColumn column, const HistoryUnits& units)
+        : type_(type), column_(column), units_(units) {
+        // The spans (nearly) every stored value of the group lies in; light has none short.
+        switch (type) {
+            case GraphType::Temperature:
+                lo_ = column == ReadingColumn::HeatIndex ? 80 : -400;
+                break;
+            case GraphType::Humidity:
+                lo_ = 1;
+                break;
+            case GraphType::Pressure:
+                lo_ = 3000;
+                break;
+            case GraphType::WindSpeed:
+            case GraphType::Rainfall:
+            case GraphType::Uvi:
+                lo_ = 0;
+                break;
+            default:
+                return;
+        }
+        constexpr std::int64_t kSpan[] = {1001, 99, 8001, 501, 10000, 0, 8192};
+        const auto span = kSpan[static_cast<std::size_t>(type)];
+        values_.resize(static_cast<std::size_t>(
+            type == GraphType::Temperature && column == ReadingColumn::HeatIndex ? 120 : span));
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            const auto v = GraphValue(type, column, lo_ + static_cast<std::int64_t>(i), units);
+            values_[i] = v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN();
+        }
+    }
+    float operator()(std::int64_t raw) const {
+        if (raw >= lo_ && raw - lo_ < static_cast<std::int64_t>(values_.size()))
+            return values_[static_cast<std::size_t>(raw - lo_)];
+        const auto v = GraphValue(type_, column_, raw, units_);
+        return v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN();
+    }
+
+  private:
+    GraphType type_;
+    ReadingColumn column_;
+    HistoryUnits units_;
+    std::int64_t lo_ = 0;
+    std::vector<float> values_;
+};
+
+// MAX1/Min1 of one column as the axis takes them: rows after the start minute (the start
+// minute itself counts for the curves, not for the axis), values strictly inside the
+// bounds.
+struct SpanAccumulator {
+    ReadingColumn column;
+    std::int64_t lower, upper;
+    ColumnSpan span;
+    void Add(std::int64_t v) {
+        if (v <= lower || v >= upper) return;
+        if (!span.max || v > *span.max) span.max = v;
+        if (!span.min || v < *span.min) span.min = v;
+    }
+};
+
+// The columns and bounds whose extremes the left axis of `type` reads; the bounds keep
+// the console's codes for a missing reading out.
+std::vector<SpanAccumulator> AxisColumns(GraphType type) {
+    switch (type) {
+        case GraphType::Temperature:
+            return {{C::InTemp, -600, 800, {}},
+                    {C::OutTemp, -600, 800, {}},
+                    {C::WindChill, -600, 800, {}},
+                    {C::DewPoint, -600, 800, {}}};
+        case GraphType::Pressure:
+            return {{C::AbsBaro, 3000, 11000, {}}, {C::RelBaro, 3000, 11000, {}}};
+        case GraphType::WindSpeed:
+            return {{C::WindSpeed, 0, 500, {}}, {C::GustSpeed, 0, 500, {}}};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+GraphQuery QueryGraphSeries(RecordsQuery& query, const GraphRequest& request, GraphSeries& out) {
+    const auto start = ConsoleMinutesOf(request.range.start);
+    const auto end = ConsoleMinutesOf(request.range.end);
+    if (!start || !end) return GraphQuery::Failed;
+    const GraphType type = request.type;
+    const GraphTypeSpec& typeInfo = GraphTypeInfo(type);
+    const auto seriesCount = static_cast<std::size_t>(typeInfo.seriesCount);
+
+    GraphSeries result;
+    result.type = type;
+    result.start = *start;
+    result.end = *end;
+    // The bottom axis's span in milliseconds, as the chart's time axis counts; the
+    // column of a row is found in the same unit, so a row on a column's edge always
+    // falls on the same side.
+    const double x0 = static_cast<double>(*start) * 60000.0;
+    const double x1 = static_cast<double>(*end) * 60000.0;
+    std::vector<ColumnDecimator> decimators;
+    decimators.reserve(seriesCount);
+    for (std::size_t s = 0; s < kGraphSeriesCount; ++s) {
+        result.active[s] = s < seriesCount;
+        if (result.active[s]) decimators.emplace_back(x0, x1, request.columns, result.points[s]);
+    }
+    std::vector<SpanAccumulator> axis = AxisColumns(type);
+    std::vector<SeriesValues> values;
+    for (std::size_t s = 0; s < seriesCount; ++s)
+        values.emplace_back(type, typeInfo.series[s].column, request.units);
+    // Only the columns drawn or measured for the axis are read.
+    std::vector<ReadingColumn> columns;
+    for (std::size_t s = 0; s < seriesCount; ++s) columns.push_back(typeInfo.series[s].column);
+    for (const SpanAccumulator& a : axis)
+        if (std::find(columns.begin(), columns.end(), a.column) == columns.end())
+            columns.push_back(a.column);
+
+    std::uint64_t index = 0;
+    std::uint32_t rows = 0;
+    const std::string_view startText = request.range.start;
+    const ReadEnd read =
+        query.ForEachReading(request.range, request.deviceId, columns, [&](const StoredRow& row) {
+            ++rows;
+            if (row.time > startText)
+                for (SpanAccumulator& a : axis) a.Add(row[a.column]);
+            const auto minute = ConsoleMinutesOf(row.time);
+            if (!minute) return true;  // a row without a readable time has no place on the axis
+            const double x = static_cast<double>(*minute) * 60000.0;
+            for (std::size_t s = 0; s < seriesCount; ++s) {
+                const float y = values[s](row[typeInfo.series[s].column]);
+                if (!std::isnan(y)) decimators[s].Add(index, *minute, x, y);
+            }
+            ++index;
+            return true;
+        });
+    if (read == ReadEnd::Failed) return GraphQuery::Failed;
+    if (rows == 0) return GraphQuery::NoRows;
+    for (ColumnDecimator& d : decimators) d.Finish();
+    result.rows = rows;
+    result.leftAxis =
+        LeftAxisFor(type, request.units.units, [&](ReadingColumn c, std::int64_t, std::int64_t) {
+            for (const SpanAccumulator& a : axis)
+                if (a.column == c) return std::optional(a.span);
+            return std::optional<ColumnSpan>(ColumnSpan{});
+        });
+    out = std::move(result);
+    return GraphQuery::Plotted;
+}
+
+std::optional<GraphSeries> ReadGraphSeries(const std::filesystem::path& database,
+                                           const GraphRequest& request, std::string& error) {
+    RecordsQuery query;
+    if (!query.OpenForReading(database)) {
+        error = query.LastError();
+        return std::nullopt;
+    }
+    GraphSeries series;
+    switch (QueryGraphSeries(query, request, series)) {
+        case GraphQuery::Plotted:
+            return series;
+        case GraphQuery::NoRows:
+            series = {};
+            series.type = request.type;
+            return series;
+        case GraphQuery::Failed:
+            break;
+    }
+    error = query.LastError().empty() ? "the range is no console time" : query.LastError();
+    return std::nullopt;
 }
 
 }  // namespace calvessa

@@ -1,12 +1,13 @@
 // The history graph's data: which series a quantity group draws, the value of each
 // stored reading in the user's unit, the left axis's range and title, the points of a
-// range, and their decimation to the plot's width. No drawing here; the chart adapter
+// range, decimated to the plot's width in the same pass. No drawing here; the chart adapter
 // takes the finished numbers.
 #pragma once
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "history/console_time.h"
 #include "history/history_rows.h"
 #include "records/records_query.h"
 
@@ -68,49 +70,49 @@ using ColumnSpanSource = std::function<std::optional<ColumnSpan>(
 LeftAxis LeftAxisFor(GraphType type, const UnitSettings& units, const ColumnSpanSource& spans,
                      bool* failed = nullptr);
 
-// A TIME text read as a local date and time, in milliseconds since 1970 UTC. The
-// offset from UTC is looked up once per hour of the data, not once per row.
-class LocalTimeReader {
-  public:
-    std::optional<double> MillisecondsOf(std::string_view timeText);
-
-  private:
-    std::int64_t cachedHour_ = INT64_MIN;
-    std::int64_t cachedOffset_ = 0;
-};
-// "YYYY-MM-DD hh:mm" as if it were UTC, in seconds since 1970.
-std::optional<std::int64_t> NaiveSecondsOf(std::string_view timeText);
-
-// The points of one query: the X of every row (shared by the series) and per active
-// series a Y per row, NaN where the row gives that series no point.
-struct GraphData {
+// What a graph shows of a console's range: asked for in console time, answered in
+// console time. Both the graph dialog and the web page draw from it.
+struct GraphRequest {
     GraphType type = GraphType::Temperature;
-    std::vector<double> x;
-    std::array<std::vector<float>, kGraphSeriesCount> y;
-    std::array<bool, kGraphSeriesCount> active{};
+    TimeRange range;  // TIME texts, both ends included; also the bottom axis's span
+    std::string deviceId;
+    HistoryUnits units;
+    int columns = 900;  // pixel columns of the plot: at most four points each per series
+};
+
+// One point of a curve: the row's minute on the console's clock and its value.
+struct GraphPoint {
+    ConsoleMinutes minute;
+    double value;
+};
+
+// The finished numbers of one query: the left axis, which series are drawn, and per
+// series per pixel column of the range its first, lowest, highest and last point, in
+// time order; a curve that looks the same as the full one, every spike kept. Memory is
+// bounded by the columns, not by the range.
+struct GraphSeries {
+    GraphType type = GraphType::Temperature;
     LeftAxis leftAxis;
+    std::array<bool, kGraphSeriesCount> active{};
+    std::array<std::vector<GraphPoint>, kGraphSeriesCount> points;
+    std::uint32_t rows = 0;             // rows of the range, the start minute's included
+    ConsoleMinutes start = 0, end = 0;  // the bottom axis's span
 };
 
-enum class GraphQuery { Plotted, NoRows, CountFailed };
-struct GraphQueryResult {
-    GraphQuery status = GraphQuery::NoRows;
-    bool spanQueryFailed = false;
-    bool selectFailed = false;
-};
+enum class GraphQuery { Plotted, NoRows, Failed };
 
-// Count, axis, select and conversion of a query for `type` over `range` of the console.
-// On NoRows and CountFailed `data` is left as it was.
-GraphQueryResult QueryGraph(RecordsQuery& query, GraphType type, const TimeRange& range,
-                            std::string_view deviceId, const HistoryUnits& units, GraphData& data);
+// One select over the range gives the axis's extremes, the rows' count and the
+// decimated points in one pass. Plotted fills `out`; NoRows (no row in the range) and
+// Failed (the select failed or the range's texts are no times; query.LastError() says
+// why) leave it as it was.
+[[nodiscard]] GraphQuery QueryGraphSeries(RecordsQuery& query, const GraphRequest& request,
+                                          GraphSeries& out);
 
-// Per pixel column of [x0, x1] the first, the last, the lowest and the highest point of
-// the series, in X order: a curve that looks the same as the full one, every spike kept.
-// Rows whose Y is NaN are skipped. `out` is emptied first.
-struct PlotPoint {
-    double x;
-    double y;
-};
-void Decimate(std::span<const double> x, std::span<const float> y, double x0, double x1,
-              int columns, std::vector<PlotPoint>& out);
+// The same on a connection of its own to `database`, opened for reading only. Nothing,
+// with `error` set, when the file cannot be read; an empty `rows` == 0 result for a range
+// without rows.
+[[nodiscard]] std::optional<GraphSeries> ReadGraphSeries(const std::filesystem::path& database,
+                                                         const GraphRequest& request,
+                                                         std::string& error);
 
 }  // namespace calvessa

@@ -347,14 +347,13 @@ bool Failed(DownloadReport& report, DownloadFailure failure, const RecordsDataba
 
 enum class FetchEnd { Done, ShortPage, TimeBreak, ExchangeFailed, StoreFailed };
 
-// A count no console's memory can hold, for one file or for all of them.
+// A file that claims more records than the console's whole memory holds. The files
+// together are not summed: a console that rolls its files over may list a little more in
+// all than it keeps, and refusing that would stop its downloads for good.
 bool IsCorrupt(const HistoryListing& listing) {
-    std::uint64_t total = 0;
-    for (const std::uint32_t count : listing.recordCounts) {
+    for (const std::uint32_t count : listing.recordCounts)
         if (count > kConsoleMemoryRecords) return true;
-        total += count;
-    }
-    return total > kConsoleMemoryRecords;
+    return false;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ inline constexpr std::size_t kHistoryChunkRecords = 20'000;
 inline constexpr std::size_t kHistorySlotCount = 8;
 
 // The most records the console's memory holds: eight files of 541,764. A listing that
-// claims more than that, for one file or for all of them, is corrupt.
+// claims more than that for one file is corrupt.
 inline constexpr std::uint64_t kConsoleMemoryRecords = 8 * 541'764;
 
 // The memory of the download, allocated once and reused: one page, the chunk being

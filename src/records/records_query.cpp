@@ -2,6 +2,8 @@
 
 #include "records/records_database.h"
 
+#include <algorithm>
+
 namespace calvessa {
 namespace {
 
@@ -31,14 +33,10 @@ std::optional<HistoryRecord> RecordFromStored(const StoredRow& row) {
     return RecordFromStored(row.time, row.values);
 }
 
-bool RecordsQuery::Open(const std::filesystem::path& path) { return OpenAs(path, false); }
-
-bool RecordsQuery::OpenReadOnly(const std::filesystem::path& path) { return OpenAs(path, true); }
-
-bool RecordsQuery::OpenAs(const std::filesystem::path& path, bool readOnly) {
+bool RecordsQuery::Open(const std::filesystem::path& path) {
     select_.reset();
-    if (!connection_.Open(path, readOnly ? sql::OpenMode::ReadOnly : sql::OpenMode::ExistingFile))
-        return false;
+    readings_.reset();
+    if (!connection_.Open(path, sql::OpenMode::ExistingFile)) return false;
     // Reading the schema reads the file's header: a file that is no database fails here.
     if (!connection_.SetBusyTimeout(kBusyTimeoutMs) ||
         !connection_.Execute("SELECT count(*) FROM sqlite_master")) {
@@ -46,6 +44,24 @@ bool RecordsQuery::OpenAs(const std::filesystem::path& path, bool readOnly) {
         return false;
     }
     return true;
+}
+
+bool RecordsQuery::OpenForReading(const std::filesystem::path& path) {
+    select_.reset();
+    readings_.reset();
+    for (const sql::OpenMode mode : {sql::OpenMode::ReadOnly, sql::OpenMode::ReadOnlyImmutable}) {
+        if (!connection_.Open(path, mode)) return false;
+        if (connection_.SetBusyTimeout(kBusyTimeoutMs) &&
+            connection_.Execute("SELECT count(*) FROM sqlite_master"))
+            return true;
+        // SQLITE_CANTOPEN and the read-only codes: the -shm could not be made or used.
+        const int code = connection_.LastErrorCode() & 0xFF;
+        if (code != 14 /* CANTOPEN */ && code != 8 /* READONLY */) break;
+    }
+    const std::string reason = connection_.LastError();
+    connection_.Close();
+    connection_.KeepError(reason);
+    return false;
 }
 
 std::optional<std::vector<KnownDevice>> RecordsQuery::Devices() {
@@ -95,12 +111,41 @@ bool RecordsQuery::PrepareSelect(const TimeRange& range, std::string_view device
 
 void RecordsQuery::ReadRow(StoredRow& row) {
     row.time = select_->ColumnText(0);
-    for (std::size_t i = 0; i < kReadingCount; ++i)
-        row.values[i] = select_->ColumnInt(static_cast<int>(i) + 1);
+    select_->ColumnIntegers(1, row.values, kNoStoredValue);
+}
+
+bool RecordsQuery::PrepareReadings(const TimeRange& range, std::string_view deviceId,
+                                   std::span<const ReadingColumn> columns) {
+    if (columns.size() > kReadingCount) return false;
+    if (!readings_ || !std::equal(columns.begin(), columns.end(), readingColumns_.begin(),
+                                  readingColumns_.end())) {
+        readings_.reset();
+        // The column names come from the table above, never from outside.
+        std::string text = "SELECT TIME";
+        for (const ReadingColumn c : columns) text.append(", ").append(ColumnName(c));
+        text.append(
+            " FROM Records WHERE TIME >= ?1 AND TIME <= ?2 AND IP = ?3 ORDER BY TIME, "
+            "rowid");
+        readings_ = connection_.Prepare(text);
+        if (!readings_) return false;
+        readingColumns_.assign(columns.begin(), columns.end());
+    }
+    readings_->Reset();
+    return readings_->BindAll(
+        {std::string_view(range.start), std::string_view(range.end), deviceId});
+}
+
+void RecordsQuery::ReadReadings(StoredRow& row, std::span<const ReadingColumn> columns) {
+    row.time = readings_->ColumnText(0);
+    std::array<std::int64_t, kReadingCount> read{};
+    readings_->ColumnIntegers(1, std::span(read).first(columns.size()), kNoStoredValue);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        row.values[static_cast<std::size_t>(columns[i])] = read[i];
 }
 
 bool RecordsQuery::DeleteRecords(std::string_view deviceId) {
     select_.reset();
+    readings_.reset();
     auto statement = connection_.Prepare("DELETE FROM Records WHERE IP = ?1");
     return statement && statement->BindText(1, deviceId) &&
            statement->Step() == sql::StepResult::Done;

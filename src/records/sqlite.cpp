@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <charconv>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -43,9 +45,28 @@ bool Connection::Open(const std::filesystem::path& path, OpenMode mode) {
         case OpenMode::ReadOnly:
             flags |= SQLITE_OPEN_READONLY;
             break;
+        case OpenMode::ReadOnlyImmutable:
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            break;
+    }
+    std::string name = path.string();
+    if (mode == OpenMode::ReadOnlyImmutable) {
+        // A URI: every byte but the unreserved ones and '/' percent-encoded.
+        std::string uri = "file:";
+        constexpr char kHex[] = "0123456789ABCDEF";
+        for (const unsigned char c : name) {
+            if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+                uri.push_back(static_cast<char>(c));
+            } else {
+                uri.push_back('%');
+                uri.push_back(kHex[c >> 4]);
+                uri.push_back(kHex[c & 15]);
+            }
+        }
+        name = uri + "?immutable=1";
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         if (rc == SQLITE_CANTOPEN) message += ": " + path.string();
@@ -206,6 +227,25 @@ ColumnType Statement::TypeOf(int column) const {
 std::int64_t Statement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 double Statement::ColumnReal(int column) const { return sqlite3_column_double(stmt_, column); }
+
+void Statement::ColumnIntegers(int first, std::span<std::int64_t> out, std::int64_t none) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const int column = first + static_cast<int>(i);
+        const int type = sqlite3_column_type(stmt_, column);
+        if (type == SQLITE_INTEGER) {
+            out[i] = sqlite3_column_int64(stmt_, column);
+        } else if (type == SQLITE_TEXT) {
+            // A file without the columns' integer type may keep "215" as a text.
+            const std::string_view text = ColumnText(column);
+            std::int64_t value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            out[i] = ec == std::errc() && end == text.data() + text.size() && !text.empty() ? value
+                                                                                            : none;
+        } else {
+            out[i] = none;
+        }
+    }
+}
 
 std::string_view Statement::ColumnText(int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

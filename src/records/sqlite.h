@@ -22,6 +22,10 @@ enum class OpenMode {
     ExistingFile,  // read-write; the file must already exist
     CreateFile,    // read-write, made when missing (the build's database tool)
     ReadOnly,
+    // Read-only, taking the file as unchanging: no lock, no -shm. For a database the user
+    // may only read whose write-ahead index cannot be made; what a -wal file still holds
+    // is not seen.
+    ReadOnlyImmutable,
 };
 
 class Connection {
@@ -107,6 +111,10 @@ class Statement {
     ColumnType TypeOf(int column) const;
     std::int64_t ColumnInt(int column) const;
     double ColumnReal(int column) const;
+    // Columns first, first + 1, ... into `out`: each column's integer, or `none` for a
+    // value that is no integer (a NULL, a real, a blob, a text that is no whole number).
+    // One call a row, for the readers of many integer columns.
+    void ColumnIntegers(int first, std::span<std::int64_t> out, std::int64_t none);
     // The value as text; an integer gives its decimal digits.
     std::string_view ColumnText(int column);
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "link/alarm_calibration_factory_blocks.h"
@@ -12,27 +10,6 @@
 
 namespace calvessa::web {
 namespace {
-
-// The chart's X back in the console's clock: the graph code places a TIME text at its
-// moment in this computer's zone, the page shows the TIME text as it stands.
-class ConsoleClock {
-  public:
-    double SecondsOf(double localMilliseconds) {
-        const auto t = static_cast<std::time_t>(std::floor(localMilliseconds / 1000.0));
-        const std::time_t hour = t - ((t % 3600) + 3600) % 3600;
-        if (hour != cachedHour_) {
-            std::tm fields{};
-            localtime_r(&hour, &fields);
-            cachedOffset_ = fields.tm_gmtoff;
-            cachedHour_ = hour;
-        }
-        return localMilliseconds / 1000.0 + static_cast<double>(cachedOffset_);
-    }
-
-  private:
-    std::time_t cachedHour_ = -1;
-    long cachedOffset_ = 0;
-};
 
 void AppendNumber(std::string& out, double value) {
     char digits[32];
@@ -48,18 +25,8 @@ void AppendFloat(std::string& out, float value) {
 
 }  // namespace
 
-void QueryWebGraph(RecordsQuery& query, GraphType type, const TimeRange& range,
-                   std::string_view deviceId, const HistoryUnits& units, int width, WebGraph& out) {
-    out.result = QueryGraph(query, type, range, deviceId, units, out.data);
-    for (auto& points : out.points) points.clear();
-    if (out.result.status != GraphQuery::Plotted) return;
-    LocalTimeReader clock;
-    const double x0 = clock.MillisecondsOf(range.start).value_or(0);
-    const double x1 = clock.MillisecondsOf(range.end).value_or(0);
-    for (std::size_t s = 0; s < kGraphSeriesCount; ++s) {
-        if (!out.data.active[s]) continue;
-        Decimate(out.data.x, out.data.y[s], x0, x1, width, out.points[s]);
-    }
+void QueryWebGraph(RecordsQuery& query, const GraphRequest& request, WebGraph& out) {
+    out.result = QueryGraphSeries(query, request, out.series);
 }
 
 HistoryUnits HistoryUnitsOf(const std::filesystem::path& database, std::string_view deviceId) {
@@ -74,22 +41,23 @@ HistoryUnits HistoryUnitsOf(const std::filesystem::path& database, std::string_v
 
 std::string GraphJson(const WebGraph& graph, const TimeRange& range) {
     using nlohmann::json;
-    const GraphData& data = graph.data;
+    const GraphSeries& data = graph.series;
+    const bool plotted = graph.result == GraphQuery::Plotted;
     const GraphTypeSpec& spec = GraphTypeInfo(data.type);
     const LeftAxis& axis = data.leftAxis;
-    ConsoleClock clock;
 
     // One shared, sorted X for every series; a series takes null where another has a
     // point and it has none.
-    std::vector<double> xs;
-    for (const auto& points : graph.points)
-        for (const PlotPoint& p : points) xs.push_back(p.x);
+    std::vector<ConsoleMinutes> xs;
+    if (plotted)
+        for (const auto& points : data.points)
+            for (const GraphPoint& p : points) xs.push_back(p.minute);
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
 
     json head{{"type", static_cast<int>(data.type)},
               {"title", spec.entryId},
-              {"plotted", graph.result.status == GraphQuery::Plotted},
+              {"plotted", plotted},
               {"from", range.start},
               {"to", range.end}};
     json leftAxis{{"autoScale", axis.autoScale}};
@@ -98,7 +66,7 @@ std::string GraphJson(const WebGraph& graph, const TimeRange& range) {
     head["leftAxis"] = std::move(leftAxis);
     json series = json::array();
     for (std::size_t s = 0; s < kGraphSeriesCount; ++s) {
-        if (graph.result.status != GraphQuery::Plotted || !data.active[s]) continue;
+        if (!plotted || !data.active[s]) continue;
         series.push_back({{"title", spec.series[s].titleId}, {"colour", kSeriesColours[s]}});
     }
     head["series"] = std::move(series);
@@ -109,25 +77,25 @@ std::string GraphJson(const WebGraph& graph, const TimeRange& range) {
     out.reserve(out.size() + xs.size() * 12 * 2);
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (i) out += ',';
-        AppendNumber(out, std::round(clock.SecondsOf(xs[i])));
+        AppendNumber(out, static_cast<double>(xs[i]) * 60);
     }
     out += "],\"y\":[";
     bool firstSeries = true;
     for (std::size_t s = 0; s < kGraphSeriesCount; ++s) {
-        if (graph.result.status != GraphQuery::Plotted || !data.active[s]) continue;
+        if (!plotted || !data.active[s]) continue;
         if (!firstSeries) out += ',';
         firstSeries = false;
         out += '[';
-        const std::vector<PlotPoint>& points = graph.points[s];
+        const std::vector<GraphPoint>& points = data.points[s];
         std::size_t k = 0;
         for (std::size_t i = 0; i < xs.size(); ++i) {
             if (i) out += ',';
-            if (k < points.size() && points[k].x == xs[i]) {
+            if (k < points.size() && points[k].minute == xs[i]) {
                 // The value as the series holds it, a float: its shortest text.
-                AppendFloat(out, static_cast<float>(points[k].y));
+                AppendFloat(out, static_cast<float>(points[k].value));
                 ++k;
-                // Decimation may keep two points of one X (first and lowest, say).
-                while (k < points.size() && points[k].x == xs[i]) ++k;
+                // Decimation may keep two points of one minute (first and lowest, say).
+                while (k < points.size() && points[k].minute == xs[i]) ++k;
             } else {
                 out += "null";
             }

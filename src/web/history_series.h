@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "history/graph_series.h"
 #include "history/history_rows.h"
@@ -19,17 +18,15 @@ inline constexpr std::array<std::string_view, kGraphSeriesCount> kSeriesColours{
     "#00ffff", "#0000ff", "#ff00ff", "#80ff00", "#d5d500"};
 
 // One request's answer of the graph code: the query's result and, for each active
-// series, its points decimated to `width` columns over the range.
+// series, its points decimated to the request's columns over the range.
 struct WebGraph {
-    GraphQueryResult result;
-    GraphData data;
-    std::array<std::vector<PlotPoint>, kGraphSeriesCount> points;
+    GraphQuery result = GraphQuery::NoRows;
+    GraphSeries series;
 };
 
 // The one call into the graph code, so that a change of its interface changes this
 // function alone.
-void QueryWebGraph(RecordsQuery& query, GraphType type, const TimeRange& range,
-                   std::string_view deviceId, const HistoryUnits& units, int width, WebGraph& out);
+void QueryWebGraph(RecordsQuery& query, const GraphRequest& request, WebGraph& out);
 
 // The units a console's history is shown in: its last kept SETUP and CALIBRATION
 // blocks, otherwise the base units, as the command line's exports choose them.

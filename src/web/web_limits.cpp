@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "history/graph_series.h"
+#include "history/console_time.h"
 
 namespace calvessa::web {
 namespace {
@@ -41,17 +41,17 @@ std::optional<TimeRange> ParseRange(std::string_view from, std::string_view to,
         error = "from and to must be YYYY-MM-DDThh:mm";
         return std::nullopt;
     }
-    const auto startSeconds = NaiveSecondsOf(*start);
-    const auto endSeconds = NaiveSecondsOf(*end);
-    if (!startSeconds || !endSeconds) {
+    const auto startMinutes = ConsoleMinutesOf(*start);
+    const auto endMinutes = ConsoleMinutesOf(*end);
+    if (!startMinutes || !endMinutes) {
         error = "from and to must be real dates and times";
         return std::nullopt;
     }
-    if (*endSeconds < *startSeconds) {
+    if (*endMinutes < *startMinutes) {
         error = "to lies before from";
         return std::nullopt;
     }
-    if (*endSeconds - *startSeconds > kMaxRangeSeconds) {
+    if ((*endMinutes - *startMinutes) * 60 > kMaxRangeSeconds) {
         error = "the range is longer than 20 years";
         return std::nullopt;
     }

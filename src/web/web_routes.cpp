@@ -140,7 +140,7 @@ void WebRoutes::Consoles(httplib::Response& res) {
     const LinkView link = settings_.link ? settings_.link() : LinkView{};
     RecordsQuery query;
     std::optional<std::vector<KnownDevice>> devices;
-    if (query.OpenReadOnly(settings_.databasePath)) devices = query.Devices();
+    if (query.OpenForReading(settings_.databasePath)) devices = query.Devices();
     if (!devices) return Error(res, 500, "the records database cannot be read");
     json list = json::array();
     bool linkedListed = false;
@@ -221,13 +221,17 @@ void WebRoutes::History(const httplib::Request& req, httplib::Response& res) {
     if (!chartReaders_.try_acquire_for(kReaderWait)) return Error(res, 503, "busy");
     const ReaderTurn turn(chartReaders_);
     RecordsQuery query;
-    if (!query.OpenReadOnly(settings_.databasePath))
+    if (!query.OpenForReading(settings_.databasePath))
         return Error(res, 500, "the records database cannot be read");
+    GraphRequest request;
+    request.type = static_cast<GraphType>(type[0] - '0');
+    request.range = *range;
+    request.deviceId = deviceId;
+    request.units = HistoryUnitsOf(settings_.databasePath, deviceId);
+    request.columns = *width;
     WebGraph graph;
-    QueryWebGraph(query, static_cast<GraphType>(type[0] - '0'), *range, deviceId,
-                  HistoryUnitsOf(settings_.databasePath, deviceId), *width, graph);
-    if (graph.result.status == GraphQuery::CountFailed || graph.result.selectFailed)
-        return Error(res, 500, "the records cannot be read");
+    QueryWebGraph(query, request, graph);
+    if (graph.result == GraphQuery::Failed) return Error(res, 500, "the records cannot be read");
     res.set_content(GraphJson(graph, *range), kJson);
 }
 
@@ -249,7 +253,7 @@ void WebRoutes::Csv(const httplib::Request& req, httplib::Response& res) {
         std::vector<std::string> captions;
     };
     auto download = std::make_shared<Download>(csvReaders_);
-    if (!download->query.OpenReadOnly(settings_.databasePath))
+    if (!download->query.OpenForReading(settings_.databasePath))
         return Error(res, 500, "the records database cannot be read");
     // A console the database does not know gets the header line alone, as the export.
     const auto devices = download->query.Devices();

@@ -85,11 +85,13 @@ TEST(CsvExport, AnExportIntoAFolderThatCannotBeWrittenFailsWithAReason) {
     EXPECT_FALSE(result.reason.empty());
 }
 
-TEST(CsvExport, ANonRootUserCannotExportIntoAReadOnlyFolderAndTheOldFileStays) {
+TEST(CsvExport, ANonRootUserCannotExportOverAReadOnlyFileInAReadOnlyFolderAndTheOldFileStays) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
     TempDir dir;
     const auto target = dir / "export.csv";
     WriteFile(target, "old");
+    // A writable file there would be written in place (see csv_export_file_test).
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
     std::filesystem::permissions(
         dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const ExportResult result = WriteHistoryCsv(target, kEnglishCaptions, TwoRows());

@@ -1,9 +1,12 @@
-// The graph's axis ranges, its plotted values and the decimation to the plot's width.
+// The graph's axis ranges, its plotted values, console time, and the one-pass query
+// with its decimation to the plot's width.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
-#include <random>
+#include <set>
+#include <string>
 
 #include "common/raw_conversions.h"
 #include "history/graph_series.h"
@@ -225,93 +228,119 @@ TEST(GraphValues, EachStoredReadingPlotsInTheUsersUnitOrGivesNoPoint) {
     }
 }
 
-TEST(GraphTime, TimeTextsReadAsCalendarMinutes) {
-    EXPECT_EQ(NaiveSecondsOf("1970-01-01 00:00"), 0);
-    EXPECT_EQ(NaiveSecondsOf("2015-10-14 01:48"), 1444787280);
-    EXPECT_EQ(NaiveSecondsOf("2000-02-29 23:59"), 951868740);
-    EXPECT_FALSE(NaiveSecondsOf("2015-13-14 01:48"));
-    EXPECT_FALSE(NaiveSecondsOf("2015-10-14"));
-}
+struct ConsoleTimeCase {
+    const char* text;
+    std::optional<ConsoleMinutes> minutes;
+};
 
-TEST(GraphTime, LocalTimeMatchesTheSystemsCalendarInUtc) {
-    LocalTimeReader reader;
-    // The tests run with the time zone of the machine; the offset must be a whole number
-    // of quarter hours whatever it is.
-    const auto ms = reader.MillisecondsOf("2015-10-14 01:48");
-    ASSERT_TRUE(ms);
-    const double offset = *ms / 1000 - 1444787280.0;
-    EXPECT_EQ(std::fmod(offset, 900.0), 0.0);
-}
+const ConsoleTimeCase kConsoleTimes[] = {
+    {"1970-01-01 00:00", 0},
+    {"2015-10-14 01:48", 1444787280 / 60},
+    {"2000-02-29 23:59", 951868740 / 60},
+    {"2024-03-31 02:30", 28530870},  // a spring-forward minute in Europe
+    {"2025-10-26 02:30", 29357430},  // a fall-back minute in Europe
+    {"1969-12-31 23:59", -1},
+    {"2025-02-30 00:00", std::nullopt},
+    {"2025-02-29 00:00", std::nullopt},
+    {"2025-04-31 00:00", std::nullopt},
+    {"2015-13-14 01:48", std::nullopt},
+    {"2015-10-14 24:00", std::nullopt},
+    {"2015-10-14", std::nullopt},
+};
 
-// For every pixel column: the decimated points hold the column's lowest and highest
-// value and its first and last point.
-void ExpectSameColumnsExtremes(const std::vector<double>& x, const std::vector<float>& y, double x0,
-                               double x1, int columns) {
-    std::vector<PlotPoint> out;
-    Decimate(x, y, x0, x1, columns, out);
-    ASSERT_LE(out.size(), static_cast<std::size_t>(4 * columns));
-    struct Column {
-        double lo = INFINITY, hi = -INFINITY, firstX = INFINITY, lastX = -INFINITY;
-    };
-    // The pixel column of an X, computed as the plot maps it.
-    const double scale = columns / (x1 - x0);
-    const auto columnOf = [&](double xi) {
-        return std::clamp(static_cast<int>((xi - x0) * scale), 0, columns - 1);
-    };
-    std::map<int, Column> full, kept;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (std::isnan(y[i])) continue;
-        Column& c = full[columnOf(x[i])];
-        c.lo = std::min(c.lo, double(y[i]));
-        c.hi = std::max(c.hi, double(y[i]));
-        c.firstX = std::min(c.firstX, x[i]);
-        c.lastX = std::max(c.lastX, x[i]);
-    }
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (i > 0) {
-            ASSERT_LT(out[i - 1].x, out[i].x) << "points out of X order";
+TEST(ConsoleTime, TimeTextsReadAsCalendarMinutesAndImpossibleDatesAreRefused) {
+    for (const ConsoleTimeCase& c : kConsoleTimes) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ConsoleMinutesOf(c.text), c.minutes);
+        if (c.minutes) {
+            EXPECT_EQ(ConsoleTimeText(*c.minutes), c.text);
         }
-        Column& c = kept[columnOf(out[i].x)];
-        c.lo = std::min(c.lo, out[i].y);
-        c.hi = std::max(c.hi, out[i].y);
-        c.firstX = std::min(c.firstX, out[i].x);
-        c.lastX = std::max(c.lastX, out[i].x);
-    }
-    ASSERT_EQ(full.size(), kept.size());
-    for (const auto& [column, c] : full) {
-        const Column& k = kept[column];
-        EXPECT_EQ(k.lo, c.lo) << "column " << column;
-        EXPECT_EQ(k.hi, c.hi) << "column " << column;
-        EXPECT_EQ(k.firstX, c.firstX) << "column " << column;
-        EXPECT_EQ(k.lastX, c.lastX) << "column " << column;
     }
 }
 
-TEST(GraphDecimation, KeepsEveryColumnsMinimumMaximumAndEnds) {
-    std::mt19937 random(7);
-    std::normal_distribution<float> noise(0, 1);
+// ---- The graph as it was computed before it became one pass: the oracle. ----
+
+struct OldGraph {
+    bool plotted = false;
+    LeftAxis leftAxis;
+    std::array<bool, kGraphSeriesCount> active{};
+    std::array<std::vector<std::pair<double, double>>, kGraphSeriesCount> points;
+};
+
+double OldMilliseconds(std::string_view t) {
+    return static_cast<double>(*ConsoleMinutesOf(t)) * 60000.0;
+}
+
+void OldDecimate(const std::vector<double>& x, const std::vector<float>& y, double x0, double x1,
+                 int columns, std::vector<std::pair<double, double>>& out) {
+    out.clear();
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n == 0) return;
+    if (columns < 1) columns = 1;
+    const double scale = x1 > x0 ? columns / (x1 - x0) : 0.0;
+    int current = -1;
+    std::size_t first = 0, last = 0, low = 0, high = 0;
+    const auto flush = [&] {
+        std::array<std::size_t, 4> keep{first, low, high, last};
+        std::sort(keep.begin(), keep.end());
+        for (std::size_t k = 0; k < keep.size(); ++k) {
+            if (k > 0 && keep[k] == keep[k - 1]) continue;
+            out.emplace_back(x[keep[k]], static_cast<double>(y[keep[k]]));
+        }
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const float v = y[i];
+        if (std::isnan(v)) continue;
+        const double position = (x[i] - x0) * scale;
+        const int column = position <= 0         ? 0
+                           : position >= columns ? columns - 1
+                                                 : static_cast<int>(position);
+        if (column != current) {
+            if (current >= 0) flush();
+            current = column;
+            first = last = low = high = i;
+            continue;
+        }
+        last = i;
+        if (v < y[low]) low = i;
+        if (v > y[high]) high = i;
+    }
+    if (current >= 0) flush();
+}
+
+// A count, one max/min query per axis column, then the select into arrays of every row,
+// then the decimation of those arrays.
+OldGraph OldQueryGraph(RecordsQuery& query, const GraphRequest& r) {
+    OldGraph g;
+    const auto count = query.CountRecords(r.range, r.deviceId);
+    if (!count || *count < 1) return g;
+    g.plotted = true;
+    g.leftAxis = LeftAxisFor(r.type, r.units.units, [&](C c, std::int64_t lo, std::int64_t hi) {
+        return query.ColumnRange(c, r.range, r.deviceId, lo, hi);
+    });
+    const GraphTypeSpec& info = GraphTypeInfo(r.type);
     std::vector<double> x;
-    std::vector<float> y;
-    for (int i = 0; i < 100000; ++i) {
-        x.push_back(i * 60000.0);
-        float v = 10 * std::sin(i / 5000.0f) + noise(random);
-        if (i % 7919 == 0) v += 40;  // lone spikes
-        if (i % 13 == 0) v = NAN;    // rows without a value
-        y.push_back(v);
+    std::array<std::vector<float>, kGraphSeriesCount> y;
+    (void)query.ForEachRecord(
+        r.range, r.deviceId,
+        [&](const StoredRow& row) {
+            if (!ConsoleMinutesOf(row.time)) return true;
+            x.push_back(OldMilliseconds(row.time));
+            for (int s = 0; s < info.seriesCount; ++s) {
+                const C column = info.series[s].column;
+                const auto v = GraphValue(r.type, column, row[column], r.units);
+                y[s].push_back(v ? static_cast<float>(*v) : NAN);
+            }
+            return true;
+        },
+        *count);
+    for (int s = 0; s < kGraphSeriesCount; ++s) {
+        g.active[s] = s < info.seriesCount;
+        if (g.active[s])
+            OldDecimate(x, y[s], OldMilliseconds(r.range.start), OldMilliseconds(r.range.end),
+                        r.columns, g.points[s]);
     }
-    ExpectSameColumnsExtremes(x, y, x.front(), x.back(), 900);
-    ExpectSameColumnsExtremes(x, y, x.front(), x.back(), 37);
-    ExpectSameColumnsExtremes(x, y, x.front() - 1e9, x.back() + 1e9, 500);  // a wider axis
-}
-
-TEST(GraphDecimation, FewerPointsThanColumnsPassUnchanged) {
-    const std::vector<double> x{0, 10, 20};
-    const std::vector<float> y{1, NAN, 3};
-    std::vector<PlotPoint> out;
-    Decimate(x, y, 0, 20, 900, out);
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0].y, 1);
-    EXPECT_EQ(out[1].y, 3);
+    return g;
 }
 
 class GraphQueryTest : public RecordsDatabaseTest {
@@ -320,16 +349,117 @@ class GraphQueryTest : public RecordsDatabaseTest {
         RecordsDatabaseTest::SetUp();
         ASSERT_TRUE(query.Open(path));
     }
+    // Three days of minutes around a European fall-back night, with the console's codes
+    // for missing readings, spikes, repeated values and two rows in some minutes.
+    void FillThreeDays() {
+        Raw("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4319) "
+            "INSERT INTO Records (IP, TIME, IN_TEMP, IN_HUMI, OUT_TEMP, OUT_HUMI, WIND_SPEED, "
+            "GUST_SPEED, DEW_POINT, WIND_CHILL, WIND_DIR, ABS_BARO, REL_BARO, RAIN_RATE, DAY_RAIN, "
+            "WEEK_RAIN, MONTH_RAIN, YEAR_RAIN, SOLAR, HEAT_INDEX, UVI) SELECT 'AA:BB', "
+            "strftime('%Y-%m-%d %H:%M', '2025-10-25 00:00', '+' || i || ' minutes'), "
+            "CASE WHEN i % 97 = 0 THEN 32767 ELSE 150 + i % 41 END, i % 101, "
+            "CASE WHEN i % 500 = 7 THEN 590 ELSE -60 + (i * 7) % 90 END, 50, "
+            "CASE WHEN i % 89 = 0 THEN 65535 ELSE (i * 13) % 120 END, (i * 17) % 501, "
+            "-401 + i % 3, 20 + i % 5, i % 400, "
+            "CASE WHEN i % 61 = 0 THEN -1 ELSE 9900 + i % 200 END, 10000 + (i * 3) % 300, "
+            "i % 7, i % 300, i % 900, i % 2000, i % 100001, (i * 37) % 3000002, 70 + i % 140, "
+            "CASE WHEN i % 11 = 0 THEN 32767 ELSE i % 200 END FROM n");
+        Raw("INSERT INTO Records (IP, TIME, IN_TEMP, OUT_TEMP) VALUES "
+            "('AA:BB', '2025-10-26 02:30', 599, -399), ('AA:BB', '2025-10-26 02:30', 151, 10)");
+        Raw("INSERT INTO Records (IP, TIME, IN_TEMP) VALUES ('CC:DD', '2025-10-26 02:30', 300)");
+    }
     RecordsQuery query;
 };
 
-TEST_F(GraphQueryTest, ARangeWithoutRowsLeavesTheChartDataAlone) {
-    GraphData data;
-    data.x = {1, 2};
-    const auto result =
-        QueryGraph(query, GraphType::Temperature, {"2020", "2021"}, "AA:BB", {}, data);
-    EXPECT_EQ(result.status, GraphQuery::NoRows);
-    EXPECT_EQ(data.x.size(), 2u);
+struct GraphCase {
+    const char* name;
+    GraphType type;
+    const char* start;
+    const char* end;
+    int columns;
+    UnitSettings units;
+};
+
+const GraphCase kGraphCases[] = {
+    {"temperatures over three days",
+     GraphType::Temperature,
+     "2025-10-25 00:00",
+     "2025-10-27 23:59",
+     900,
+     {}},
+    {"temperatures in °F over the fall-back night", GraphType::Temperature, "2025-10-26 01:00",
+     "2025-10-26 04:00", 640, WithUnits(kFahrenheit, 0, 0)},
+    {"humidity on a narrow plot",
+     GraphType::Humidity,
+     "2025-10-25 00:00",
+     "2025-10-27 23:59",
+     37,
+     {}},
+    {"pressure in inHg", GraphType::Pressure, "2025-10-25 06:00", "2025-10-26 18:00", 500,
+     WithUnits(0, kInHg, 0)},
+    {"pressure in mmHg", GraphType::Pressure, "2025-10-25 06:00", "2025-10-26 18:00", 500,
+     WithUnits(0, kMmHg, 0)},
+    {"wind in km/h", GraphType::WindSpeed, "2025-10-25 00:00", "2025-10-27 23:59", 900,
+     WithUnits(0, 0, kKmPerHour)},
+    {"wind in bft", GraphType::WindSpeed, "2025-10-25 00:00", "2025-10-25 02:00", 900,
+     WithUnits(0, 0, kBeaufort)},
+    {"rain", GraphType::Rainfall, "2025-10-25 00:00", "2025-10-27 23:59", 1200, {}},
+    {"solar", GraphType::Solar, "2025-10-26 00:00", "2025-10-26 23:59", 300, {}},
+    {"UVI", GraphType::Uvi, "2025-10-25 00:00", "2025-10-27 23:59", 900, {}},
+    {"one minute holding two rows",
+     GraphType::Temperature,
+     "2025-10-26 02:30",
+     "2025-10-26 02:30",
+     900,
+     {}},
+    {"a range wider than the data",
+     GraphType::Temperature,
+     "2025-10-20 00:00",
+     "2025-11-02 00:00",
+     700,
+     {}},
+    {"a range without rows",
+     GraphType::Temperature,
+     "2025-11-20 00:00",
+     "2025-11-21 00:00",
+     900,
+     {}},
+};
+
+TEST_F(GraphQueryTest, OnePassGivesTheAxisAndPointsOfTheCountMaxMinSelectAndDecimation) {
+    FillThreeDays();
+    for (const GraphCase& c : kGraphCases) {
+        SCOPED_TRACE(c.name);
+        const GraphRequest request{c.type, {c.start, c.end}, "AA:BB", {c.units, 126.7f}, c.columns};
+        const OldGraph old = OldQueryGraph(query, request);
+        GraphSeries series;
+        series.rows = 12345;
+        const GraphQuery result = QueryGraphSeries(query, request, series);
+        ASSERT_EQ(result == GraphQuery::Plotted, old.plotted);
+        if (!old.plotted) {
+            EXPECT_EQ(result, GraphQuery::NoRows);
+            EXPECT_EQ(series.rows, 12345u) << "a range without rows changed the series";
+            continue;
+        }
+        EXPECT_EQ(series.leftAxis.autoScale, old.leftAxis.autoScale);
+        EXPECT_EQ(series.leftAxis.hasRange, old.leftAxis.hasRange);
+        EXPECT_EQ(series.leftAxis.min, old.leftAxis.min);
+        EXPECT_EQ(series.leftAxis.max, old.leftAxis.max);
+        EXPECT_EQ(series.leftAxis.hasTitle, old.leftAxis.hasTitle);
+        EXPECT_EQ(series.leftAxis.title, old.leftAxis.title);
+        EXPECT_EQ(series.active, old.active);
+        for (int s = 0; s < kGraphSeriesCount; ++s) {
+            ASSERT_EQ(series.points[s].size(), old.points[s].size()) << "series " << s;
+            EXPECT_LE(series.points[s].size(), 4u * static_cast<std::size_t>(c.columns));
+            for (std::size_t i = 0; i < old.points[s].size(); ++i) {
+                ASSERT_EQ(static_cast<double>(series.points[s][i].minute) * 60000.0,
+                          old.points[s][i].first)
+                    << "series " << s << " point " << i;
+                ASSERT_EQ(series.points[s][i].value, old.points[s][i].second)
+                    << "series " << s << " point " << i;
+            }
+        }
+    }
 }
 
 TEST_F(GraphQueryTest, ARowAtTheStartMinuteIsPlottedButTakesNoPartInTheAxis) {
@@ -338,16 +468,142 @@ TEST_F(GraphQueryTest, ARowAtTheStartMinuteIsPlottedButTakesNoPartInTheAxis) {
         "('AA:BB', '2020-01-01 00:00', 500, 32767, 32767, 32767, 0), "
         "('AA:BB', '2020-01-01 00:01', 200, 32767, 32767, 32767, 0), "
         "('AA:BB', '2020-01-01 00:02', 250, 32767, 32767, 32767, 0)");
-    GraphData data;
-    const auto result = QueryGraph(query, GraphType::Temperature,
-                                   {"2020-01-01 00:00", "2020-01-01 00:02"}, "AA:BB", {}, data);
-    ASSERT_EQ(result.status, GraphQuery::Plotted);
-    ASSERT_EQ(data.x.size(), 3u);
-    EXPECT_FLOAT_EQ(data.y[0][0], 50.0f);
-    EXPECT_TRUE(std::isnan(data.y[4][0]));      // heat index 0 gives no point
-    EXPECT_DOUBLE_EQ(data.leftAxis.max, 30.0);  // from 250, not 500
-    EXPECT_DOUBLE_EQ(data.leftAxis.min, -7.0);
-    EXPECT_EQ(data.x[1] - data.x[0], 60000.0);
+    GraphSeries series;
+    ASSERT_EQ(
+        QueryGraphSeries(
+            query,
+            {GraphType::Temperature, {"2020-01-01 00:00", "2020-01-01 00:02"}, "AA:BB", {}, 900},
+            series),
+        GraphQuery::Plotted);
+    EXPECT_EQ(series.rows, 3u);
+    ASSERT_EQ(series.points[0].size(), 3u);
+    EXPECT_FLOAT_EQ(series.points[0][0].value, 50.0f);
+    EXPECT_TRUE(series.points[4].empty());        // heat index 0 gives no point
+    EXPECT_DOUBLE_EQ(series.leftAxis.max, 30.0);  // from 250, not 500
+    EXPECT_DOUBLE_EQ(series.leftAxis.min, -7.0);
+    EXPECT_EQ(series.points[0][1].minute - series.points[0][0].minute, 1);
+}
+
+TEST_F(GraphQueryTest, AStoredNullTextOrRealIsAGapInTheCurveNotAZero) {
+    Raw("INSERT INTO Records (IP, TIME, IN_TEMP, ABS_BARO) VALUES "
+        "('AA:BB', '2020-01-01 00:00', 200, 10100), ('AA:BB', '2020-01-01 00:01', NULL, NULL), "
+        "('AA:BB', '2020-01-01 00:02', 'abc', 'abc'), ('AA:BB', '2020-01-01 00:03', 215.7, "
+        "10132.5), ('AA:BB', '2020-01-01 00:04', 210, 10120)");
+    for (const GraphType type : {GraphType::Temperature, GraphType::Pressure}) {
+        GraphSeries series;
+        ASSERT_EQ(
+            QueryGraphSeries(
+                query, {type, {"2020-01-01 00:00", "2020-01-01 00:04"}, "AA:BB", {}, 900}, series),
+            GraphQuery::Plotted);
+        std::vector<ConsoleMinutes> minutes;
+        for (const GraphPoint& p : series.points[0]) minutes.push_back(p.minute - series.start);
+        EXPECT_EQ(minutes, (std::vector<ConsoleMinutes>{0, 4}));
+    }
+}
+
+TEST_F(GraphQueryTest, AFailingSelectIsAFailureNotAnEmptyChart) {
+    Raw("DROP TABLE Records");
+    GraphSeries series;
+    EXPECT_EQ(
+        QueryGraphSeries(
+            query,
+            {GraphType::Temperature, {"2020-01-01 00:00", "2020-01-02 00:00"}, "AA:BB", {}, 900},
+            series),
+        GraphQuery::Failed);
+    EXPECT_FALSE(query.LastError().empty());
+}
+
+// The graph and the browser's rows of console time under the PC's time zones: every
+// result equals the one under UTC, daylight-saving nights included.
+class TimeZoneScope {
+  public:
+    explicit TimeZoneScope(const char* zone) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~TimeZoneScope() {
+        if (old_)
+            ::setenv("TZ", old_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+  private:
+    std::optional<std::string> old_;
+};
+
+struct ZoneRange {
+    const char* start;
+    const char* end;
+};
+
+const ZoneRange kZoneRanges[] = {
+    {"2024-03-31 01:00", "2024-03-31 02:30"},  // Europe springs forward at 02:00
+    {"2024-03-31 02:30", "2024-03-31 03:30"},
+    {"2024-03-31 02:10", "2024-03-31 02:50"},
+    {"2025-10-26 01:00", "2025-10-26 04:00"},  // Europe falls back at 03:00
+    {"2025-03-30 01:30", "2025-03-30 03:30"},
+    {"2024-03-10 01:30", "2024-03-10 03:30"},  // New York springs forward
+    {"2024-04-07 01:30", "2024-04-07 03:30"},  // Sydney falls back
+    {"2024-09-29 02:30", "2024-09-29 04:00"},  // Chatham springs forward at 02:45
+};
+
+struct ZoneResult {
+    std::vector<std::uint32_t> rows;
+    std::vector<std::vector<ConsoleMinutes>> minutes;
+    std::vector<std::string> firstAndLastTimes;
+    bool operator==(const ZoneResult&) const = default;
+};
+
+TEST_F(GraphQueryTest, RangesAndGraphsOfConsoleTimeAreTheSameInEveryTimeZone) {
+    // One row a minute from an hour before each range to an hour after it.
+    std::set<ConsoleMinutes> minutes;
+    for (const ZoneRange& r : kZoneRanges)
+        for (ConsoleMinutes m = *ConsoleMinutesOf(r.start) - 60; m <= *ConsoleMinutesOf(r.end) + 60;
+             ++m)
+            minutes.insert(m);
+    std::string insert = "INSERT INTO Records (IP, TIME, IN_TEMP) VALUES ";
+    for (const ConsoleMinutes m : minutes)
+        insert += "('AA:BB', '" + ConsoleTimeText(m) + "', " + std::to_string(200 + m % 50) + "),";
+    insert.pop_back();
+    Raw(insert);
+    const auto run = [&] {
+        ZoneResult result;
+        for (const ZoneRange& r : kZoneRanges) {
+            GraphSeries series;
+            const GraphQuery q = QueryGraphSeries(
+                query, {GraphType::Temperature, {r.start, r.end}, "AA:BB", {}, 640}, series);
+            result.rows.push_back(q == GraphQuery::Plotted ? series.rows : 0);
+            std::vector<ConsoleMinutes> drawn;
+            for (const GraphPoint& p : series.points[0]) drawn.push_back(p.minute);
+            result.minutes.push_back(std::move(drawn));
+            std::vector<HistoryListRow> rows;
+            EXPECT_TRUE(LoadHistoryRows(query, {r.start, r.end}, "AA:BB", {}, rows));
+            result.rows.push_back(static_cast<std::uint32_t>(rows.size()));
+            if (!rows.empty()) {
+                result.firstAndLastTimes.push_back(HistoryCellText(rows.front(), 1).view().data());
+                result.firstAndLastTimes.push_back(HistoryCellText(rows.back(), 1).view().data());
+            }
+        }
+        return result;
+    };
+    ZoneResult utc;
+    {
+        TimeZoneScope zone("UTC");
+        utc = run();
+    }
+    // One row a minute: both end minutes count.
+    EXPECT_EQ(utc.rows[0], 91u);
+    EXPECT_EQ(utc.rows[2], 61u);
+    EXPECT_EQ(utc.rows[4], 41u);
+    for (const char* name : {"Europe/Berlin", "America/New_York", "Australia/Sydney",
+                             "Pacific/Chatham", "Asia/Kolkata"}) {
+        SCOPED_TRACE(name);
+        TimeZoneScope zone(name);
+        EXPECT_TRUE(run() == utc);
+    }
 }
 
 }  // namespace

@@ -96,12 +96,37 @@ TEST(HistoryRows, NumberAndTimeColumnsShowTheLoadOrderAndTheStoredText) {
     EXPECT_EQ(HistoryCellText(row, 1).view(), "2015-10-14 01:48");
 }
 
-TEST(HistoryRows, AnOverlongTimeTextIsCutToItsField) {
+struct TimeCellCase {
+    std::string stored;
+    const char* shown;
+};
+
+TEST(HistoryRows, ATimeTextShowsItsMinuteAndAnOverlongOrBrokenOneNeverOverrunsItsCell) {
+    const TimeCellCase cases[] = {
+        {"2015-10-14 01:48", "2015-10-14 01:48"},
+        {"2015-10-14 01:48:59", "2015-10-14 01:48"},  // seconds someone else stored
+        {std::string(40, '9'), ""},
+        {"2025-02-30 00:00", ""},
+        {"", ""},
+    };
+    for (const TimeCellCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StoredRow stored;
+        stored.time = c.stored;
+        const HistoryListRow row = ConvertRow(stored, 1, {});
+        EXPECT_EQ(HistoryCellText(row, 1).view(), c.shown);
+    }
+}
+
+TEST(HistoryRows, AStoredValueThatIsNoIntegerShowsNoReadingNotZero) {
     StoredRow stored;
-    const std::string longText(40, '9');
-    stored.time = longText;
+    stored.values.fill(kNoStoredValue);
     const HistoryListRow row = ConvertRow(stored, 1, {});
-    EXPECT_EQ(HistoryCellText(row, 1).view(), std::string(19, '9'));
+    for (int c = 2; c < kHistoryColumnCount; ++c) {
+        SCOPED_TRACE(c);
+        const std::string text(HistoryCellText(row, c).view());
+        EXPECT_TRUE(text == "--.-" || text == "--") << text;
+    }
 }
 
 TEST(HistoryRows, ACellOfARowTheArrayDoesNotHoldGetsNoText) {
@@ -124,9 +149,9 @@ TEST(HistoryRows, DecimalPointStaysAPointUnderACommaLocale) {
     std::setlocale(LC_ALL, saved.c_str());
 }
 
-TEST(HistoryRows, AYearOfRowsFitsTheMemoryBudget) {
-    // 525,600 rows in one array, no allocation per row, under 64 MiB.
-    EXPECT_LT(sizeof(HistoryListRow) * 525600, 64u * 1024 * 1024);
+TEST(HistoryRows, ARowTakesAtMost64BytesSoTenYearsFitInMemory) {
+    // 5,256,000 rows in one array, no allocation per row.
+    EXPECT_LE(sizeof(HistoryListRow), 64u);
 }
 
 }  // namespace
@@ -171,6 +196,45 @@ TEST(HistoryRows, TheExportLineHoldsTheCellTextsOfTheTable) {
     }
     expected += u"\r\n";
     EXPECT_TRUE(line == expected);
+}
+
+}  // namespace
+}  // namespace calvessa
+
+namespace calvessa {
+namespace {
+
+// The load's tables give every cell the converters give, in every unit, at and beyond
+// each table's ends.
+TEST(HistoryRows, TheLoadsConversionTablesGiveTheConvertersResultsInEveryUnit) {
+    const std::int64_t raws[] = {-1000, -401,  -400,  -178,   -1,      0,       1,     79,    80,
+                                 199,   200,   255,   359,    360,     499,     500,   501,   600,
+                                 601,   2999,  3000,  6778,   8191,    8192,    10132, 11000, 11001,
+                                 32767, 65535, 99999, 100000, 3000000, 3000001, -1};
+    for (std::uint8_t t = 0; t < 2; ++t)
+        for (std::uint8_t p = 0; p < 3; ++p)
+            for (std::uint8_t w = 0; w < 6; ++w)
+                for (std::uint8_t r = 0; r < 2; ++r) {
+                    HistoryUnits units;
+                    units.units.temperatureUnit = t;
+                    units.units.pressureUnit = p;
+                    units.units.windUnit = w;
+                    units.units.rainUnit = r;
+                    units.luxPerWm2 = 126.7f;
+                    const HistoryRowConverter convert(units);
+                    for (const std::int64_t raw : raws) {
+                        StoredRow stored;
+                        stored.time = "2015-10-14 01:48";
+                        stored.values.fill(raw);
+                        const HistoryListRow tabled = convert(stored, 1);
+                        const HistoryListRow direct = ConvertRow(stored, 1, units);
+                        for (int c = 0; c < kHistoryColumnCount; ++c)
+                            ASSERT_EQ(HistoryCellText(tabled, c).view(),
+                                      HistoryCellText(direct, c).view())
+                                << "raw " << raw << " column " << c << " units " << int(t) << int(p)
+                                << int(w) << int(r);
+                    }
+                }
 }
 
 }  // namespace

@@ -837,18 +837,7 @@ TEST_P(CorruptListing, FetchesNothingAndKeepsTheStoredProgress) {
 INSTANTIATE_TEST_SUITE_P(
     Counts, CorruptListing,
     ::testing::Values(ListingCase{"AllOnesForAFileOf3700", {{1, 3700}}, {{1, 0xFFFFFFFFu}}},
-                      ListingCase{"OneFileMoreThanTheWholeMemory", {{1, 3700}}, {{1, 4'334'113u}}},
-                      ListingCase{
-                          "EightFilesTogetherMoreThanTheMemory",
-                          {{1, 100}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}},
-                          {{1, 541'765u},
-                           {2, 541'765u},
-                           {3, 541'765u},
-                           {4, 541'765u},
-                           {5, 541'765u},
-                           {6, 541'765u},
-                           {7, 541'765u},
-                           {8, 541'765u}}}),
+                      ListingCase{"OneFileMoreThanTheWholeMemory", {{1, 3700}}, {{1, 4'334'113u}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The whole memory, listed as it is, is no corrupt listing.

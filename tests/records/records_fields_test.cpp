@@ -51,7 +51,7 @@ const WideCase kWide[] = {
     {"4294967296", 4294967296LL},
     {"-2147483649", -2147483649LL},
     {"9223372036854775807", INT64_MAX},
-    {"NULL", 0},  // a NULL someone else stored reads as no value
+    {"NULL", kNoStoredValue},  // a NULL someone else stored is no reading, never a 0
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, WideRead, ::testing::ValuesIn(kWide));

@@ -178,6 +178,47 @@ TEST_F(RecordsQueryTest, LoadConvertsTheRowsAndNumbersThemFromOne) {
     EXPECT_EQ(HistoryCellText(rows[1], 2).view(), "--.-");
 }
 
+struct ForeignValueCase {
+    const char* stored;  // an SQL literal
+    std::int64_t read;
+    const char* tempCell;
+    const char* humidityCell;
+};
+
+const ForeignValueCase kForeignValues[] = {
+    {"215", 215, "21.5", "--"},
+    {"NULL", kNoStoredValue, "--.-", "--"},
+    {"'abc'", kNoStoredValue, "--.-", "--"},
+    {"215.7", kNoStoredValue, "--.-", "--"},
+    {"''", kNoStoredValue, "--.-", "--"},
+    {"X'00'", kNoStoredValue, "--.-", "--"},
+    {"'45'", 45, "4.5", "45"},  // the column's integer type makes this 45
+    {"45.0", 45, "4.5", "45"},  // likewise
+};
+
+TEST_F(RecordsQueryTest, AStoredNullTextOrRealReadsAsNoReadingNotAsZeroOrATruncatedValue) {
+    for (const ForeignValueCase& c : kForeignValues) {
+        SCOPED_TRACE(c.stored);
+        Raw("DELETE FROM Records");
+        Raw(std::string("INSERT INTO Records (IP, TIME, IN_TEMP, IN_HUMI) VALUES ('AA:BB', "
+                        "'2020-01-01 00:00', ") +
+            c.stored + ", " + c.stored + ")");
+        std::vector<std::int64_t> read;
+        ASSERT_EQ(query.ForEachRecord({"2020", "2021"}, "AA:BB",
+                                      [&](const StoredRow& r) {
+                                          read.push_back(r[ReadingColumn::InTemp]);
+                                          return true;
+                                      }),
+                  ReadEnd::Done);
+        EXPECT_EQ(read, std::vector<std::int64_t>{c.read});
+        std::vector<HistoryListRow> rows;
+        ASSERT_TRUE(LoadHistoryRows(query, {"2020", "2021"}, "AA:BB", {}, rows));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(HistoryCellText(rows[0], 2).view(), c.tempCell);
+        EXPECT_EQ(HistoryCellText(rows[0], 3).view(), c.humidityCell);
+    }
+}
+
 TEST_F(RecordsQueryTest, ACancelledLoadStopsAndSaysSo) {
     Raw("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
         "INSERT INTO Records (IP, TIME, IN_TEMP) SELECT 'AA:BB', '2020-01-01 00:00', i FROM n");

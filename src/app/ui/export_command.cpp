@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <vector>
 
 #include "app/config_file.h"
@@ -20,11 +24,6 @@
 namespace calvessa {
 namespace {
 
-QDateTime MomentOf(const std::string& timeText) {
-    return QDateTime::fromString(QString::fromStdString(timeText),
-                                 QStringLiteral("yyyy-MM-dd HH:mm"));
-}
-
 int RunGraphExport(const ExportPlan& plan, const ExportOptions& e) {
     QWidget host;
     host.resize(e.width, e.height);
@@ -32,36 +31,36 @@ int RunGraphExport(const ExportPlan& plan, const ExportOptions& e) {
     chart.view()->setGeometry(0, 0, e.width, e.height);
     host.show();
     QApplication::processEvents();
-
-    const QDateTime start = MomentOf(e.from);
-    const QDateTime end = MomentOf(e.to);
-    RecordsQuery query;
-    if (!query.Open(plan.database)) {
-        std::fprintf(stderr, "calvessa: cannot read %s: %s\n", plan.database.c_str(),
-                     query.LastError().c_str());
-        return kExportFailed;
-    }
-    GraphData data;
+    // The layout has settled at the picture's size: the points fit its plot width.
     const auto type = static_cast<GraphType>(e.graphType);
-    const GraphQueryResult result =
-        plan.deviceKnown ? QueryGraph(query, type, plan.range, plan.deviceId, plan.units, data)
-                         : GraphQueryResult{};
-    if (result.status == GraphQuery::CountFailed || result.selectFailed) {
-        std::fprintf(stderr, "calvessa: cannot read the records: %s\n", query.LastError().c_str());
-        return kExportFailed;
+    GraphRequest request{type, plan.range, plan.deviceId, plan.units, chart.PlotWidth()};
+    std::string error;
+    std::optional<GraphSeries> series;
+    if (plan.deviceKnown) {
+        series = ReadGraphSeries(plan.database, request, error);
+        if (!series) {
+            std::fprintf(stderr, "calvessa: cannot read the records of %s: %s\n",
+                         plan.database.c_str(), error.c_str());
+            return kExportFailed;
+        }
     }
-    if (result.status == GraphQuery::Plotted) {
-        ShowGraph(chart, data, start, end);
+    if (series && series->rows > 0) {
+        ShowGraph(chart, *series);
     } else {
         // Nothing to draw: the picture shows the empty chart of the range, and says so.
-        chart.SetBottomRange(start, end);
+        chart.SetBottomRange(ChartMoment(ConsoleMinutesOf(plan.range.start).value_or(0)),
+                             ChartMoment(ConsoleMinutesOf(plan.range.end).value_or(0)));
         chart.SetTitle(HistoryText(GraphTypeInfo(type).entryId));
         std::fprintf(stderr, "calvessa: no records of \"%s\" from %s to %s; the graph is empty\n",
                      EscapeControlCharacters(plan.deviceId).c_str(), e.from.c_str(), e.to.c_str());
     }
     QApplication::processEvents();
-    // The layout has settled at the picture's size: the points fit its plot width.
-    if (result.status == GraphQuery::Plotted) ShowGraphPoints(chart, data, start, end);
+    // The title and the axis labels may have moved the plot's edges: the points follow.
+    if (series && series->rows > 0 && chart.PlotWidth() != request.columns) {
+        request.columns = chart.PlotWidth();
+        if (auto again = ReadGraphSeries(plan.database, request, error); again && again->rows > 0)
+            ShowGraphPoints(chart, *again);
+    }
     QString reason;
     if (!chart.SaveJpeg(QString::fromStdString(e.graphPath), &reason)) {
         std::fprintf(stderr, "calvessa: cannot write %s: %s\n", e.graphPath.c_str(),
@@ -82,7 +81,18 @@ int RunExportCommand(const CommandLineOptions& options, const char* programName)
     for (std::string& arg : toolkitArgs) argv.push_back(arg.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(toolkitArgs.size());
-    QApplication qt(argc, argv.data());
+    // The chart's time axis writes its labels in the process's time zone; console time
+    // has none, so the picture's process counts in UTC, where the carrier's moments are
+    // the console's own wall-clock readings.
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    // The CSV needs the translations alone; the picture needs the widgets' machinery.
+    std::optional<QCoreApplication> csvQt;
+    std::optional<QApplication> graphQt;
+    if (!e.csvPath.empty())
+        csvQt.emplace(argc, argv.data());
+    else
+        graphQt.emplace(argc, argv.data());
 
     std::string language = e.language;
     if (language.empty())

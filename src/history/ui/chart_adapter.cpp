@@ -1,13 +1,14 @@
 #include "history/ui/chart_adapter.h"
 
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
 #include <QImageWriter>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,14 +25,14 @@ const std::array<QColor, CTchart1::kSeriesCount> kColours{QColor(0, 255, 255), Q
 }  // namespace
 
 CTchart1::CTchart1(QWidget* parent)
-    : chart_(new QChart), left_(new QValueAxis), bottom_(new QDateTimeAxis) {
+    : chart_(new QChart), left_(new QValueAxis), bottom_(new QCategoryAxis) {
     // Made with its chart: a view made without one makes a chart of its own, which
     // setChart would give up without deleting.
     view_ = new QChartView(chart_, parent);
     view_->setRenderHint(QPainter::Antialiasing, false);
     chart_->legend()->setAlignment(Qt::AlignTop);
     chart_->setTitle(QString());
-    bottom_->setFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     bottom_->setLabelsAngle(-30);
     left_->setLabelFormat(QStringLiteral("%g"));
     chart_->addAxis(bottom_, Qt::AlignBottom);
@@ -75,8 +76,25 @@ void CTchart1::SetLeftTitle(const QString& title) { left_->setTitleText(title); 
 QString CTchart1::LeftTitle() const { return left_->titleText(); }
 
 void CTchart1::SetBottomRange(const QDateTime& start, const QDateTime& end) {
-    bottom_->setRange(start, end);
+    const auto carrier = [](const QDateTime& t) {
+        return static_cast<double>(QDateTime(t.date(), t.time(), Qt::UTC).toMSecsSinceEpoch());
+    };
+    const double a = carrier(start);
+    const double b = std::max(carrier(end), a + 1);
+    for (const QString& label : bottom_->categoriesLabels()) bottom_->remove(label);
+    // Five labels spread evenly over the span, the first at its start.
+    constexpr int kLabels = 5;
+    bottom_->setStartValue(a - 1);
+    for (int i = 0; i < kLabels; ++i) {
+        const double at = a + (b - a) * i / (kLabels - 1);
+        bottom_->append(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(at), Qt::UTC)
+                            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                        at);
+    }
+    bottom_->setRange(a, b);
 }
+
+QStringList CTchart1::BottomLabels() const { return bottom_->categoriesLabels(); }
 
 void CTchart1::ClearSeries(int i) { series_.at(static_cast<std::size_t>(i))->clear(); }
 

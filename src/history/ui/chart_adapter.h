@@ -7,11 +7,12 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QChart;
 class QChartView;
-class QDateTimeAxis;
+class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
 class QWidget;
@@ -31,7 +32,12 @@ class CTchart1 {
     void SetLeftRange(double min, double max);
     void SetLeftTitle(const QString& title);
     QString LeftTitle() const;
+    // The console-time span of the bottom axis: the wall-clock readings of `start` and
+    // `end`, whatever their time spec, are the console's; the points' X are their
+    // milliseconds as UTC, and the labels are written in UTC, so no time zone or
+    // daylight-saving rule of the PC moves or repeats them.
     void SetBottomRange(const QDateTime& start, const QDateTime& end);
+    QStringList BottomLabels() const;
 
     void ClearSeries(int i);
     void SetSeriesActive(int i, bool active);
@@ -54,7 +60,7 @@ class CTchart1 {
     QChart* chart_;
     QChartView* view_ = nullptr;
     QValueAxis* left_;
-    QDateTimeAxis* bottom_;
+    QCategoryAxis* bottom_;
     std::array<QLineSeries*, kSeriesCount> series_{};
     bool leftAuto_ = false;
 };

@@ -80,7 +80,7 @@ CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& 
     redraw_.setSingleShot(true);
     redraw_.setInterval(0);
     connect(&redraw_, &QTimer::timeout, this, [this] {
-        if (plotted_) ShowGraphPoints(*chart_, data_, plottedStart_, plottedEnd_);
+        if (plotted_) Replot();
     });
 
     choosePictureFile = [this] {
@@ -117,20 +117,34 @@ void CGraph::OnUpdate() {
     const std::string deviceId =
         DeviceIdForListText(context_, ui_->deviceList->currentText().toStdString());
     const auto type = static_cast<GraphType>(std::max(0, ui_->typeList->currentIndex()));
+    GraphRequest request{
+        type, {TimeText(start), TimeText(end)}, deviceId, context_.units, chart_->PlotWidth()};
     RecordsQuery query;
-    if (!query.Open(context_.databasePath)) {
+    if (!query.OpenForReading(context_.databasePath)) {
         ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
         return;
     }
-    const GraphQueryResult result =
-        QueryGraph(query, type, {TimeText(start), TimeText(end)}, deviceId, context_.units, data_);
-    if (result.status == GraphQuery::CountFailed || result.spanQueryFailed)
+    const GraphQuery result = QueryGraphSeries(query, request, series_);
+    if (result == GraphQuery::Failed)
         ShowPlainMessage(this, QMessageBox::Warning, QString::fromStdString(query.LastError()));
-    if (result.status != GraphQuery::Plotted) return;
+    if (result != GraphQuery::Plotted) return;
     plotted_ = true;
-    plottedStart_ = start;
-    plottedEnd_ = end;
-    ShowGraph(*chart_, data_, start, end);
+    plottedRequest_ = std::move(request);
+    ShowGraph(*chart_, series_);
+    // The new title and axis labels may move the plot's edges: once the layout has
+    // settled, the points follow its width.
+    redraw_.start();
+}
+
+void CGraph::Replot() {
+    // The points are per pixel column: a new width asks the database again.
+    if (chart_->PlotWidth() == plottedRequest_.columns) return;
+    plottedRequest_.columns = chart_->PlotWidth();
+    RecordsQuery query;
+    if (!query.OpenForReading(context_.databasePath) ||
+        QueryGraphSeries(query, plottedRequest_, series_) != GraphQuery::Plotted)
+        return;
+    ShowGraphPoints(*chart_, series_);
 }
 
 void CGraph::OnExport() {

@@ -37,7 +37,7 @@ class CGraph : public QDialog {
 
     CTchart1& chart() { return *chart_; }
     Ui::CGraph& ui() { return *ui_; }
-    const GraphData& data() const { return data_; }
+    const GraphSeries& series() const { return series_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,9 +46,12 @@ class CGraph : public QDialog {
     std::unique_ptr<Ui::CGraph> ui_;
     HistoryContext context_;
     std::unique_ptr<CTchart1> chart_;
-    GraphData data_;
+    // Draws the last query again at the plot's present width.
+    void Replot();
+
+    GraphSeries series_;
     bool plotted_ = false;
-    QDateTime plottedStart_, plottedEnd_;
+    GraphRequest plottedRequest_;
     QTimer redraw_;
 };
 

@@ -8,39 +8,38 @@
 
 namespace calvessa {
 
-void ShowGraph(CTchart1& chart, const GraphData& data, const QDateTime& start,
-               const QDateTime& end) {
-    const LeftAxis& axis = data.leftAxis;
+QDateTime ChartMoment(ConsoleMinutes minute) {
+    return QDateTime::fromMSecsSinceEpoch(minute * 60000, Qt::UTC);
+}
+
+void ShowGraph(CTchart1& chart, const GraphSeries& series) {
+    const LeftAxis& axis = series.leftAxis;
     chart.SetLeftAutoScale(false);
-    chart.SetBottomRange(start, end);
+    chart.SetBottomRange(ChartMoment(series.start), ChartMoment(series.end));
     if (axis.hasRange) chart.SetLeftRange(axis.min, axis.max);
     if (axis.hasTitle) chart.SetLeftTitle(QString::fromStdString(axis.title));
-    const GraphTypeSpec& typeInfo = GraphTypeInfo(data.type);
+    const GraphTypeSpec& typeInfo = GraphTypeInfo(series.type);
     for (int s = 0; s < kGraphSeriesCount; ++s) chart.ClearSeries(s);
     chart.SetTitle(HistoryText(typeInfo.entryId));
     for (int s = 0; s < kGraphSeriesCount; ++s) {
-        const bool active = data.active[static_cast<std::size_t>(s)];
+        const bool active = series.active[static_cast<std::size_t>(s)];
         chart.SetSeriesActive(s, active);
         if (active)
             chart.SetSeriesTitle(s,
                                  HistoryText(typeInfo.series[static_cast<std::size_t>(s)].titleId));
     }
-    ShowGraphPoints(chart, data, start, end);
+    ShowGraphPoints(chart, series);
     if (axis.autoScale) chart.SetLeftAutoScale(true);
 }
 
-void ShowGraphPoints(CTchart1& chart, const GraphData& data, const QDateTime& start,
-                     const QDateTime& end) {
-    const double x0 = static_cast<double>(start.toMSecsSinceEpoch());
-    const double x1 = static_cast<double>(end.toMSecsSinceEpoch());
-    std::vector<PlotPoint> points;
+void ShowGraphPoints(CTchart1& chart, const GraphSeries& series) {
     for (int s = 0; s < kGraphSeriesCount; ++s) {
         const auto i = static_cast<std::size_t>(s);
-        if (!data.active[i]) continue;
-        Decimate(data.x, data.y[i], x0, x1, chart.PlotWidth(), points);
+        if (!series.active[i]) continue;
         QList<QPointF> list;
-        list.reserve(static_cast<qsizetype>(points.size()));
-        for (const PlotPoint& p : points) list.append(QPointF(p.x, p.y));
+        list.reserve(static_cast<qsizetype>(series.points[i].size()));
+        for (const GraphPoint& p : series.points[i])
+            list.append(QPointF(static_cast<double>(p.minute) * 60000.0, p.value));
         chart.SetSeriesPoints(s, list);
     }
 }

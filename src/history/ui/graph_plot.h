@@ -1,5 +1,6 @@
 // Puts one query's numbers on the chart: the title line, the series' titles and
-// activity, the axes, and the points decimated to the plot's width.
+// activity, the axes, and the decimated points. Console minutes reach the chart as
+// QDateTimes in UTC, a plain carrier: no local offset or daylight-saving rule moves them.
 #pragma once
 
 #include <QDateTime>
@@ -10,11 +11,12 @@ namespace calvessa {
 
 class CTchart1;
 
+// The console minute as the chart's date-time carrier.
+QDateTime ChartMoment(ConsoleMinutes minute);
+
 // Everything a query sets, after a query that found rows.
-void ShowGraph(CTchart1& chart, const GraphData& data, const QDateTime& start,
-               const QDateTime& end);
-// The points alone, decimated to the chart's present plot width.
-void ShowGraphPoints(CTchart1& chart, const GraphData& data, const QDateTime& start,
-                     const QDateTime& end);
+void ShowGraph(CTchart1& chart, const GraphSeries& series);
+// The points alone.
+void ShowGraphPoints(CTchart1& chart, const GraphSeries& series);
 
 }  // namespace calvessa

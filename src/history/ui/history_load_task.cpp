@@ -34,17 +34,19 @@ void HistoryLoadTask::Start(std::filesystem::path database, TimeRange range, std
 void HistoryLoadTask::Run(std::filesystem::path database, TimeRange range, std::string deviceId,
                           HistoryUnits units) {
     auto rows = std::make_shared<std::vector<HistoryListRow>>();
-    bool ok = false;
-    RecordsQuery query;
-    if (query.Open(database)) {
-        const std::uint32_t expected = query.CountRecords(range, deviceId).value_or(0);
-        Post(Progress{0, expected});
-        HistoryLoad load;
-        load.cancel = &cancel_;
-        load.expectedRows = expected;
-        load.progress = [this, expected](std::size_t n) { Post(Progress{n, expected}); };
-        ok = LoadHistoryRows(query, range, deviceId, units, *rows, load);
-    }
+    // The count, a fresh array, and a long range read in parts on a few threads.
+    HistoryParallelLoad load;
+    load.load.cancel = &cancel_;
+    std::size_t expected = 0;
+    load.counted = [this, &expected](std::size_t n) {
+        expected = n;
+        Post(Progress{0, static_cast<std::uint32_t>(n)});
+    };
+    load.load.progress = [this, &expected](std::size_t n) {
+        Post(Progress{n, static_cast<std::uint32_t>(expected)});
+    };
+    std::string error;
+    const bool ok = LoadHistoryRows(database, range, deviceId, units, *rows, load, error);
     if (cancel_) return;
     if (!ok) rows->clear();
     Post(Finished{std::move(rows), ok});
