@@ -17,6 +17,9 @@ packages=(
   file
   tzdata
   clang libclang-rt-14-dev
+  # The web page: its HTTP server and JSON, npm for the chart library it embeds, and for
+  # its tests the browser, node for puppeteer-core and sqlite3 to name a test console.
+  libcpp-httplib-dev nlohmann-json3-dev nodejs npm chromium sqlite3
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include "app/session_observers.h"
 #include "app/single_instance.h"
 #include "app/start_problem.h"
+#include "app/web_outlet.h"
 #include "link/station_data.h"
 #include "link/station_session.h"
 
@@ -166,6 +167,7 @@ void HeadlessReporter::SweepFinished(const SweepReport& report) {
             line += (i == 0 ? " " : ", ") + std::string(report.failedBlocks[i]);
     }
     Line(line);
+    if (report.connected && onSweep_) onSweep_();
 }
 
 void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
@@ -302,6 +304,14 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
     settings.notifier = &reporter;
     settings.observer = &observers;
 
+    // The web page, when asked for: it outlives the session and is stopped before it.
+    std::string webProblem;
+    const WebPlan webPlan = PlanWeb(options, ConfigFile(prepared.paths.iniPath), options.localIp,
+                                    ConfigFile(prepared.paths.iniPath).Language(), webProblem);
+    if (!webProblem.empty()) fail(webProblem, 0);
+    WebOutlet web;
+    if (webPlan.enabled) reporter.OnSweep([&web] { web.SweepArrived(); });
+
     int code = 0;
     {
         StationSession session(data, settings);
@@ -309,6 +319,13 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         reporter.Line(prepared.linkedMac.empty() ? "link: none configured"
                                                  : "link: " + prepared.linkedMac);
         session.LinkStartThread();
+        if (webPlan.enabled) {
+            std::string error;
+            if (web.Start(webPlan, data, session, error))
+                reporter.Line("web page: " + web.Url());
+            else
+                reporter.Notify(NoticeKind::Error, "no web page: " + error);
+        }
         // Sleeps until a stop signal arrives or the link says the run is over; nothing
         // wakes this thread in between.
         UniqueFd signals(::signalfd(-1, &stopSignals, SFD_CLOEXEC));
@@ -331,6 +348,7 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
             code = kHeadlessPortUnavailable;
         else if (session.StopRequested())
             code = kHeadlessAddressLost;
+        web.Stop();
         session.RequestStop();
     }
     mqtt.reset();  // says "offline" and goodbye, so the broker's last will stays unused
