@@ -1463,6 +1463,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>The console did not confirm the command. Check that it is connected, then try again.</translation>
     </message>
+    <message id="IDP_318_EXPORT_IN_PLACE">
+        <source>The folder takes no new file, so the file was written over in place.</source>
+        <translation>The folder takes no new file, so the file was written over in place.</translation>
+    </message>
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</translation>

@@ -1463,6 +1463,10 @@
         <source>The console did not confirm the command. Check that it is connected, then try again.</source>
         <translation>La console non ha confermato il comando. Verificare che sia collegata e riprovare.</translation>
     </message>
+    <message id="IDP_318_EXPORT_IN_PLACE">
+        <source>The folder takes no new file, so the file was written over in place.</source>
+        <translation>La cartella non accetta un nuovo file, quindi il file è stato sovrascritto sul posto.</translation>
+    </message>
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>La console conserva il suo nome e la sua posizione nel download: i record che contiene ancora non vengono scaricati di nuovo, solo quelli che registra da ora in poi.</translation>
