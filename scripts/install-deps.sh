@@ -23,6 +23,9 @@ packages=(
   help2man desktop-file-utils appstream systemd lintian
   qt6-translations-l10n
   clang libclang-rt-14-dev
+  # The web page: its HTTP server and JSON, and for its tests the browser and sqlite3 to
+  # name a test console.
+  libcpp-httplib-dev nlohmann-json3-dev chromium sqlite3
 )
 
 missing=()
@@ -31,6 +34,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# npm installs the chart library the page embeds, and node runs puppeteer-core in its
+# tests. A machine whose Node.js comes from elsewhere already has both in one package,
+# which Debian's npm would conflict with: only a machine without the commands gets them.
+if ! command -v npm >/dev/null 2>&1 || ! command -v node >/dev/null 2>&1; then
+  missing+=(nodejs npm)
+fi
 
 # The formatting tests also run under a locale whose decimal mark is a comma.
 need_locale=0

@@ -1355,6 +1355,90 @@
         <source>User name:</source>
         <translation>User name:</translation>
     </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>Console connected</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>Last day</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>The records could not be read.</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>Last reading: %1</translation>
+    </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>Web page: %1</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>Last month</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>No console connected</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>No records in this range</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>No reading yet</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>The program cannot be reached; trying again…</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>Other range</translation>
+    </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>Access token</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>Last week</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>Wind direction</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>The access token is wrong.</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>Last year</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>Drag to zoom, double-click to go back</translation>
+    </message>
     <message id="IDD_MQTT">
         <source>MQTT</source>
         <translation>MQTT</translation>
@@ -1382,6 +1466,10 @@
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</translation>
+    </message>
+    <message id="IDP_318_EXPORT_IN_PLACE">
+        <source>The folder takes no new file, so the file was written over in place.</source>
+        <translation>The folder takes no new file, so the file was written over in place.</translation>
     </message>
     <message id="IDP_MQTT_INVALID">
         <source>These settings cannot be used: %1</source>
@@ -1470,6 +1558,10 @@
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>Untick for no time</translation>
+    </message>
+    <message id="IDP_WEB_START">
+        <source>The web page cannot be served: %1</source>
+        <translation>The web page cannot be served: %1</translation>
     </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>

@@ -1355,6 +1355,90 @@
         <source>User name:</source>
         <translation>Nombre de usuario:</translation>
     </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>Consola conectada</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>Último día</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>No se pudieron leer los registros.</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>Última lectura: %1</translation>
+    </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>En vivo</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>Página web: %1</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>Último mes</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>Ninguna consola conectada</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>No hay registros en este intervalo</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>Aún sin lecturas</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>No se puede contactar con el programa; reintentando…</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>Otro intervalo</translation>
+    </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>Token de acceso</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>Última semana</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>Dirección del viento</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>El token de acceso es incorrecto.</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>Último año</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>Arrastre para ampliar, doble clic para volver</translation>
+    </message>
     <message id="IDD_MQTT">
         <source>MQTT</source>
         <translation>MQTT</translation>
@@ -1382,6 +1466,10 @@
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>La consola conserva su nombre y su posición en la descarga: los registros que aún guarda no se vuelven a descargar, solo los que registre a partir de ahora.</translation>
+    </message>
+    <message id="IDP_318_EXPORT_IN_PLACE">
+        <source>The folder takes no new file, so the file was written over in place.</source>
+        <translation>La carpeta no admite un archivo nuevo, así que el archivo se sobrescribió en su lugar.</translation>
     </message>
     <message id="IDP_MQTT_INVALID">
         <source>These settings cannot be used: %1</source>
@@ -1470,6 +1558,10 @@
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>Desmarque para no fijar hora</translation>
+    </message>
+    <message id="IDP_WEB_START">
+        <source>The web page cannot be served: %1</source>
+        <translation>No se puede servir la página web: %1</translation>
     </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>

@@ -1355,6 +1355,90 @@
         <source>User name:</source>
         <translation>Nom d&apos;utilisateur :</translation>
     </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>Console connectée</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>Les enregistrements n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>Dernière lecture : %1</translation>
+    </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>En direct</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>Page web : %1</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>Dernier mois</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>Aucune console connectée</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>Aucun enregistrement sur cette période</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>Aucune lecture pour l&apos;instant</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>Le programme est injoignable ; nouvel essai…</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>Autre période</translation>
+    </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Période</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>Jeton d&apos;accès</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>Dernière semaine</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>Direction du vent</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>Le jeton d&apos;accès est incorrect.</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>Dernière année</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>Faites glisser pour zoomer, double-cliquez pour revenir</translation>
+    </message>
     <message id="IDD_MQTT">
         <source>MQTT</source>
         <translation>MQTT</translation>
@@ -1382,6 +1466,10 @@
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>La console garde son nom et sa position dans le téléchargement : les enregistrements qu&apos;elle contient encore ne sont pas récupérés à nouveau, seuls ceux qu&apos;elle crée à partir de maintenant.</translation>
+    </message>
+    <message id="IDP_318_EXPORT_IN_PLACE">
+        <source>The folder takes no new file, so the file was written over in place.</source>
+        <translation>Le dossier n’accepte pas de nouveau fichier : le fichier a été écrasé sur place.</translation>
     </message>
     <message id="IDP_MQTT_INVALID">
         <source>These settings cannot be used: %1</source>
@@ -1470,6 +1558,10 @@
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>Décochez pour aucune heure</translation>
+    </message>
+    <message id="IDP_WEB_START">
+        <source>The web page cannot be served: %1</source>
+        <translation>La page web ne peut pas être servie : %1</translation>
     </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>

@@ -1355,6 +1355,90 @@
         <source>User name:</source>
         <translation>Nome utente:</translation>
     </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>Console collegata</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>Ultimo giorno</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>Non è stato possibile leggere i record.</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>Storico</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>Ultima lettura: %1</translation>
+    </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>In tempo reale</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>Pagina web: %1</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>Ultimo mese</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>Nessuna console collegata</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>Nessun record in questo intervallo</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>Nessuna lettura finora</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>Il programma non è raggiungibile; nuovo tentativo…</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>Altro intervallo</translation>
+    </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>Accedi</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>Token di accesso</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>Ultima settimana</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>Direzione del vento</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>Il token di accesso è errato.</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>Ultimo anno</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>Trascina per ingrandire, doppio clic per tornare</translation>
+    </message>
     <message id="IDD_MQTT">
         <source>MQTT</source>
         <translation>MQTT</translation>
@@ -1382,6 +1466,10 @@
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>La console conserva il suo nome e la sua posizione nel download: i record che contiene ancora non vengono scaricati di nuovo, solo quelli che registra da ora in poi.</translation>
+    </message>
+    <message id="IDP_318_EXPORT_IN_PLACE">
+        <source>The folder takes no new file, so the file was written over in place.</source>
+        <translation>La cartella non accetta un nuovo file, quindi il file è stato sovrascritto sul posto.</translation>
     </message>
     <message id="IDP_MQTT_INVALID">
         <source>These settings cannot be used: %1</source>
@@ -1470,6 +1558,10 @@
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>Deseleziona per nessun orario</translation>
+    </message>
+    <message id="IDP_WEB_START">
+        <source>The web page cannot be served: %1</source>
+        <translation>Impossibile fornire la pagina web: %1</translation>
     </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>

@@ -1355,6 +1355,90 @@
         <source>User name:</source>
         <translation>用户名:</translation>
     </message>
+    <message id="IDC_WEB_CONNECTED">
+        <source>Console connected</source>
+        <translation>已连接主机</translation>
+    </message>
+    <message id="IDC_WEB_DAY">
+        <source>Last day</source>
+        <translation>最近一天</translation>
+    </message>
+    <message id="IDC_WEB_FAILED">
+        <source>The records could not be read.</source>
+        <translation>无法读取记录。</translation>
+    </message>
+    <message id="IDC_WEB_HISTORY">
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message id="IDC_WEB_LAST_SWEEP">
+        <source>Last reading: %1</source>
+        <translation>最后读取：%1</translation>
+    </message>
+    <message id="IDC_WEB_LIVE">
+        <source>Live</source>
+        <translation>实时</translation>
+    </message>
+    <message id="IDC_WEB_MENU">
+        <source>Web page: %1</source>
+        <translation>网页：%1</translation>
+    </message>
+    <message id="IDC_WEB_MONTH">
+        <source>Last month</source>
+        <translation>最近一月</translation>
+    </message>
+    <message id="IDC_WEB_NOT_CONNECTED">
+        <source>No console connected</source>
+        <translation>未连接主机</translation>
+    </message>
+    <message id="IDC_WEB_NO_RECORDS">
+        <source>No records in this range</source>
+        <translation>此时段无记录</translation>
+    </message>
+    <message id="IDC_WEB_NO_SWEEP">
+        <source>No reading yet</source>
+        <translation>尚无读数</translation>
+    </message>
+    <message id="IDC_WEB_OFFLINE">
+        <source>The program cannot be reached; trying again…</source>
+        <translation>无法连接程序，正在重试…</translation>
+    </message>
+    <message id="IDC_WEB_OTHER_RANGE">
+        <source>Other range</source>
+        <translation>其他时段</translation>
+    </message>
+    <message id="IDC_WEB_RANGE">
+        <source>Range</source>
+        <translation>时段</translation>
+    </message>
+    <message id="IDC_WEB_SIGN_IN">
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="IDC_WEB_TOKEN">
+        <source>Access token</source>
+        <translation>访问令牌</translation>
+    </message>
+    <message id="IDC_WEB_WEEK">
+        <source>Last week</source>
+        <translation>最近一周</translation>
+    </message>
+    <message id="IDC_WEB_WIND_DIRECTION">
+        <source>Wind direction</source>
+        <translation>风向</translation>
+    </message>
+    <message id="IDC_WEB_WRONG_TOKEN">
+        <source>The access token is wrong.</source>
+        <translation>访问令牌错误。</translation>
+    </message>
+    <message id="IDC_WEB_YEAR">
+        <source>Last year</source>
+        <translation>最近一年</translation>
+    </message>
+    <message id="IDC_WEB_ZOOM_HINT">
+        <source>Drag to zoom, double-click to go back</source>
+        <translation>拖动以放大，双击返回</translation>
+    </message>
     <message id="IDD_MQTT">
         <source>MQTT</source>
         <translation>MQTT</translation>
@@ -1382,6 +1466,10 @@
     <message id="IDP_318_1141_KEEPS">
         <source>The console keeps its name and its place in the download: the records it still holds are not fetched again, only those it makes from now on.</source>
         <translation>主机保留其名称和下载位置：主机中仍保存的记录不会再次下载，只下载从现在起产生的记录。</translation>
+    </message>
+    <message id="IDP_318_EXPORT_IN_PLACE">
+        <source>The folder takes no new file, so the file was written over in place.</source>
+        <translation>该文件夹无法创建新文件，因此已直接覆盖原文件。</translation>
     </message>
     <message id="IDP_MQTT_INVALID">
         <source>These settings cannot be used: %1</source>
@@ -1470,6 +1558,10 @@
     <message id="IDP_TIME_SET">
         <source>Untick for no time</source>
         <translation>取消勾选表示不设时间</translation>
+    </message>
+    <message id="IDP_WEB_START">
+        <source>The web page cannot be served: %1</source>
+        <translation>无法提供网页：%1</translation>
     </message>
     <message id="IDP_WRITE_FAILED">
         <source>The console did not confirm the new settings. Please check them and save again.</source>

@@ -9,6 +9,7 @@
 #include "calvessa_version.h"
 #include "history/console_time.h"
 #include "publish/mqtt_settings.h"
+#include "web/web_endpoint.h"
 
 namespace calvessa {
 namespace {
@@ -168,6 +169,16 @@ constexpr OwnOption kOwnOptions[] = {
          o.exportOptions.given = true;
          return std::nullopt;
      }},
+    // The web page.
+    {"--web", "", "[ADDR:]PORT",
+     "serve the station's web page on PORT (at ADDR, by default the link's local address)",
+     [](CommandLineOptions& o, const std::string& v) -> std::optional<std::string> {
+         const auto endpoint = web::ParseWebEndpoint(v);
+         if (!endpoint)
+             return "--web: \"" + v + "\" is not PORT or ADDR:PORT (IPv4, port 1 to 65535)";
+         o.web = *endpoint;
+         return std::nullopt;
+     }},
     {"--help", "-h", "", "show this text",
      [](CommandLineOptions& o, const std::string&) -> std::optional<std::string> {
          o.help = true;
@@ -295,6 +306,9 @@ CommandLineResult ParseCommandLine(std::span<const char* const> args) {
     if (result.ok()) {
         if (auto wrong = CheckExport(o)) result.error = std::move(*wrong);
     }
+    // The web page serves a running link; an export starts none.
+    if (result.ok() && o.web && o.exportOptions.given)
+        result.error = "--web belongs to a run with the link, not to an export";
     return result;
 }
 

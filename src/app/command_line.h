@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "web/web_endpoint.h"
+
 namespace calvessa {
 
 // The history exports run from the command line, without the link and the window.
@@ -36,6 +38,8 @@ struct CommandLineOptions {
     std::string dataDir;  // empty: the default data folder
     std::string mqttUrl;  // --mqtt: the broker for this run, over the [MQTT] section's
     ExportOptions exportOptions;
+    // --web [ADDR:]PORT: serve the station's web page.
+    std::optional<web::WebEndpoint> web;
     // argv[0] first, then the toolkit's options with their values, in order.
     std::vector<std::string> passThrough;
 };

@@ -20,6 +20,7 @@
 #include "app/session_observers.h"
 #include "app/single_instance.h"
 #include "app/start_problem.h"
+#include "app/web_outlet.h"
 #include "link/discovery.h"
 #include "link/station_data.h"
 #include "link/station_session.h"
@@ -171,6 +172,7 @@ void HeadlessReporter::SweepFinished(const SweepReport& report) {
             line += (i == 0 ? " " : ", ") + std::string(report.failedBlocks[i]);
     }
     Line(line);
+    if (report.connected && onSweep_) onSweep_();
 }
 
 void HeadlessReporter::DownloadDone(bool ok, const DownloadReport& report) {
@@ -459,15 +461,31 @@ int RunHeadless(const CommandLineOptions& options, const HeadlessEnvironment& en
         settings.notifier = &reporter;
         settings.observer = &observers;
 
+        // The web page, when asked for, on the session's address: it is stopped before the
+        // session ends.
+        std::string webProblem;
+        const WebPlan webPlan = PlanWeb(options, config, localIp, config.Language(), webProblem);
+        if (!webProblem.empty()) fail(webProblem, 0);
+        WebOutlet web;
+        if (webPlan.enabled) reporter.OnSweep([&web] { web.SweepArrived(); });
+
         bool addressLost = false;
         {
             StationSession session(data, settings);
             session.LinkStartThread();
+            if (webPlan.enabled) {
+                std::string error;
+                if (web.Start(webPlan, data, session, error))
+                    reporter.Line("web page: " + web.Url());
+                else
+                    reporter.Notify(NoticeKind::Error, "no web page: " + error);
+            }
             const WaitEnd end = signals.Wait(reporter.Ended(), std::nullopt);
             if (reporter.PortMissing())
                 code = kHeadlessPortUnavailable;
             else if (end != WaitEnd::Signal && session.StopRequested())
                 addressLost = true;
+            web.Stop();
             session.RequestStop();
         }
         if (!addressLost) break;

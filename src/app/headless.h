@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <span>
@@ -72,6 +73,9 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
 
     // One line on standard output, escaped.
     void Line(const std::string& text);
+    // Called after each sweep over a connection (the web page's frame goes out); set
+    // before the session starts.
+    void OnSweep(std::function<void()> hook) { onSweep_ = std::move(hook); }
     // A port could not be bound: this copy can never reach a console.
     bool PortMissing() const { return portMissing_; }
     // Set when the run must end: a port is missing or the address is gone.
@@ -85,6 +89,7 @@ class HeadlessReporter final : public SessionObserver, public Notifier {
     std::mutex mutex_;
     std::FILE* out_;
     std::FILE* err_;
+    std::function<void()> onSweep_;
     std::string localIp_;
     std::string followed_;
     std::atomic<bool> portMissing_{false};

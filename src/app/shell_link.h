@@ -8,6 +8,7 @@
 
 #include "app/connect_device_form.h"
 #include "app/mqtt_link.h"
+#include "app/web_outlet.h"
 #include "history/history_context.h"
 #include "link/alarm_calibration_factory_blocks.h"
 #include "link/station_data.h"
@@ -52,6 +53,11 @@ class ShellLink {
     // What the history browser and the graph take when they open: the database, the
     // consoles' names, the connected console and its units. Nothing: no history to show.
     virtual std::optional<HistoryContext> History() { return std::nullopt; }
+    // Serves the web page over this link: its address, or empty with `error` set.
+    virtual std::string StartWebPage(const WebPlan& /*plan*/, std::string& error) {
+        error = "no station to serve";
+        return {};
+    }
 };
 
 }  // namespace calvessa

@@ -145,6 +145,7 @@ std::optional<int> CCalvessaApp::InitInstance() {
     notifier_ = std::make_unique<MessageBoxNotifier>(qApp);
     context.notifier = notifier_.get();
     context.restart = [this] { restartPending_ = true; };
+    StartWebPage(context);
     frame_ = std::make_unique<CMainFrame>(std::move(context), nullptr);
     QWidget* dashboard = links_.makeDashboard(*link_, *frame_);
     frame_->SetDashboard(dashboard);
@@ -236,6 +237,19 @@ void CCalvessaApp::Restart() {
                  program.toLocal8Bit().constData());
     //% "The program could not be started again in the new language. Please start it yourself."
     ShowMessage(nullptr, NoticeKind::Error, qtTrId("IDS_9210"));
+}
+
+void CCalvessaApp::StartWebPage(FrameContext& context) {
+    std::string problem;
+    const WebPlan plan = PlanWeb(options_, *config_, host_.localIp, languageName_, problem);
+    std::string error = problem;
+    if (plan.enabled) context.webUrl = link_->StartWebPage(plan, error);
+    if (error.empty()) return;
+    std::fprintf(stderr, "calvessa: no web page: %s\n", EscapeControlCharacters(error).c_str());
+    std::fflush(stderr);
+    ShowMessage(nullptr, NoticeKind::Warning,
+                //% "The web page cannot be served: %1"
+                qtTrId("IDP_WEB_START").arg(QString::fromStdString(error)));
 }
 
 }  // namespace calvessa

@@ -17,6 +17,7 @@
 #include "app/host_form.h"
 #include "app/single_instance.h"
 #include "app/start_problem.h"
+#include "app/ui/main_window.h"
 #include "app/ui/translation.h"
 #include "common/notifier.h"
 
@@ -86,6 +87,9 @@ class CCalvessaApp {
     // The table of `languageName`, or English when there is none for it.
     void InstallLanguage(const std::string& languageName);
     std::optional<int> ChooseLocalAddress();
+    // Serves the web page when the command line or the configuration asks for it, and
+    // puts its address into the frame's context.
+    void StartWebPage(FrameContext& context);
 
     CommandLineOptions options_;
     QStringList arguments_;

@@ -50,6 +50,7 @@ MainMenu::MainMenu(QMenuBar& bar, const std::string& languageName) {
     const bool chinese = languageName == "Chinese";
     //% "System"
     QMenu* system = bar.addMenu(qtTrId("IDM_SYSTEM"));
+    system_ = system;
     //% "Data"
     QMenu* data = bar.addMenu(qtTrId("IDM_DATA"));
     if (english) data->addSeparator();
@@ -84,6 +85,11 @@ MainMenu::MainMenu(QMenuBar& bar, const std::string& languageName) {
 QAction* MainMenu::action(MenuCommand command) const {
     const auto it = actions_.find(command);
     return it != actions_.end() ? it->second : nullptr;
+}
+
+QAction* MainMenu::AddSystemItem(const QString& text) {
+    system_->addSeparator();
+    return system_->addAction(text);
 }
 
 }  // namespace calvessa

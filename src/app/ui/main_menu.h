@@ -8,6 +8,8 @@
 #include <string>
 
 class QAction;
+class QMenu;
+class QString;
 
 namespace calvessa {
 
@@ -33,9 +35,12 @@ class MainMenu {
     MainMenu(QMenuBar& bar, const std::string& languageName);
 
     QAction* action(MenuCommand command) const;
+    // An item at the end of the System menu, enabled, that no command number names.
+    QAction* AddSystemItem(const QString& text);
 
   private:
     std::map<MenuCommand, QAction*> actions_;
+    QMenu* system_ = nullptr;
 };
 
 }  // namespace calvessa

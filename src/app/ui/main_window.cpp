@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
 #include <QStatusBar>
+#include <QUrl>
 
 #include "app/ui/about_box.h"
 #include "app/ui/app_icon.h"
@@ -57,6 +59,12 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     setWindowIcon(AppIcon());
 
     menu_ = std::make_unique<MainMenu>(*menuBar(), *context_.languageName);
+    if (!context_.webUrl.empty()) {
+        const QString url = QString::fromStdString(context_.webUrl);
+        //% "Web page: %1"
+        QAction* page = menu_->AddSystemItem(qtTrId("IDC_WEB_MENU").arg(url));
+        connect(page, &QAction::triggered, this, [url] { QDesktopServices::openUrl(QUrl(url)); });
+    }
 
     localIpPane_ = new QLabel(this);
     localIpPane_->setObjectName(QStringLiteral("localIpPane"));

@@ -38,6 +38,8 @@ struct FrameContext {
     // Starts the program anew in the saved language; the single-instance lock is given
     // up before the new process starts.
     std::function<void()> restart;
+    // The web page's address; empty when the page is off.
+    std::string webUrl;
 };
 
 class CMainFrame : public QMainWindow {

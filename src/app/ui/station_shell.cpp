@@ -84,7 +84,20 @@ bool StationShell::SaveMqtt(const MqttSettings& settings) {
     return true;
 }
 
-StationShell::~StationShell() { session_.RequestStop(); }
+StationShell::~StationShell() {
+    web_.Stop();
+    session_.RequestStop();
+}
+
+std::string StationShell::StartWebPage(const WebPlan& plan, std::string& error) {
+    if (!web_.Start(plan, data_, session_, error)) return {};
+    return web_.Url();
+}
+
+void StationShell::SweepFinished(const SweepReport& report) {
+    mqtt_->SweepFinished(report);
+    if (report.connected) web_.SweepArrived();
+}
 
 LinkStatus StationShell::Status() {
     LinkStatus status;

@@ -48,7 +48,8 @@ class StationShell final : public ShellLink,
     void Connected(const std::string& mac, const std::string& ip) override {
         mqtt_->Connected(mac, ip);
     }
-    void SweepFinished(const SweepReport& report) override { mqtt_->SweepFinished(report); }
+    // The MQTT outlet, and the web page's frame.
+    void SweepFinished(const SweepReport& report) override;
     void Dropped() override { mqtt_->Dropped(); }
 
     MqttLink* Mqtt() override { return this; }
@@ -67,12 +68,16 @@ class StationShell final : public ShellLink,
     bool WriteCalibration(const std::array<std::uint8_t, kCalibrationSize>& block) override;
     bool ReadBack(std::span<const std::size_t> indices) override;
 
+    std::string StartWebPage(const WebPlan& plan, std::string& error) override;
+
     StationData& data() { return data_; }
     StationSession& session() { return session_; }
 
   private:
     Notifier& notifier_;
     std::atomic<bool> portReported_{false};
+    // Before the session, so that it outlives it; stopped first.
+    WebOutlet web_;
     StationData data_;
     ConfigFile config_;
     MqttSettings mqttSettings_;  // the GUI thread's

@@ -190,7 +190,12 @@ void CHistory::OnExport() {
                     [&](const std::function<void(std::size_t)>& progress) {
                         result = WriteHistoryCsv(path.toStdString(), captions, shown, progress);
                     });
-    if (result.ok) {
+    if (result.ok && result.inPlace) {
+        //% "The folder takes no new file, so the file was written over in place."
+        ShowPlainMessage(this, QMessageBox::Information,
+                         HistoryText(ht::kExportSuccess) + QStringLiteral("\n\n") +
+                             qtTrId("IDP_318_EXPORT_IN_PLACE"));
+    } else if (result.ok) {
         ShowPlainMessage(this, QMessageBox::Information, HistoryText(ht::kExportSuccess));
     } else {
         ShowPlainMessage(

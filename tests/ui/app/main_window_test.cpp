@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "app/ui/translation.h"
 #include "display/ui/maxmin_dialog.h"
 #include "settings/ui/factory_dialog.h"
+#include "url_catcher.h"
 #include "widget_test_support.h"
 
 namespace calvessa {
@@ -34,7 +36,8 @@ class MainFrameTest : public ::testing::Test {
         ASSERT_TRUE(translation.Install(languageName));
     }
 
-    std::unique_ptr<CMainFrame> MakeFrame(const std::string& language = "English") {
+    std::unique_ptr<CMainFrame> MakeFrame(const std::string& language = "English",
+                                          const std::string& webUrl = {}) {
         languageName = language;
         FrameContext context;
         context.link = &link;
@@ -44,6 +47,7 @@ class MainFrameTest : public ::testing::Test {
         context.localIp = "127.0.0.1";
         context.notifier = &notifier;
         context.restart = [this] { ++restarts; };
+        context.webUrl = webUrl;
         auto frame = std::make_unique<CMainFrame>(std::move(context));
         auto* dashboard = new QWidget;
         dashboard->setFixedSize(900, 600);
@@ -252,6 +256,29 @@ TEST_F(MainFrameTest, LanguageDialogLeftWithoutOkDoesNotRestart) {
     EXPECT_EQ(restarts, 0);
     EXPECT_FALSE(link.stopRequested);
     EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(MainFrameTest, TheSystemMenuShowsTheWebPagesAddressAndOpensItOnlyWhenThePageIsOn) {
+    const auto webItems = [](CMainFrame& frame) {
+        QList<QAction*> items;
+        for (QAction* action : frame.menuBar()->actions()[0]->menu()->actions())
+            if (action->text().startsWith(u"Web page: "_s)) items << action;
+        return items;
+    };
+    auto off = MakeFrame();
+    EXPECT_TRUE(webItems(*off).isEmpty());
+
+    auto on = MakeFrame("English", "http://127.0.0.1:8080/");
+    const QList<QAction*> items = webItems(*on);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->text(), u"Web page: http://127.0.0.1:8080/"_s);
+    EXPECT_TRUE(items[0]->isEnabled());
+    calvessa::testing::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(u"http"_s, &catcher, "Open");
+    items[0]->trigger();
+    QDesktopServices::unsetUrlHandler(u"http"_s);
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.first(), QUrl(u"http://127.0.0.1:8080/"_s));
 }
 
 }  // namespace
