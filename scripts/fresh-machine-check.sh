@@ -309,6 +309,12 @@ main() {
   # The check's own tool for looking into the demo's database, not one the program needs.
   timed "apt-get install sqlite3 (for the check)" in_root "$root" 'DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends sqlite3'
+  # The builds fetch the page's chart library and the browser test's driver from the npm
+  # registry, which the network namespace of the runs below cannot reach: build first.
+  timed "builds (network, for the npm packages)" in_root "$root" 'cd /root/calvessa &&
+    for p in ci-core ci fuzz release; do
+      cmake --preset $p >/dev/null && cmake --build --preset $p -j 6 >/dev/null || exit 1
+    done'
   timed "scripts/test.sh" in_root "$root" netns "$ns_prelude && scripts/test.sh"
   timed "scripts/demo.sh: build, run to a download, Ctrl-C" in_root "$root" netns "$ns_prelude && $demo_check"
   timed "cpack .deb" in_root "$root" 'cd /root/calvessa/build/release && cpack -G DEB >/dev/null &&
