@@ -10,6 +10,7 @@
 #include "display/ui/dashboard_geometry.h"
 #include "display/ui/dashboard_view.h"
 #include "display/ui/station_dashboard_source.h"
+#include "expect_soon.h"
 #include "link/block_exchange.h"
 #include "link/blocks.h"
 #include "link/socket_link.h"
@@ -53,11 +54,11 @@ TEST_F(LiveDashboard, SweptReadingsShowOnTheNextCycleAndFollowTheConsolesUnits) 
     const QString degreeF = QString::fromUtf8("\u00B0F");
     QSignalSpy cycles(view.get(), &CCalvessaView::refreshCycle);
     view->show();
-    QTRY_VERIFY_WITH_TIMEOUT(cycles.count() >= 1, 10000);
+    EXPECT_SOON(cycles.count() >= 1, 10000);
     EXPECT_EQ(Shown(kIndoorTemperatureRow), QStringLiteral("--.- ") + degreeC);
 
     ASSERT_TRUE(ReadSweep(*link, data));
-    QTRY_VERIFY_WITH_TIMEOUT(!Shown(kIndoorTemperatureRow).startsWith(QStringLiteral("--")), 10000);
+    EXPECT_SOON(!Shown(kIndoorTemperatureRow).startsWith(QStringLiteral("--")), 10000);
     EXPECT_TRUE(Shown(kIndoorTemperatureRow).endsWith(degreeC));
     EXPECT_TRUE(Shown(kRelativePressureRow).endsWith(QStringLiteral(" hpa")));
 
@@ -83,7 +84,7 @@ TEST_F(LiveDashboard, SweptReadingsShowOnTheNextCycleAndFollowTheConsolesUnits) 
     }();
     ASSERT_TRUE(WriteSetup(*link, std::span<const std::uint8_t, kSetupWriteSize>(setupWrite)));
     ASSERT_TRUE(ReadSweep(*link, data));
-    QTRY_VERIFY_WITH_TIMEOUT(Shown(kIndoorTemperatureRow).endsWith(degreeF), 10000);
+    EXPECT_SOON(Shown(kIndoorTemperatureRow).endsWith(degreeF), 10000);
     EXPECT_TRUE(Shown(kOutdoorTemperatureRow).endsWith(degreeF));
     EXPECT_EQ(view->frame().temperatureUnit, 1);
 }

@@ -1,4 +1,5 @@
 #include "display/ui/dashboard_view.h"
+#include "expect_soon.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(DashboardViewTest, FirstShowStartsTheLinkOnceAndTheRefreshCycles) {
     EXPECT_EQ(source.startCalls, 0);  // nothing runs before the view is shown
 
     frame.show();
-    QTRY_VERIFY_WITH_TIMEOUT(cycles.count() >= 3, 10000);
+    EXPECT_SOON(cycles.count() >= 3, 10000);
     frame.hide();
     frame.show();
     EXPECT_EQ(source.startCalls, 1);
@@ -69,7 +70,7 @@ TEST(DashboardViewTest, PaintShowsWhatTheLastCycleMade) {
     CCalvessaView view(source, nullptr, 5ms);
     QSignalSpy cycles(&view, &CCalvessaView::refreshCycle);
     view.show();
-    QTRY_VERIFY_WITH_TIMEOUT(cycles.count() >= 1, 10000);
+    EXPECT_SOON(cycles.count() >= 1, 10000);
     const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(layout::kWidth, layout::kHeight));
     EXPECT_EQ(shown.pixel(850, 105) | 0xFF000000u, kDashboardFill);  // the arrow points east
@@ -85,14 +86,14 @@ TEST(DashboardViewTest, CyclesThatBringNothingNewDoNotRepaint) {
     PaintCounter paints(view);
     QSignalSpy cycles(&view, &CCalvessaView::refreshCycle);
     view.show();
-    QTRY_VERIFY_WITH_TIMEOUT(paints.count >= 1 && cycles.count() >= 2, 10000);
+    EXPECT_SOON(paints.count >= 1 && cycles.count() >= 2, 10000);
     const int painted = paints.count;
-    QTRY_VERIFY_WITH_TIMEOUT(cycles.count() >= 20, 10000);
+    EXPECT_SOON(cycles.count() >= 20, 10000);
     QCoreApplication::processEvents();
     EXPECT_EQ(paints.count, painted);
 
     source.frame.texts[kOutdoorHumidityRow][kCurrent] = "71 %";  // one text changes
-    QTRY_VERIFY_WITH_TIMEOUT(paints.count > painted, 10000);
+    EXPECT_SOON(paints.count > painted, 10000);
     EXPECT_EQ(view.frame().texts[kOutdoorHumidityRow][kCurrent], "71 %");
 }
 
@@ -112,7 +113,7 @@ TEST(DashboardViewTest, StatusSeesCyclesSinceLastConnectionAndResetStartsAgain) 
         seen.push_back(count);
     });
     view.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!view.refreshing(), 10000);
+    EXPECT_SOON(!view.refreshing(), 10000);
     std::vector<int> expected;
     for (int i = 0; i <= 32; ++i) expected.push_back(i);  // cycles 1..31 see 0..30, 32 sees 31
     expected.push_back(1);

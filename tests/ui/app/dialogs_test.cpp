@@ -14,6 +14,7 @@
 #include "app/ui/host_dialog.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/translation.h"
+#include "expect_soon.h"
 #include "url_catcher.h"
 #include "widget_test_support.h"
 
@@ -65,7 +66,7 @@ TEST_F(DialogTest, HostWithoutAnyAddressConfirmsByItself) {
     CHost dialog([] { return std::vector<std::string>{}; });
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     dialog.open();
-    QTRY_COMPARE(accepted.count(), 1);
+    EXPECT_SOON((accepted.count()) == (1), 5000);
     EXPECT_EQ(dialog.choice().localIp, "");
     EXPECT_EQ(dialog.choice().adapterIndex, -1);
 }

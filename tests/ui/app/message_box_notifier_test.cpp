@@ -1,4 +1,5 @@
 #include "app/ui/message_box_notifier.h"
+#include "expect_soon.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(MessageBoxNotifier, NoticeFromALinkThreadAppearsOnTheGuiThreadWithoutBlocki
         notifier.Notify(NoticeKind::Warning, "IP change or wifi off,Please restart the program.");
     });
     link.join();  // returned without anyone closing the box
-    QTRY_VERIFY(OpenBox(window) != nullptr);
+    EXPECT_SOON(OpenBox(window) != nullptr, 5000);
     QMessageBox* box = OpenBox(window);
     EXPECT_EQ(box->text(), u"IP change or wifi off,Please restart the program."_s);
     EXPECT_EQ(box->windowTitle(), u"CalvessaNet"_s);
@@ -40,7 +41,7 @@ TEST(MessageBoxNotifier, TextIsShownAsItIsNeverAsMarkup) {
     MessageBoxNotifier notifier(&window);
     // A path or a console's name may hold anything.
     notifier.Notify(NoticeKind::Warning, "saved in /home/<b>me</b>/QW8100.ini");
-    QTRY_VERIFY(OpenBox(window) != nullptr);
+    EXPECT_SOON(OpenBox(window) != nullptr, 5000);
     EXPECT_EQ(OpenBox(window)->textFormat(), Qt::PlainText);
     EXPECT_EQ(OpenBox(window)->text(), u"saved in /home/<b>me</b>/QW8100.ini"_s);
     OpenBox(window)->close();

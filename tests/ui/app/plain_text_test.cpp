@@ -13,6 +13,7 @@
 #include "app/ui/translation.h"
 #include "common/ui/plain_message_box.h"
 #include "display/ui/about_dialog.h"
+#include "expect_soon.h"
 #include "link/station_data.h"
 #include "settings/ui/dialog_support.h"
 #include "widget_test_support.h"
@@ -111,7 +112,7 @@ TEST(PlainText, EveryKindOfMessageBoxShowsMarkupAsWritten) {
             dialog.accept();
         });
         c.show();
-        QTRY_VERIFY_WITH_TIMEOUT(checked, 10000);
+        EXPECT_SOON(checked, 10000);
     }
 }
 

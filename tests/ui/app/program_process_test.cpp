@@ -9,6 +9,7 @@
 
 #include "app/config_file.h"
 #include "app/exit_codes.h"
+#include "expect_soon.h"
 
 namespace calvessa {
 namespace {
@@ -48,7 +49,7 @@ TEST(SecondInstance, SaysSoAndEndsWithoutAWindow) {
     first.start(QStringLiteral(CALVESSA_EXECUTABLE), arguments);
     ASSERT_TRUE(first.waitForStarted());
     const QString lock = runtime.filePath(u"qw8100-wifi.lock"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(LockHeld(lock) || first.state() == QProcess::NotRunning, 20000);
+    EXPECT_SOON(LockHeld(lock) || first.state() == QProcess::NotRunning, 20000);
     ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
 
     // The second copy shows its message in a box and on standard error; SIGTERM closes
@@ -57,9 +58,9 @@ TEST(SecondInstance, SaysSoAndEndsWithoutAWindow) {
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(CALVESSA_EXECUTABLE), arguments);
     QByteArray error;
-    QTRY_VERIFY_WITH_TIMEOUT((error += second.readAllStandardError()).contains("already running") ||
-                                 second.state() == QProcess::NotRunning,
-                             20000);
+    EXPECT_SOON((error += second.readAllStandardError()).contains("already running") ||
+                    second.state() == QProcess::NotRunning,
+                20000);
     // (The offscreen platform may add notes of its own.)
     EXPECT_TRUE(error.startsWith("calvessa: CalvessaNet is already running.\n"))
         << error.toStdString();
@@ -92,8 +93,7 @@ TEST(Termination, SignalDuringTheFirstStartDialogEndsTheStartCleanly) {
     ASSERT_TRUE(program.waitForStarted());
     // English is written just before the language dialog opens.
     const ConfigFile config(data.filePath(u"QW8100.ini"_s).toStdString());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        config.Language() == "English" || program.state() == QProcess::NotRunning, 20000);
+    EXPECT_SOON(config.Language() == "English" || program.state() == QProcess::NotRunning, 20000);
     ASSERT_EQ(program.state(), QProcess::Running);
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(10000));
@@ -155,9 +155,9 @@ TEST(Headless, ADataFolderThatCannotBeMadeIsReportedWithItsReasonAndTheLinkGoesO
                    QStringLiteral("127.0.0.1"), QStringLiteral("--data-dir"), dataDir});
     ASSERT_TRUE(program.waitForStarted());
     QByteArray out;
-    QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput()).contains("data folder:") ||
-                                 program.state() == QProcess::NotRunning,
-                             20000);
+    EXPECT_SOON((out += program.readAllStandardOutput()).contains("data folder:") ||
+                    program.state() == QProcess::NotRunning,
+                20000);
     const QByteArray error = program.readAllStandardError();
     EXPECT_TRUE(error.startsWith("calvessa: The data folder " + dataDir.toUtf8() +
                                  " cannot be created: Not a directory.\n"))

@@ -1,4 +1,5 @@
 #include "app/ui/termination_signals.h"
+#include "expect_soon.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(TerminationSignals, TheHandlerLeavesErrnoAsTheInterruptedCodeHadIt) {
     errno = EDOM;
     ASSERT_EQ(std::raise(SIGTERM), 0);
     EXPECT_EQ(errno, EDOM) << "the signal handler changed errno under the code it interrupted";
-    QTRY_VERIFY(received >= 1);
+    EXPECT_SOON(received >= 1, 5000);
 }
 
 }  // namespace

@@ -13,18 +13,10 @@
 #include <string>
 
 #include "app/ui/translation.h"
+#include "expect_soon.h"
 #include "history/history_context.h"
 #include "records/sqlite.h"
 #include "widget_test_support.h"
-
-// Waits up to `ms` for `condition` while the event loop runs, then expects it. The wait
-// runs inside a lambda: QTRY_ returns from its function on a timeout, which in a test body
-// would end the test as passed.
-#define EXPECT_SOON(condition, ms)                                              \
-    do {                                                                        \
-        [&] { QTRY_VERIFY_WITH_TIMEOUT((condition), (ms)); }();                 \
-        EXPECT_TRUE(condition) << "still not so after " #ms " ms: " #condition; \
-    } while (0)
 
 namespace calvessa::testing {
 
