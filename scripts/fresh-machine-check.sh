@@ -154,6 +154,9 @@ unpack_root() {
   mount --make-rslave "$dir/dev"
   mount -t tmpfs tmpfs "$dir/tmp"
   cp -L /etc/resolv.conf "$dir/etc/resolv.conf"
+  # The host's trusted certificates too, for npm inside the root: a host behind a
+  # TLS-inspecting proxy reaches the npm registry only through a certificate of its own.
+  cp -L /etc/ssl/certs/ca-certificates.crt "$dir/etc/host-ca-certificates.crt" 2>/dev/null || true
 }
 
 # A command as root inside a root, with a clean environment. With "netns" first it
@@ -169,6 +172,7 @@ in_root() {
   fi
   "${isolate[@]}" chroot "$dir" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.crt \
     ${jobs:+CALVESSA_JOBS=$jobs} /bin/bash -c "$1"
 }
 
@@ -313,7 +317,8 @@ main() {
   # registry, which the network namespace of the runs below cannot reach: build first.
   timed "builds (network, for the npm packages)" in_root "$root" 'cd /root/calvessa &&
     for p in ci-core ci fuzz release; do
-      cmake --preset $p >/dev/null && cmake --build --preset $p -j 6 >/dev/null || exit 1
+      { cmake --preset $p && cmake --build --preset $p -j 6; } >/tmp/build-$p.log 2>&1 ||
+        { tail -n 30 /tmp/build-$p.log; exit 1; }
     done'
   timed "scripts/test.sh" in_root "$root" netns "$ns_prelude && scripts/test.sh"
   timed "scripts/demo.sh: build, run to a download, Ctrl-C" in_root "$root" netns "$ns_prelude && $demo_check"
