@@ -13,7 +13,7 @@ using C = ReadingColumn;
 
 namespace {
 
-constexpr std::array<GraphTypeSpec, kGraphTypeCount> kTypes{{
+constexpr std::array<GraphTypeTraits, kGraphTypeCount> kTypes{{
     {ht::kTemperature,
      5,
      {{{ht::kIndoorTemperature, C::InTemp},
@@ -97,7 +97,7 @@ LeftAxis AutoScaled(std::string title) {
 
 }  // namespace
 
-const GraphTypeSpec& GraphTypeInfo(GraphType type) {
+const GraphTypeTraits& GraphTypeInfo(GraphType type) {
     const auto i = static_cast<std::size_t>(type);
     return kTypes[i < kTypes.size() ? i : 0];
 }
@@ -362,7 +362,7 @@ GraphQuery QueryGraphSeries(RecordsQuery& query, const GraphRequest& request, Gr
     const auto end = ConsoleMinutesOf(request.range.end);
     if (!start || !end) return GraphQuery::Failed;
     const GraphType type = request.type;
-    const GraphTypeSpec& typeInfo = GraphTypeInfo(type);
+    const GraphTypeTraits& typeInfo = GraphTypeInfo(type);
     const auto seriesCount = static_cast<std::size_t>(typeInfo.seriesCount);
 
     GraphSeries result;

@@ -40,12 +40,12 @@ struct GraphSeriesSpec {
     ReadingColumn column;
 };
 
-struct GraphTypeSpec {
+struct GraphTypeTraits {
     int entryId;  // the list entry's text, also the chart's title line
     int seriesCount;
     std::array<GraphSeriesSpec, kGraphSeriesCount> series;
 };
-const GraphTypeSpec& GraphTypeInfo(GraphType type);
+const GraphTypeTraits& GraphTypeInfo(GraphType type);
 
 // The value a stored reading plots as, in the user's unit; nothing when it gives no point.
 std::optional<double> GraphValue(GraphType type, ReadingColumn column, std::int64_t raw,

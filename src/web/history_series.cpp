@@ -43,7 +43,7 @@ std::string GraphJson(const WebGraph& graph, const TimeRange& range) {
     using nlohmann::json;
     const GraphSeries& data = graph.series;
     const bool plotted = graph.result == GraphQuery::Plotted;
-    const GraphTypeSpec& spec = GraphTypeInfo(data.type);
+    const GraphTypeTraits& typeInfo = GraphTypeInfo(data.type);
     const LeftAxis& axis = data.leftAxis;
 
     // One shared, sorted X for every series; a series takes null where another has a
@@ -56,7 +56,7 @@ std::string GraphJson(const WebGraph& graph, const TimeRange& range) {
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
 
     json head{{"type", static_cast<int>(data.type)},
-              {"title", spec.entryId},
+              {"title", typeInfo.entryId},
               {"plotted", plotted},
               {"from", range.start},
               {"to", range.end}};
@@ -67,7 +67,7 @@ std::string GraphJson(const WebGraph& graph, const TimeRange& range) {
     json series = json::array();
     for (std::size_t s = 0; s < kGraphSeriesCount; ++s) {
         if (!plotted || !data.active[s]) continue;
-        series.push_back({{"title", spec.series[s].titleId}, {"colour", kSeriesColours[s]}});
+        series.push_back({{"title", typeInfo.series[s].titleId}, {"colour", kSeriesColours[s]}});
     }
     head["series"] = std::move(series);
 

@@ -318,7 +318,7 @@ OldGraph OldQueryGraph(RecordsQuery& query, const GraphRequest& r) {
     g.leftAxis = LeftAxisFor(r.type, r.units.units, [&](C c, std::int64_t lo, std::int64_t hi) {
         return query.ColumnRange(c, r.range, r.deviceId, lo, hi);
     });
-    const GraphTypeSpec& info = GraphTypeInfo(r.type);
+    const GraphTypeTraits& info = GraphTypeInfo(r.type);
     std::vector<double> x;
     std::array<std::vector<float>, kGraphSeriesCount> y;
     (void)query.ForEachRecord(

@@ -18,7 +18,7 @@ void ShowGraph(CTchart1& chart, const GraphSeries& series) {
     chart.SetBottomRange(ChartMoment(series.start), ChartMoment(series.end));
     if (axis.hasRange) chart.SetLeftRange(axis.min, axis.max);
     if (axis.hasTitle) chart.SetLeftTitle(QString::fromStdString(axis.title));
-    const GraphTypeSpec& typeInfo = GraphTypeInfo(series.type);
+    const GraphTypeTraits& typeInfo = GraphTypeInfo(series.type);
     for (int s = 0; s < kGraphSeriesCount; ++s) chart.ClearSeries(s);
     chart.SetTitle(HistoryText(typeInfo.entryId));
     for (int s = 0; s < kGraphSeriesCount; ++s) {
