@@ -279,12 +279,10 @@ std::size_t PutPercent(Char* out, int h) {
 
 template <class Char>
 std::size_t WriteCell(const HistoryListRow& r, int column, Char* out) {
-    using C = HistoryColumn;
-    switch (static_cast<C>(column)) {
-        case C::Number:
-            return PutInt(out, r.number);
-        case C::Time:
-            return PutTime(out, r.minute);
+    if (column == static_cast<int>(HistoryColumn::Number)) return PutInt(out, r.number);
+    if (column == static_cast<int>(HistoryColumn::Time)) return PutTime(out, r.minute);
+    using C = ReadingColumn;
+    switch (static_cast<C>(column - static_cast<int>(HistoryColumn::FirstReading))) {
         case C::InTemp:
             return PutFloat(out, r.inTemp);
         case C::InHumi:

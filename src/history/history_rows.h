@@ -85,32 +85,15 @@ class HistoryRowConverter {
 // One row, as a load converts it.
 HistoryListRow ConvertRow(const StoredRow& stored, std::int32_t number, const HistoryUnits& units);
 
-// The 21 columns of the table, in their order.
-enum class HistoryColumn : std::uint8_t {
-    Number,
-    Time,
-    InTemp,
-    InHumi,
-    OutTemp,
-    OutHumi,
-    WindSpeed,
-    GustSpeed,
-    DewPoint,
-    WindChill,
-    WindDir,
-    AbsBaro,
-    RelBaro,
-    RainRate,
-    DayRain,
-    WeekRain,
-    MonthRain,
-    YearRain,
-    Solar,
-    HeatIndex,
-    Uvi,
-    Count
-};
-inline constexpr int kHistoryColumnCount = static_cast<int>(HistoryColumn::Count);
+// The 21 columns of the table: the row number, the time, then the readings in the order
+// of Records.
+enum class HistoryColumn : std::uint8_t { Number, Time, FirstReading };
+inline constexpr int kHistoryColumnCount =
+    static_cast<int>(HistoryColumn::FirstReading) + static_cast<int>(kReadingCount);
+
+constexpr int HistoryColumnOf(ReadingColumn reading) {
+    return static_cast<int>(HistoryColumn::FirstReading) + static_cast<int>(reading);
+}
 
 // String number of each column's caption and its width in pixels.
 struct HistoryColumnSpec {

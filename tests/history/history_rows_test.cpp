@@ -13,13 +13,11 @@ namespace calvessa {
 namespace {
 
 using C = ReadingColumn;
-using H = HistoryColumn;
 
 struct CellCase {
     const char* name;
     ReadingColumn stored;
     std::int64_t raw;
-    HistoryColumn shown;
     UnitSettings units;
     const char* text;
 };
@@ -39,42 +37,42 @@ const UnitSettings kF = Units(kFahrenheit);
 const UnitSettings kInch = Units(kCelsius, kInHg, kMetresPerSecond, kInches);
 
 const CellCase kCases[] = {
-    {"temperature below the span is no reading", C::InTemp, -401, H::InTemp, kBase, "--.-"},
-    {"lowest temperature in C", C::InTemp, -400, H::InTemp, kBase, "-40.0"},
-    {"lowest temperature in F", C::InTemp, -400, H::InTemp, kF, "-40.0"},
-    {"temperature above the span is no reading", C::InTemp, 601, H::InTemp, kBase, "--.-"},
-    {"highest temperature", C::OutTemp, 600, H::OutTemp, kBase, "60.0"},
-    {"dew point that does not fit 16 bits", C::DewPoint, 70000, H::DewPoint, kBase, "--.-"},
-    {"wind chill in F", C::WindChill, 215, H::WindChill, kF, "70.7"},
-    {"humidity 0 is no reading", C::InHumi, 0, H::InHumi, kBase, "--"},
-    {"humidity 100 is no reading", C::InHumi, 100, H::InHumi, kBase, "--"},
-    {"humidity 1", C::InHumi, 1, H::InHumi, kBase, "1"},
-    {"humidity 99", C::OutHumi, 99, H::OutHumi, kBase, "99"},
-    {"humidity that does not fit 8 bits", C::OutHumi, 300, H::OutHumi, kBase, "--"},
-    {"wind 500 is the top", C::WindSpeed, 500, H::WindSpeed, kBase, "50.0"},
-    {"wind 501 is no reading", C::GustSpeed, 501, H::GustSpeed, kBase, "--.-"},
-    {"pressure 2999 is no reading", C::AbsBaro, 2999, H::AbsBaro, kBase, "--.-"},
-    {"pressure in hPa", C::AbsBaro, 10132, H::AbsBaro, kBase, "1013.2"},
-    {"pressure in inHg, one decimal", C::RelBaro, 10132, H::RelBaro, kInch, "29.9"},
-    {"pressure stored as -1 is no reading", C::RelBaro, -1, H::RelBaro, kBase, "--.-"},
-    {"pressure above the span is no reading", C::AbsBaro, 11001, H::AbsBaro, kBase, "--.-"},
-    {"rain in mm", C::DayRain, 123, H::DayRain, kBase, "12.3"},
-    {"rain 100000 is no reading", C::YearRain, 100000, H::YearRain, kBase, "--.-"},
-    {"rain stored as -1 is no reading", C::RainRate, -1, H::RainRate, kBase, "--.-"},
-    {"rain in inches", C::WeekRain, 254, H::WeekRain, kInch, "1.0"},
-    {"light in lux", C::Solar, 123456, H::Solar, kBase, "12345.6"},
-    {"light above the span", C::Solar, 3000001, H::Solar, kBase, "--.-"},
-    {"heat index 80 in F", C::HeatIndex, 80, H::HeatIndex, kF, "80"},
-    {"heat index 80 in C", C::HeatIndex, 80, H::HeatIndex, kBase, "26"},
-    {"heat index 79 is none", C::HeatIndex, 79, H::HeatIndex, kBase, "--"},
-    {"heat index 200 is none", C::HeatIndex, 200, H::HeatIndex, kF, "--"},
-    {"heat index 255 is none", C::HeatIndex, 255, H::HeatIndex, kBase, "--"},
-    {"UV 32767 is none", C::Uvi, 32767, H::Uvi, kBase, "--"},
-    {"UV 98 is index 0", C::Uvi, 98, H::Uvi, kBase, "0"},
-    {"UV at the top", C::Uvi, 9000, H::Uvi, kBase, "15"},
-    {"direction 359", C::WindDir, 359, H::WindDir, kBase, "359"},
-    {"direction 360 is none", C::WindDir, 360, H::WindDir, kBase, "--"},
-    {"direction that does not fit 16 bits", C::WindDir, 70000, H::WindDir, kBase, "--"},
+    {"temperature below the span is no reading", C::InTemp, -401, kBase, "--.-"},
+    {"lowest temperature in C", C::InTemp, -400, kBase, "-40.0"},
+    {"lowest temperature in F", C::InTemp, -400, kF, "-40.0"},
+    {"temperature above the span is no reading", C::InTemp, 601, kBase, "--.-"},
+    {"highest temperature", C::OutTemp, 600, kBase, "60.0"},
+    {"dew point that does not fit 16 bits", C::DewPoint, 70000, kBase, "--.-"},
+    {"wind chill in F", C::WindChill, 215, kF, "70.7"},
+    {"humidity 0 is no reading", C::InHumi, 0, kBase, "--"},
+    {"humidity 100 is no reading", C::InHumi, 100, kBase, "--"},
+    {"humidity 1", C::InHumi, 1, kBase, "1"},
+    {"humidity 99", C::OutHumi, 99, kBase, "99"},
+    {"humidity that does not fit 8 bits", C::OutHumi, 300, kBase, "--"},
+    {"wind 500 is the top", C::WindSpeed, 500, kBase, "50.0"},
+    {"wind 501 is no reading", C::GustSpeed, 501, kBase, "--.-"},
+    {"pressure 2999 is no reading", C::AbsBaro, 2999, kBase, "--.-"},
+    {"pressure in hPa", C::AbsBaro, 10132, kBase, "1013.2"},
+    {"pressure in inHg, one decimal", C::RelBaro, 10132, kInch, "29.9"},
+    {"pressure stored as -1 is no reading", C::RelBaro, -1, kBase, "--.-"},
+    {"pressure above the span is no reading", C::AbsBaro, 11001, kBase, "--.-"},
+    {"rain in mm", C::DayRain, 123, kBase, "12.3"},
+    {"rain 100000 is no reading", C::YearRain, 100000, kBase, "--.-"},
+    {"rain stored as -1 is no reading", C::RainRate, -1, kBase, "--.-"},
+    {"rain in inches", C::WeekRain, 254, kInch, "1.0"},
+    {"light in lux", C::Solar, 123456, kBase, "12345.6"},
+    {"light above the span", C::Solar, 3000001, kBase, "--.-"},
+    {"heat index 80 in F", C::HeatIndex, 80, kF, "80"},
+    {"heat index 80 in C", C::HeatIndex, 80, kBase, "26"},
+    {"heat index 79 is none", C::HeatIndex, 79, kBase, "--"},
+    {"heat index 200 is none", C::HeatIndex, 200, kF, "--"},
+    {"heat index 255 is none", C::HeatIndex, 255, kBase, "--"},
+    {"UV 32767 is none", C::Uvi, 32767, kBase, "--"},
+    {"UV 98 is index 0", C::Uvi, 98, kBase, "0"},
+    {"UV at the top", C::Uvi, 9000, kBase, "15"},
+    {"direction 359", C::WindDir, 359, kBase, "359"},
+    {"direction 360 is none", C::WindDir, 360, kBase, "--"},
+    {"direction that does not fit 16 bits", C::WindDir, 70000, kBase, "--"},
 };
 
 TEST(HistoryRows, ConvertsEachStoredValueOnceAndShowsItAsTheTableDoes) {
@@ -84,7 +82,7 @@ TEST(HistoryRows, ConvertsEachStoredValueOnceAndShowsItAsTheTableDoes) {
         stored.time = "2015-10-14 01:48";
         stored.values[static_cast<std::size_t>(c.stored)] = c.raw;
         const HistoryListRow row = ConvertRow(stored, 7, {c.units, 100.0f});
-        EXPECT_EQ(HistoryCellText(row, static_cast<int>(c.shown)).view(), c.text);
+        EXPECT_EQ(HistoryCellText(row, HistoryColumnOf(c.stored)).view(), c.text);
     }
 }
 
@@ -145,7 +143,7 @@ TEST(HistoryRows, DecimalPointStaysAPointUnderACommaLocale) {
     StoredRow stored;
     stored.values[static_cast<std::size_t>(C::InTemp)] = 215;
     const HistoryListRow row = ConvertRow(stored, 1, {});
-    EXPECT_EQ(HistoryCellText(row, static_cast<int>(H::InTemp)).view(), "21.5");
+    EXPECT_EQ(HistoryCellText(row, HistoryColumnOf(C::InTemp)).view(), "21.5");
     std::setlocale(LC_ALL, saved.c_str());
 }
 
@@ -175,7 +173,7 @@ TEST(HistoryRows, FloatCellsMatchPrintfToOneDecimalForEveryKindOfValue) {
         row.inTemp = v;
         char expected[64];
         std::snprintf(expected, sizeof expected, "%0.1f", static_cast<double>(v));
-        ASSERT_EQ(HistoryCellText(row, static_cast<int>(HistoryColumn::InTemp)).view(),
+        ASSERT_EQ(HistoryCellText(row, HistoryColumnOf(ReadingColumn::InTemp)).view(),
                   std::string_view(expected))
             << v;
     }
