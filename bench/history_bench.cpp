@@ -79,12 +79,12 @@ void BM_YearCsvExport(benchmark::State& state) {
         return state.SkipWithError("load");
     const auto target = y.folder / "dialog.csv";
     const auto plainTarget = y.folder / "plain.csv";
-    if (!WriteHistoryCsv(target, kCaptions, rows).ok) return state.SkipWithError("export");
+    if (!WriteHistoryCsv(target, kEnglishCaptions, rows).ok) return state.SkipWithError("export");
     const std::string bytes = ReadAll(target);
     Interleaved(
         state,
         [&] {
-            if (!WriteHistoryCsv(target, kCaptions, rows).ok) state.SkipWithError("export");
+            if (!WriteHistoryCsv(target, kEnglishCaptions, rows).ok) state.SkipWithError("export");
         },
         [&] {
             if (!PlainReplace(plainTarget, bytes)) state.SkipWithError("plain write");

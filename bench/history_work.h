@@ -36,6 +36,7 @@
 #include "history/history_rows.h"
 #include "records/records_query.h"
 #include "records/sqlite.h"
+#include "support/english_captions.h"
 
 extern char** environ;
 
@@ -46,28 +47,7 @@ inline double Seconds(Clock::duration d) { return std::chrono::duration<double>(
 
 inline constexpr const char* kDevice = "24:0A:C4:00:00:01";
 inline constexpr std::int64_t kYearMinutes = 525600;
-
-inline const std::vector<std::string> kCaptions{"No.",
-                                                "Time",
-                                                "Indoor temperature",
-                                                "Indoor humidity",
-                                                "Outdoor temperature",
-                                                "Outdoor humidity",
-                                                "Average speed",
-                                                "Gust speed",
-                                                "Dewpoint",
-                                                "Wind chill",
-                                                "Wind direction",
-                                                "Absolute Pressure",
-                                                "Relative pressure",
-                                                "Rainfall intensity",
-                                                "Daily rainfall",
-                                                "Weekly rainfall",
-                                                "Monthly rainfall",
-                                                "Yearly rainfall",
-                                                "Solar",
-                                                "Heat Index",
-                                                "UVI"};
+using testing::kEnglishCaptions;
 
 // `rows` plausible minute records of kDevice from 2016-01-01 00:00, made into `path`
 // (the program's schema, WAL, the console's Devices row).
@@ -272,7 +252,7 @@ inline bool ProgramCsv(const std::filesystem::path& path, const TimeRange& range
                        const std::filesystem::path& target) {
     RecordsQuery query;
     return query.OpenForReading(path) &&
-           ExportHistoryCsv(query, range, kDevice, {}, target, kCaptions).ok;
+           ExportHistoryCsv(query, range, kDevice, {}, target, kEnglishCaptions).ok;
 }
 
 // Steps the same select and writes `bytes` (the export's own) as it goes, in buffers of

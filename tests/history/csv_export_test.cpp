@@ -5,34 +5,13 @@
 #include <unistd.h>
 
 #include "history/csv_export.h"
+#include "support/english_captions.h"
 #include "support/temp_dir.h"
 
 namespace calvessa::testing {
 namespace {
 
 using C = ReadingColumn;
-
-const std::vector<std::string> kEnglishCaptions{"No.",
-                                                "Time",
-                                                "Indoor temperature",
-                                                "Indoor humidity",
-                                                "Outdoor temperature",
-                                                "Outdoor humidity",
-                                                "Average speed",
-                                                "Gust speed",
-                                                "Dewpoint",
-                                                "Wind chill",
-                                                "Wind direction",
-                                                "Absolute Pressure",
-                                                "Relative pressure",
-                                                "Rainfall intensity",
-                                                "Daily rainfall",
-                                                "Weekly rainfall",
-                                                "Monthly rainfall",
-                                                "Yearly rainfall",
-                                                "Solar",
-                                                "Heat Index",
-                                                "UVI"};
 
 StoredRow Stored(const char* time, std::array<std::int64_t, kReadingCount> values) {
     StoredRow s;
