@@ -11,7 +11,7 @@
 #include "records/records_database.h"
 #include "records/records_query.h"
 #include "support/history_samples.h"
-#include "support/loopback_peer.h"
+#include "support/loopback_session.h"
 #include "support/recording_notifier.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
@@ -22,8 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::WaitFor;
 
-constexpr const char* kPc = "127.0.0.1";
-
 class Downloads final : public SessionObserver {
   public:
     void DownloadDone(bool ok, const DownloadReport& report) override {
@@ -33,24 +31,10 @@ class Downloads final : public SessionObserver {
     std::atomic<int> done{0}, resets{0};
 };
 
-std::uint16_t FreeTcpPort() {
-    bool created = false;
-    UniqueFd fd = MakeBoundSocket(SOCK_STREAM, kPc, 0, created);
-    return BoundPort(fd.Get());
-}
-
 class ClearRecordEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::copy_file(
-            std::filesystem::path(CALVESSA_PROGRAM_DIR) / "QW8100.db", dir / "QW8100.db"));
-        settings.localIp = kPc;
-        settings.databasePath = dir / "QW8100.db";
-        settings.timing.tick = 10ms;
-        settings.timing.searchPeriod = 100ms;
-        settings.timing.receiveWait = 1s;
-        settings.timing.gateWait = 10s;
-        settings.ports = {FreeTcpPort(), 0, 0};
+        settings = testing::LoopbackSessionSettings(dir.path());
         settings.notifier = &notes;
         settings.observer = &downloads;
         sim::ConsoleOptions console;
@@ -59,18 +43,10 @@ class ClearRecordEndToEnd : public ::testing::Test {
         console.recordsFollowClock = false;
         settings.linkedMac = console.mac;
         mac = console.mac;
-        sim::SimulatorOptions simOptions;
-        simOptions.pcAddress = kPc;
-        simOptions.ports.listen = settings.ports.listen;
-        simOptions.ports.console = 0;
-        simOptions.reconnectDelay = 50ms;
+        sim::SimulatorOptions simOptions = testing::SimulatorFor(settings);
         simOptions.consoles = {console};
-        sim.emplace(simOptions);
-        std::string error;
-        ASSERT_TRUE(sim->Start(&error)) << error;
-        settings.ports.console = sim->DiscoveryPort();
-        session.emplace(data, settings);
-        session->LinkStartThread();
+        testing::StartSimulatorAndSession(simOptions, sim, data, settings, session);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(WaitFor([&] { return downloads.done > 0; }, 60s));
     }
     void TearDown() override {

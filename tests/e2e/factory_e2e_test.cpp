@@ -10,7 +10,7 @@
 #include "link/station_session.h"
 #include "settings/factory_form.h"
 #include "support/history_samples.h"
-#include "support/loopback_peer.h"
+#include "support/loopback_session.h"
 #include "support/recording_notifier.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
@@ -20,8 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::WaitFor;
-
-constexpr const char* kPc = "127.0.0.1";
 
 class DownloadCounter final : public SessionObserver {
   public:
@@ -44,17 +42,7 @@ void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
 class HistoryClear : public ::testing::TestWithParam<ClearCase> {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::copy_file(
-            std::filesystem::path(CALVESSA_PROGRAM_DIR) / "QW8100.db", dir / "QW8100.db"));
-        bool created = false;
-        UniqueFd port = MakeBoundSocket(SOCK_STREAM, kPc, 0, created);
-        settings.localIp = kPc;
-        settings.databasePath = dir / "QW8100.db";
-        settings.timing.tick = 10ms;
-        settings.timing.searchPeriod = 100ms;
-        settings.timing.receiveWait = 1s;
-        settings.timing.gateWait = 10s;
-        settings.ports = {BoundPort(port.Get()), 0, 0};
+        settings = testing::LoopbackSessionSettings(dir.path());
         settings.notifier = &notes;
         settings.observer = &events;
         sim::ConsoleOptions console;
@@ -62,17 +50,9 @@ class HistoryClear : public ::testing::TestWithParam<ClearCase> {
         console.recordsPerFile = GetParam().recordsPerFile;
         console.recordInterval = 1h;  // the history grows only when the test says so
         settings.linkedMac = console.mac;
-        simOptions.pcAddress = kPc;
-        simOptions.ports.listen = settings.ports.listen;
-        simOptions.reconnectDelay = 50ms;
+        simOptions = testing::SimulatorFor(settings);
         simOptions.consoles = {console};
-        port.Reset();
-        sim.emplace(simOptions);
-        std::string error;
-        ASSERT_TRUE(sim->Start(&error)) << error;
-        settings.ports.console = sim->DiscoveryPort();
-        session.emplace(data, settings);
-        session->LinkStartThread();
+        testing::StartSimulatorAndSession(simOptions, sim, data, settings, session);
     }
     void TearDown() override {
         session.reset();

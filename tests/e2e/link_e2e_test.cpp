@@ -17,6 +17,7 @@
 #include "records/sqlite.h"
 #include "support/history_samples.h"
 #include "support/loopback_peer.h"
+#include "support/loopback_session.h"
 #include "support/recording_notifier.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
@@ -26,10 +27,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::WaitFor;
-
-constexpr const char* kPc = "127.0.0.1";
-const std::filesystem::path kShippedDatabase =
-    std::filesystem::path(CALVESSA_PROGRAM_DIR) / "QW8100.db";
 
 // What the session reported, for conditions to wait on.
 class EventLog final : public SessionObserver {
@@ -64,34 +61,18 @@ class EventLog final : public SessionObserver {
     std::vector<std::string> refused_;
 };
 
-std::uint16_t FreeTcpPort() {
-    bool created = false;
-    UniqueFd fd = MakeBoundSocket(SOCK_STREAM, kPc, 0, created);
-    return BoundPort(fd.Get());
-}
-
 class LinkEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::copy_file(kShippedDatabase, dir / "QW8100.db"));
+        settings = testing::LoopbackSessionSettings(dir.path());
         testing::WriteFile(dir / "QW8100.ini", "[Link]\nLink=\n");
-        settings.localIp = kPc;
         settings.saveLink = [this](const std::string& id) {
             ASSERT_TRUE(ConfigFile(dir / "QW8100.ini").WriteLink(id));
         };
-        settings.databasePath = dir / "QW8100.db";
-        settings.timing.tick = 10ms;
-        settings.timing.searchPeriod = 100ms;
         settings.timing.watchdogLimitTicks = 150;
-        settings.timing.receiveWait = 1s;
-        settings.timing.gateWait = 10s;
-        settings.ports = {FreeTcpPort(), 0, 0};
         settings.notifier = &notes;
         settings.observer = &events;
-        simOptions.pcAddress = kPc;
-        simOptions.ports.listen = settings.ports.listen;
-        simOptions.ports.console = 0;
-        simOptions.reconnectDelay = 50ms;
+        simOptions = testing::SimulatorFor(settings);
         console.historyRecords = 2500;
         console.recordInterval = 1h;  // the file grows only when a test says so
     }
@@ -105,12 +86,7 @@ class LinkEndToEnd : public ::testing::Test {
 
     void Start(std::size_t consoles = 1) {
         simOptions.consoles = sim::SimulatorOptions::Numbered(consoles, console);
-        sim.emplace(simOptions);
-        std::string error;
-        ASSERT_TRUE(sim->Start(&error)) << error;
-        settings.ports.console = sim->DiscoveryPort();
-        session.emplace(data, settings);
-        session->LinkStartThread();
+        testing::StartSimulatorAndSession(simOptions, sim, data, settings, session);
     }
 
     std::string Mac(std::size_t i) { return sim->Console(i).Options().mac; }
@@ -261,7 +237,8 @@ TEST_F(LinkEndToEnd, OnlyTheLinkedConsoleStaysConnectedAndOnlyItsHistoryIsStored
     settings.linkedMac = "02:00:00:00:00:01";
     Start(2);
     ASSERT_TRUE(WaitFor([&] { return events.downloads > 0; }, 60s));
-    UniqueFd stranger = testing::ConnectFrom("127.0.0.9", kPc, settings.ports.listen);
+    UniqueFd stranger =
+        testing::ConnectFrom("127.0.0.9", testing::kLoopbackPc, settings.ports.listen);
     ASSERT_TRUE(stranger.Valid());
     EXPECT_TRUE(testing::ClosedByPeer(stranger.Get()));
     EXPECT_TRUE(events.RefusedFrom("127.0.0.9"));

@@ -12,7 +12,7 @@
 #include "settings/settings_link.h"
 #include "settings/setup_form.h"
 #include "settings/write_check.h"
-#include "support/loopback_peer.h"
+#include "support/loopback_session.h"
 #include "support/recording_notifier.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
@@ -23,8 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::WaitFor;
 
-constexpr const char* kPc = "127.0.0.1";
-
 class Sweeps final : public SessionObserver {
   public:
     void Connected(const std::string&, const std::string&) override { ++connected; }
@@ -34,41 +32,20 @@ class Sweeps final : public SessionObserver {
     std::atomic<int> connected{0}, done{0};
 };
 
-std::uint16_t FreeTcpPort() {
-    bool created = false;
-    UniqueFd fd = MakeBoundSocket(SOCK_STREAM, kPc, 0, created);
-    return BoundPort(fd.Get());
-}
-
 class SettingsEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::copy_file(
-            std::filesystem::path(CALVESSA_PROGRAM_DIR) / "QW8100.db", dir / "QW8100.db"));
-        settings.localIp = kPc;
-        settings.databasePath = dir / "QW8100.db";
-        settings.timing.tick = 10ms;
-        settings.timing.searchPeriod = 100ms;
-        settings.timing.receiveWait = 1s;
-        settings.timing.gateWait = 10s;
-        settings.ports = {FreeTcpPort(), 0, 0};
+        settings = testing::LoopbackSessionSettings(dir.path());
         settings.notifier = &notes;
         settings.observer = &sweeps;
-        simOptions.pcAddress = kPc;
-        simOptions.ports.listen = settings.ports.listen;
-        simOptions.ports.console = 0;
-        simOptions.reconnectDelay = 50ms;
+        simOptions = testing::SimulatorFor(settings);
         console.historyRecords = 10;
         console.recordInterval = 1h;
         settings.linkedMac = console.mac;
         Configure(console);
         simOptions.consoles = sim::SimulatorOptions::Numbered(1, console);
-        sim.emplace(simOptions);
-        std::string error;
-        ASSERT_TRUE(sim->Start(&error)) << error;
-        settings.ports.console = sim->DiscoveryPort();
-        session.emplace(data, settings);
-        session->LinkStartThread();
+        testing::StartSimulatorAndSession(simOptions, sim, data, settings, session);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(WaitFor([&] { return sweeps.done > 0; }, 60s));
     }
     virtual void Configure(sim::ConsoleOptions&) {}
