@@ -179,9 +179,10 @@ void AppendUnit(std::string& out, std::uint32_t unit) {
     out.push_back(static_cast<char>(unit >> 8));
 }
 
-// The rows go out in blocks of this many lines, each block one write (about
-// kExportBufferBytes for lines of a year's typical length).
-constexpr std::size_t kBlockRows = kExportBufferBytes / 256;
+// The rows go out in blocks of this many lines, each block one write (about half of
+// kExportBufferBytes for lines of typical length). Larger blocks made the export no
+// faster and only added to its memory: kSlots blocks are in flight at a time.
+constexpr std::size_t kBlockRows = kExportBufferBytes / 512;
 constexpr std::size_t kBlockUnits = kBlockRows * kHistoryLineMax;
 constexpr std::size_t kFormatters = 2;
 constexpr std::size_t kSlots = 2 * kFormatters;
