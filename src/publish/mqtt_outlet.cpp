@@ -118,8 +118,8 @@ std::size_t MqttOutlet::Backlog() const {
     return events_.size();
 }
 
-bool MqttOutlet::Apply(std::deque<Event>& events) {
-    bool restart = false;
+MqttOutlet::Applied MqttOutlet::Apply(std::deque<Event>& events) {
+    Applied applied;
     for (Event& event : events) {
         if (auto* sweep = std::get_if<SweepEvent>(&event)) {
             Console& c = consoles_[sweep->deviceId];
@@ -148,21 +148,19 @@ bool MqttOutlet::Apply(std::deque<Event>& events) {
             if (online->online && online->deviceId != willDevice_) {
                 // The last will names one console: the session starts anew with it.
                 willDevice_ = online->deviceId;
-                restart = true;
+                applied.restart = true;
             }
         } else if (auto* forget = std::get_if<ForgetEvent>(&event)) {
             consoles_.erase(forget->deviceId);
             forgotten_.push_back(forget->deviceId);
         } else if (auto* configure = std::get_if<ConfigureEvent>(&event)) {
-            if (configure->settings != settings_) {
-                settings_ = std::move(configure->settings);
-                reportedState_.clear();  // the new settings' first state is told anew
-                restart = true;
-            }
+            applied.settings = std::move(configure->settings);
         }
     }
     events.clear();
-    return restart;
+    if (applied.settings && *applied.settings == settings_) applied.settings.reset();
+    if (applied.settings) applied.restart = true;
+    return applied;
 }
 
 std::optional<std::string> MqttOutlet::WillTopic() const {
@@ -222,6 +220,15 @@ void MqttOutlet::Publish(MqttConnection& connection) {
     }
 }
 
+void MqttOutlet::SignOff(MqttConnection& connection) {
+    // Only availabilities: the next session, wherever it goes, tells everything anew.
+    for (const auto& [deviceId, c] : consoles_) {
+        if (!c.online && !c.availabilityDue) continue;
+        if (!connection.Publish(AvailabilityTopic(settings_, deviceId), kOffline, 1, true)) break;
+    }
+    Goodbye(connection);
+}
+
 void MqttOutlet::Goodbye(MqttConnection& connection) {
     const auto deadline = Clock::now() + hooks_.timing.goodbyeWait;
     while (!connection.Idle() && Clock::now() < deadline && connection.Run(hooks_.timing.step)) {
@@ -273,17 +280,27 @@ void MqttOutlet::Run() {
             taken.swap(events_);
             stopping = stop_;
         }
-        const bool restart = Apply(taken);
+        Applied applied = Apply(taken);
         if (stopping) break;
-        if (restart) {
+        if (applied.restart) {
             if (connection && up) {
-                Publish(*connection);  // the old console's "offline" first
-                Goodbye(*connection);
+                if (applied.settings) {
+                    // The broker or the topics change: what the old broker holds under the
+                    // old topics must not stay "online" for ever.
+                    SignOff(*connection);
+                } else {
+                    Publish(*connection);  // the old console's "offline" first
+                    Goodbye(*connection);
+                }
             }
             connection.reset();
             up = false;
             delay_.Reset();
             retryAt_ = Clock::now();
+            if (applied.settings) {
+                settings_ = std::move(*applied.settings);
+                reportedState_.clear();  // the new settings' first state is told anew
+            }
         }
         if (!settings_.Enabled()) continue;
         if (const std::string problem = MqttSettingsProblem(settings_); !problem.empty()) {
@@ -330,12 +347,7 @@ void MqttOutlet::Run() {
         }
         if (up) Publish(*connection);
     }
-    if (connection && up) {
-        for (auto& [deviceId, c] : consoles_)
-            if (c.online) c.online = false, c.availabilityDue = true;
-        Publish(*connection);
-        Goodbye(*connection);
-    }
+    if (connection && up) SignOff(*connection);
 }
 
 }  // namespace calvessa

@@ -116,10 +116,19 @@ class MqttOutlet final : public SessionObserver {
     void Wake();
     void Run();
     void Wait(MqttConnection* connection);
-    // Takes the events into the consoles; true when the broker session must start anew
-    // (new settings, or a last will for another console).
-    bool Apply(std::deque<Event>& events);
+    // What the events change for the broker session.
+    struct Applied {
+        // The session must start anew: new settings, or a last will for another console.
+        bool restart = false;
+        // Settings other than the session's, taken only once the old broker had its goodbye.
+        std::optional<MqttSettings> settings;
+    };
+    // Takes the events into the consoles.
+    Applied Apply(std::deque<Event>& events);
     void Publish(MqttConnection& connection);
+    // Tells this broker, under the session's settings, that every console it heard of is
+    // offline, and says goodbye (which cancels the last will).
+    void SignOff(MqttConnection& connection);
     void Goodbye(MqttConnection& connection);
     void Failed(const std::string& problem, bool wasUp);
     void Report(const std::string& state, const std::string& line);

@@ -263,6 +263,52 @@ TEST_F(MqttOutletTest, AvailabilityIsOnlineWhileConnectedAndOfflineAfterADropAnd
     EXPECT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "offline"));
 }
 
+// New settings in the dialog: what the old broker holds under the old topics goes
+// offline before the outlet moves, or it would read "online" for ever.
+struct MoveCase {
+    const char* name;
+    bool otherBroker;  // else the same broker under another topic prefix
+};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class MqttMove : public MqttOutletTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MqttMove, TheOldPlaceIsToldOfflineBeforeTheOutletMoves) {
+    StartBroker();
+    MosquittoBroker other;
+    ASSERT_TRUE(other.Start());
+    MqttSubscriber subscriber(broker->Port());
+    ASSERT_TRUE(subscriber.Ready());
+    MqttSubscriber otherSubscriber(other.Port());
+    ASSERT_TRUE(otherSubscriber.Ready());
+    StartOutlet();
+    Online(kGarden);
+    ASSERT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "online"));
+
+    const MqttSettings old = settings;
+    MqttSettings moved = settings;
+    if (GetParam().otherBroker)
+        moved.url = other.Url();
+    else
+        moved.topicPrefix = "calvessa/moved";
+    outlet->Configure(moved);
+    MqttSubscriber& there = GetParam().otherBroker ? otherSubscriber : subscriber;
+    ASSERT_TRUE(there.WaitForPayload(AvailabilityTopic(moved, kGarden), "online"));
+
+    MqttSubscriber late(broker->Port());  // finds what the old broker retained
+    ASSERT_TRUE(late.Ready());
+    ASSERT_TRUE(late.WaitForCount(AvailabilityTopic(old, kGarden), 1));
+    EXPECT_EQ(late.Last(AvailabilityTopic(old, kGarden))->payload, "offline");
+    // The sign-off went to the old place only.
+    for (const auto& m : there.On(AvailabilityTopic(moved, kGarden)))
+        EXPECT_EQ(m.payload, "online");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, MqttMove,
+                         ::testing::Values(MoveCase{"ToAnotherBroker", true},
+                                           MoveCase{"ToAnotherPrefix", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(MqttOutletTest, NoStateIsPublishedForAConsoleThatIsNotConnected) {
     StartBroker();
     MqttSubscriber subscriber(broker->Port());
