@@ -101,6 +101,8 @@ void MqttOutlet::Connected(const std::string& mac, const std::string&) {
 
 void MqttOutlet::Dropped() { Linked({}); }
 
+void MqttOutlet::AddressLost() { Linked({}); }
+
 void MqttOutlet::SweepFinished(const SweepReport& report) {
     // Only readings that came from the console now; a failed read leaves old bytes.
     if (!report.gateOpened || !report.connected || Has(report.failedBlocks, "NOWRECORD")) return;

@@ -77,6 +77,8 @@ class MqttOutlet final : public SessionObserver {
     void Connected(const std::string& mac, const std::string& ip) override;
     void SweepFinished(const SweepReport& report) override;
     void Dropped() override;
+    // The link stopped (its address is gone): whoever was connected is not now.
+    void AddressLost() override;
 
     // Handovers not yet taken by the outlet's thread.
     std::size_t Backlog() const;

@@ -263,6 +263,21 @@ TEST_F(MqttOutletTest, AvailabilityIsOnlineWhileConnectedAndOfflineAfterADropAnd
     EXPECT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "offline"));
 }
 
+// A run that follows an interface waits for its next address when the link stops: the
+// console must not read "online" meanwhile.
+TEST_F(MqttOutletTest, AConsoleIsOfflineOnceTheLinkStopsForALostAddress) {
+    StartBroker();
+    MqttSubscriber subscriber(broker->Port());
+    ASSERT_TRUE(subscriber.Ready());
+    StartOutlet();
+    Online(kGarden);
+    ASSERT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "online"));
+    outlet->AddressLost();
+    ASSERT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "offline"));
+    Online(kGarden);  // the link starts again on the next address
+    EXPECT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "online"));
+}
+
 // New settings in the dialog: what the old broker holds under the old topics goes
 // offline before the outlet moves, or it would read "online" for ever.
 struct MoveCase {
