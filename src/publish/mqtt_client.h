@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,7 @@ class MqttConnection {
     // Queues a message; false when there is no connection to queue it on.
     [[nodiscard]] bool Publish(std::string_view topic, std::string_view payload, int qos,
                                bool retain);
-    // Messages queued but not yet written to the socket, or waiting for the broker's
+    // True when no message is queued and none of QoS 1 or 2 waits for the broker's
     // acknowledgement.
     bool Idle() const;
     // The socket to wait on (-1 while there is none), and whether to wait for it to take
@@ -69,7 +70,7 @@ class MqttConnection {
     mosquitto* handle_ = nullptr;
     bool accepted_ = false;
     bool gone_ = false;
-    int unacknowledged_ = 0;
+    std::set<int> unacknowledged_;  // the mids of messages of QoS 1 and 2
     std::optional<int> refusal_;
     std::string problem_;
     std::string tlsProblem_;  // what the TLS layer last logged as an error

@@ -526,6 +526,25 @@ TEST_F(MqttOutletTest, ABrokerThatNeverAnswersIsToldAndTheHandoverNeverWaits) {
     EXPECT_TRUE(subscriber.WaitForCount(State(kGarden), 1));
 }
 
+// The goodbye waits for the acknowledgement of the last "offline": a state message of
+// QoS 0 written after it must not count as that acknowledgement.
+TEST(MqttConnection, IsNotIdleWhileAQos1MessageWaitsForItsAcknowledgement) {
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.Start());
+    MqttSettings settings;
+    settings.url = broker.Url();
+    MqttConnection connection;
+    ASSERT_TRUE(connection.Start(settings, std::nullopt, 30));
+    ASSERT_TRUE(WaitFor([&] { return connection.Run(10ms) && connection.Accepted(); }));
+    broker.Pause();  // takes the bytes, acknowledges nothing
+    ASSERT_TRUE(connection.Publish("calvessa/test/availability", "offline", 1, true));
+    ASSERT_TRUE(connection.Publish("calvessa/test/state", "{}", 0, true));
+    ASSERT_TRUE(WaitFor([&] { return connection.Run(10ms) && !connection.WantsWrite(); }));
+    EXPECT_FALSE(connection.Idle());
+    broker.Resume();
+    EXPECT_TRUE(WaitFor([&] { return connection.Run(10ms) && connection.Idle(); }));
+}
+
 struct LoginCase {
     const char* name;
     const char* password;
