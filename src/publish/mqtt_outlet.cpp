@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "link/readings_blocks.h"
 
@@ -50,20 +51,19 @@ MqttOutlet::~MqttOutlet() {
 }
 
 void MqttOutlet::Push(Event event) {
-    bool wasEmpty = false;
-    {
-        std::lock_guard lock(mutex_);
-        wasEmpty = events_.empty();
-        if (std::holds_alternative<SweepEvent>(event)) {
-            const auto isSweep = [](const Event& e) {
-                return std::holds_alternative<SweepEvent>(e);
-            };
-            if (static_cast<std::size_t>(std::count_if(events_.begin(), events_.end(), isSweep)) >=
-                kQueuedSweeps)
-                events_.erase(std::find_if(events_.begin(), events_.end(), isSweep));
-        }
-        events_.push_back(std::move(event));
+    std::lock_guard lock(mutex_);
+    PushLocked(std::move(event));
+}
+
+void MqttOutlet::PushLocked(Event event) {
+    const bool wasEmpty = events_.empty();
+    if (std::holds_alternative<SweepEvent>(event)) {
+        const auto isSweep = [](const Event& e) { return std::holds_alternative<SweepEvent>(e); };
+        if (static_cast<std::size_t>(std::count_if(events_.begin(), events_.end(), isSweep)) >=
+            kQueuedSweeps)
+            events_.erase(std::find_if(events_.begin(), events_.end(), isSweep));
     }
+    events_.push_back(std::move(event));
     // The thread takes every waiting event when it wakes: one wake-up is enough.
     if (wasEmpty) Wake();
 }
@@ -80,23 +80,15 @@ void MqttOutlet::Forget(const std::string& deviceId) { Push(ForgetEvent{deviceId
 
 void MqttOutlet::Linked(const std::string&) {
     // A new link starts without its connection: whoever was connected is not now.
-    std::string was;
-    {
-        std::lock_guard lock(mutex_);
-        was.swap(current_);
-    }
-    if (!was.empty()) Push(OnlineEvent{std::move(was), false});
+    std::lock_guard lock(mutex_);
+    if (!current_.empty()) PushLocked(OnlineEvent{std::exchange(current_, {}), false});
 }
 
 void MqttOutlet::Connected(const std::string& mac, const std::string&) {
-    std::string was;
-    {
-        std::lock_guard lock(mutex_);
-        was = current_;
-        current_ = mac;
-    }
-    if (!was.empty() && was != mac) Push(OnlineEvent{std::move(was), false});
-    Push(OnlineEvent{mac, true});
+    std::lock_guard lock(mutex_);
+    if (!current_.empty() && current_ != mac) PushLocked(OnlineEvent{current_, false});
+    current_ = mac;
+    PushLocked(OnlineEvent{mac, true});
 }
 
 void MqttOutlet::Dropped() { Linked({}); }
@@ -106,13 +98,9 @@ void MqttOutlet::AddressLost() { Linked({}); }
 void MqttOutlet::SweepFinished(const SweepReport& report) {
     // Only readings that came from the console now; a failed read leaves old bytes.
     if (!report.gateOpened || !report.connected || Has(report.failedBlocks, "NOWRECORD")) return;
-    std::string deviceId;
-    {
-        std::lock_guard lock(mutex_);
-        deviceId = current_;
-    }
-    if (deviceId.empty()) return;
-    Push(SweepEvent{std::move(deviceId), data_.Snapshot()});
+    StationSnapshot station = data_.Snapshot();
+    std::lock_guard lock(mutex_);
+    if (!current_.empty()) PushLocked(SweepEvent{current_, std::move(station)});
 }
 
 std::size_t MqttOutlet::Backlog() const {
@@ -124,7 +112,10 @@ MqttOutlet::Applied MqttOutlet::Apply(std::deque<Event>& events) {
     Applied applied;
     for (Event& event : events) {
         if (auto* sweep = std::get_if<SweepEvent>(&event)) {
-            Console& c = consoles_[sweep->deviceId];
+            // A console's sweeps come after its "online" and never after its "offline".
+            const auto found = consoles_.find(sweep->deviceId);
+            if (found == consoles_.end() || !found->second.online) continue;
+            Console& c = found->second;
             c.identity.deviceId = sweep->deviceId;
             if (hooks_.deviceName) c.identity.name = hooks_.deviceName(sweep->deviceId);
             if (const auto about = StationInfo::Decode(sweep->station.Block(kAboutIndex))) {
@@ -132,8 +123,6 @@ MqttOutlet::Applied MqttOutlet::Apply(std::deque<Event>& events) {
                 c.identity.softwareVersion = about->softwareVersion;
                 c.identity.hardwareVersion = about->hardwareVersion;
             }
-            // A sweep is only handed over while its console is connected.
-            if (!c.online) c.online = c.availabilityDue = true;
             c.swept = true;
             c.state = ToSiReadings(sweep->station);
             c.stateDue = true;

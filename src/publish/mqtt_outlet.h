@@ -114,7 +114,12 @@ class MqttOutlet final : public SessionObserver {
         std::optional<ConsoleIdentity> discoveredAs;  // in this broker session
     };
 
+    friend class MqttOutletInspector;  // the tests' hand on the queue
+
     void Push(Event event);
+    // Push with mutex_ held: a console's handovers are queued in the order its
+    // connection changed, so none of its sweeps can come after its "offline".
+    void PushLocked(Event event);
     void Wake();
     void Run();
     void Wait(MqttConnection* connection);

@@ -16,6 +16,17 @@
 #include "support/wait_for.h"
 
 namespace calvessa {
+
+// The tests' hand on the outlet's queue.
+class MqttOutletInspector {
+  public:
+    // A sweep handed over for `deviceId` whatever the outlet knows of its connection.
+    static void HandOverSweep(MqttOutlet& outlet, const std::string& deviceId,
+                              const StationData& data) {
+        outlet.Push(MqttOutlet::SweepEvent{deviceId, data.Snapshot()});
+    }
+};
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -261,6 +272,23 @@ TEST_F(MqttOutletTest, AvailabilityIsOnlineWhileConnectedAndOfflineAfterADropAnd
     ASSERT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "online"));
     outlet.reset();  // the program ends
     EXPECT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "offline"));
+}
+
+// A sweep finished just as its console dropped may reach the queue after the drop: it
+// must not bring the console back online, nor publish its readings.
+TEST_F(MqttOutletTest, ASweepQueuedAfterItsConsolesDropLeavesItOffline) {
+    StartBroker();
+    MqttSubscriber subscriber(broker->Port());
+    ASSERT_TRUE(subscriber.Ready());
+    StartOutlet();
+    Online(kGarden);
+    ASSERT_TRUE(subscriber.WaitForCount(State(kGarden), 1));
+    outlet->Dropped();
+    MqttOutletInspector::HandOverSweep(*outlet, kGarden, data);
+    Online(kRoof);  // published after whatever the late sweep did
+    ASSERT_TRUE(subscriber.WaitForPayload(Availability(kRoof), "online"));
+    EXPECT_EQ(subscriber.Last(Availability(kGarden))->payload, "offline");
+    EXPECT_EQ(subscriber.On(State(kGarden)).size(), 1u);
 }
 
 // A run that follows an interface waits for its next address when the link stops: the
