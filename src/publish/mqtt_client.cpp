@@ -160,7 +160,6 @@ void MqttConnection::OnConnect(mosquitto*, void* self, int code) {
         c->accepted_ = true;
         return;
     }
-    c->refusal_ = code;
     c->Fail(RefusalText(code));
 }
 

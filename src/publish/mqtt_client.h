@@ -40,8 +40,6 @@ class MqttConnection {
     [[nodiscard]] bool Run(std::chrono::milliseconds wait);
     // True once the broker accepted the login.
     bool Accepted() const { return accepted_; }
-    // The broker's refusal, once it refused (its CONNACK code).
-    std::optional<int> Refusal() const { return refusal_; }
     // Why the last Start or Run failed, for the user: "refused: not authorised",
     // "TLS: certificate verify failed", "Connection refused".
     const std::string& Problem() const { return problem_; }
@@ -71,7 +69,6 @@ class MqttConnection {
     bool accepted_ = false;
     bool gone_ = false;
     std::set<int> unacknowledged_;  // the mids of messages of QoS 1 and 2
-    std::optional<int> refusal_;
     std::string problem_;
     std::string tlsProblem_;  // what the TLS layer last logged as an error
 };
@@ -88,8 +85,6 @@ class RetryDelay {
         next_ = std::min(next_ * 2, longest_);
         return now;
     }
-    // What Next would give, without using it up.
-    std::chrono::milliseconds Peek() const { return next_; }
     void Reset() { next_ = first_; }
 
   private:

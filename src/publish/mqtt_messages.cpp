@@ -120,13 +120,4 @@ std::string DiscoveryJson(const MqttSettings& s, const ConsoleIdentity& console,
     return Dump(config);
 }
 
-std::vector<std::string> RetainedTopics(const MqttSettings& s, std::string_view deviceId) {
-    std::vector<std::string> topics;
-    for (const SiReadingInfo& reading : kSiReadings)
-        topics.push_back(DiscoveryTopic(s, deviceId, reading));
-    topics.push_back(StateTopic(s, deviceId));
-    topics.push_back(AvailabilityTopic(s, deviceId));
-    return topics;
-}
-
 }  // namespace calvessa

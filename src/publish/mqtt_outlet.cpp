@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "link/readings_blocks.h"
 
@@ -76,8 +78,6 @@ void MqttOutlet::Wake() {
 
 void MqttOutlet::Configure(MqttSettings settings) { Push(ConfigureEvent{std::move(settings)}); }
 
-void MqttOutlet::Forget(const std::string& deviceId) { Push(ForgetEvent{deviceId}); }
-
 void MqttOutlet::Linked(const std::string&) {
     // A new link starts without its connection: whoever was connected is not now.
     std::lock_guard lock(mutex_);
@@ -141,9 +141,6 @@ MqttOutlet::Applied MqttOutlet::Apply(std::deque<Event>& events) {
                 willDevice_ = online->deviceId;
                 applied.restart = true;
             }
-        } else if (auto* forget = std::get_if<ForgetEvent>(&event)) {
-            consoles_.erase(forget->deviceId);
-            forgotten_.push_back(forget->deviceId);
         } else if (auto* configure = std::get_if<ConfigureEvent>(&event)) {
             applied.settings = std::move(configure->settings);
         }
@@ -180,12 +177,6 @@ void MqttOutlet::Failed(const std::string& problem, bool wasUp) {
 }
 
 void MqttOutlet::Publish(MqttConnection& connection) {
-    // Cleared first: a console deleted and then seen again gets its configs back.
-    while (!forgotten_.empty()) {
-        for (const std::string& topic : RetainedTopics(settings_, forgotten_.back()))
-            if (!connection.Publish(topic, "", 1, true)) return;
-        forgotten_.pop_back();
-    }
     for (auto& [deviceId, c] : consoles_) {
         if (settings_.discovery && c.online && c.swept && c.discoveredAs != c.identity) {
             for (const SiReadingInfo& reading : kSiReadings) {

@@ -22,7 +22,6 @@
 #include <string>
 #include <thread>
 #include <variant>
-#include <vector>
 
 #include "link/session_observer.h"
 #include "link/station_data.h"
@@ -68,9 +67,6 @@ class MqttOutlet final : public SessionObserver {
 
     // New settings from the dialog: the outlet leaves the broker and starts anew.
     void Configure(MqttSettings settings);
-    // A console deleted in the program: its retained configs, state and availability
-    // are cleared on the broker.
-    void Forget(const std::string& deviceId);
 
     // Called on the link's threads; each only hands over.
     void Linked(const std::string& mac) override;
@@ -95,13 +91,10 @@ class MqttOutlet final : public SessionObserver {
         std::string deviceId;
         bool online;
     };
-    struct ForgetEvent {
-        std::string deviceId;
-    };
     struct ConfigureEvent {
         MqttSettings settings;
     };
-    using Event = std::variant<SweepEvent, OnlineEvent, ForgetEvent, ConfigureEvent>;
+    using Event = std::variant<SweepEvent, OnlineEvent, ConfigureEvent>;
 
     // What the outlet's thread knows of one console.
     struct Console {
@@ -152,7 +145,6 @@ class MqttOutlet final : public SessionObserver {
     // The outlet's thread alone.
     MqttSettings settings_;
     std::map<std::string, Console> consoles_;
-    std::vector<std::string> forgotten_;
     std::string willDevice_;
     RetryDelay delay_;
     std::chrono::steady_clock::time_point retryAt_;

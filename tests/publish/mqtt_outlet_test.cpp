@@ -418,26 +418,6 @@ TEST_F(MqttOutletTest, ARenamedConsoleIsDescribedAgainUnderItsNewName) {
     EXPECT_EQ(config["unique_id"], "calvessa_020000000001_outdoor_temperature");
 }
 
-TEST_F(MqttOutletTest, ADeletedConsoleHasItsRetainedTopicsCleared) {
-    StartBroker();
-    StartOutlet();
-    Online(kGarden);
-    {
-        MqttSubscriber subscriber(broker->Port());
-        ASSERT_TRUE(subscriber.Ready());
-        ASSERT_TRUE(subscriber.WaitForCount(State(kGarden), 1));
-    }
-    outlet->Dropped();
-    outlet->Forget(kGarden);
-    // Once cleared, a late subscriber finds nothing of that console.
-    ASSERT_TRUE(WaitFor([&] {
-        MqttSubscriber late(broker->Port());
-        if (!late.Ready()) return false;
-        std::this_thread::sleep_for(100ms);
-        return late.Messages().empty();
-    }));
-}
-
 struct TlsCase {
     const char* name;
     bool useTestCa;      // else the system's CA store, which does not know the test CA
