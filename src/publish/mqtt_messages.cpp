@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calvessa_version.h"
+#include "common/program_title.h"
 
 namespace calvessa {
 namespace {
@@ -113,7 +114,8 @@ std::string DiscoveryJson(const MqttSettings& s, const ConsoleIdentity& console,
         {"expire_after", expireAfter.count()},
         {"state_class", std::string(reading.stateClass)},
         {"device", device},
-        {"origin", {{"name", "CalvessaNet"}, {"sw_version", std::string(kProgramVersion)}}},
+        {"origin",
+         {{"name", std::string(kProgramTitle)}, {"sw_version", std::string(kProgramVersion)}}},
     };
     if (!reading.unit.empty()) config["unit_of_measurement"] = std::string(reading.unit);
     if (!reading.deviceClass.empty()) config["device_class"] = std::string(reading.deviceClass);
