@@ -22,7 +22,7 @@ std::unique_ptr<MqttOutlet> HeadlessMqttOutlet(const CommandLineOptions& options
     }
     MqttOutletHooks hooks;
     hooks.deviceName = DeviceNameReader(paths.databasePath);
-    hooks.report = [&reporter](const std::string& line) { reporter.Line(line); };
+    hooks.report = [&reporter](MqttReportKind, const std::string& line) { reporter.Line(line); };
     hooks.linkedMac = linkedMac;
     hooks.timing = timing;
     return std::make_unique<MqttOutlet>(data, std::move(settings), std::move(hooks));

@@ -156,10 +156,10 @@ std::optional<std::string> MqttOutlet::WillTopic() const {
     return AvailabilityTopic(settings_, willDevice_);
 }
 
-void MqttOutlet::Report(const std::string& state, const std::string& line) {
+void MqttOutlet::Report(const std::string& state, const std::string& line, MqttReportKind kind) {
     if (state == reportedState_) return;
     reportedState_ = state;
-    if (hooks_.report) hooks_.report(line);
+    if (hooks_.report) hooks_.report(kind, line);
 }
 
 void MqttOutlet::Failed(const std::string& problem, bool wasUp) {
@@ -168,9 +168,10 @@ void MqttOutlet::Failed(const std::string& problem, bool wasUp) {
     if (wasUp)
         Report("lost", "mqtt: lost" + retry);
     else if (problem.starts_with("refused"))
-        Report(problem, "mqtt: " + problem);
+        Report(problem, "mqtt: " + problem, MqttReportKind::Attention);
     else if (problem.starts_with("TLS") || problem.starts_with("the CA file"))
-        Report(problem, "mqtt: " + problem + retry);
+        Report(problem, "mqtt: " + problem + retry,
+               problem.starts_with("TLS") ? MqttReportKind::Attention : MqttReportKind::Progress);
     else
         Report(problem, "mqtt: cannot reach the broker (" + problem + ")" + retry);
     retryAt_ = Clock::now() + wait;
@@ -286,7 +287,8 @@ void MqttOutlet::Run() {
         }
         if (!settings_.Enabled()) continue;
         if (const std::string problem = MqttSettingsProblem(settings_); !problem.empty()) {
-            Report(problem, "mqtt: " + problem + "; nothing is published");
+            Report(problem, "mqtt: " + problem + "; nothing is published",
+                   MqttReportKind::Attention);
             retryAt_ = Clock::time_point::max();  // until new settings come
             continue;
         }

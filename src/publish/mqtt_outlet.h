@@ -45,11 +45,17 @@ struct MqttTiming {
     std::chrono::seconds expireAfter{180};
 };
 
+// What a line of the outlet asks of the user.
+enum class MqttReportKind {
+    Progress,   // connected, lost, unreachable: the outlet puts it right by itself
+    Attention,  // a refused login, a certificate, unusable settings: only the user can
+};
+
 struct MqttOutletHooks {
     // The console's name in the program, empty when it has none. On the outlet's thread.
     std::function<std::string(const std::string& deviceId)> deviceName;
     // One line per change of state. On the outlet's thread.
-    std::function<void(const std::string& line)> report;
+    std::function<void(MqttReportKind kind, const std::string& line)> report;
     // The console the last will speaks for until one connects: the linked one.
     std::string linkedMac;
     MqttTiming timing;
@@ -131,7 +137,8 @@ class MqttOutlet final : public SessionObserver {
     void SignOff(MqttConnection& connection);
     void Goodbye(MqttConnection& connection);
     void Failed(const std::string& problem, bool wasUp);
-    void Report(const std::string& state, const std::string& line);
+    void Report(const std::string& state, const std::string& line,
+                MqttReportKind kind = MqttReportKind::Progress);
     std::optional<std::string> WillTopic() const;
 
     StationData& data_;

@@ -47,13 +47,19 @@ SweepReport GoodSweep() {
 // What the outlet told the user, for conditions to wait on.
 class Lines {
   public:
-    void Add(const std::string& line) {
+    void Add(MqttReportKind kind, const std::string& line) {
         std::lock_guard lock(mutex_);
         lines_.push_back(line);
+        if (kind == MqttReportKind::Attention) attention_.push_back(line);
     }
     std::vector<std::string> All() const {
         std::lock_guard lock(mutex_);
         return lines_;
+    }
+    // Those only the user can put right (the window shows them in a box).
+    std::vector<std::string> Attention() const {
+        std::lock_guard lock(mutex_);
+        return attention_;
     }
     std::size_t Count(const std::string& line) const {
         const auto all = All();
@@ -68,6 +74,7 @@ class Lines {
   private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
+    std::vector<std::string> attention_;
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -94,7 +101,9 @@ class MqttOutletTest : public ::testing::Test {
             const auto it = names.find(id);
             return it == names.end() ? std::string() : it->second;
         };
-        hooks.report = [this](const std::string& line) { lines.Add(line); };
+        hooks.report = [this](MqttReportKind kind, const std::string& line) {
+            lines.Add(kind, line);
+        };
         hooks.linkedMac = kGarden;
         hooks.timing.firstRetry = 50ms;
         hooks.timing.longestRetry = 400ms;
@@ -452,6 +461,7 @@ TEST_P(MqttTls, OnlyABrokerWhoseCertificateVerifiesIsUsed) {
         EXPECT_TRUE(subscriber.On(State(kGarden)).empty());
         EXPECT_FALSE(lines.Has("mqtt: connected"));
         EXPECT_EQ(lines.All().size(), 1u) << Joined(lines.All());
+        EXPECT_EQ(lines.Attention(), lines.All());
     }
 }
 
@@ -493,6 +503,7 @@ TEST_F(MqttOutletTest, AWrongPasswordIsToldOnceAndTriedAgainWithBackOff) {
     StartOutlet();
     ASSERT_TRUE(WaitFor([&] { return broker->Connections() >= 5; }));
     EXPECT_EQ(Joined(lines.All()), "mqtt: refused: not authorised\n");
+    EXPECT_EQ(lines.Attention(), lines.All());
     EXPECT_EQ(Joined(lines.All()).find("wrong-Pa55"), std::string::npos);
 }
 
@@ -518,6 +529,7 @@ TEST_F(MqttOutletTest, ABrokerThatIsDownIsToldOnceAndTheLatestStateWaitsForIt) {
     EXPECT_EQ(subscriber.On(State(kGarden)).size(), 1u);
     EXPECT_EQ(lines.Count("mqtt: connected"), 1u);
     EXPECT_EQ(lines.All().size(), 2u) << Joined(lines.All());
+    EXPECT_TRUE(lines.Attention().empty()) << Joined(lines.Attention());
 }
 
 TEST_F(MqttOutletTest, ABrokerThatNeverAnswersIsToldAndTheHandoverNeverWaits) {

@@ -50,11 +50,9 @@ std::unique_ptr<MqttOutlet> MakeOutlet(StationData& data, const MqttSettings& se
     hooks.linkedMac = linkedMac;
     // Every change of state on standard error; what the user must put right (a refused
     // login, a certificate) in a box as well, once per change.
-    hooks.report = [&notifier](const std::string& line) {
+    hooks.report = [&notifier](MqttReportKind kind, const std::string& line) {
         std::fprintf(stderr, "calvessa: %s\n", EscapeControlCharacters(line).c_str());
-        if (line.starts_with("mqtt: refused") || line.starts_with("mqtt: TLS") ||
-            line.ends_with("nothing is published"))
-            notifier.Notify(NoticeKind::Warning, line);
+        if (kind == MqttReportKind::Attention) notifier.Notify(NoticeKind::Warning, line);
     };
     return std::make_unique<MqttOutlet>(data, settings, std::move(hooks));
 }
