@@ -71,7 +71,8 @@ class MqttOutlet final : public SessionObserver {
     MqttOutlet(const MqttOutlet&) = delete;
     MqttOutlet& operator=(const MqttOutlet&) = delete;
 
-    // New settings from the dialog: the outlet leaves the broker and starts anew.
+    // New settings from the dialog: the outlet tells the broker, under the old topics,
+    // that its consoles are offline, leaves it and starts anew.
     void Configure(MqttSettings settings);
 
     // Called on the link's threads; each only hands over.
