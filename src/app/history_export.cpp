@@ -70,16 +70,15 @@ int RunCsvExport(const ExportPlan& plan, const std::vector<std::string>& caption
         plan.deviceKnown
             ? ExportHistoryCsv(query, plan.range, plan.deviceId, plan.units, target, captions)
             : WriteHistoryCsv(target, captions, {});
-    if (!written.ok) {
+    if (!written.ok)
         std::fprintf(err, "calvessa: cannot write %s: %s\n", target.c_str(),
                      written.reason.c_str());
-        return kExportFailed;
-    }
     if (written.inPlace)
         std::fprintf(err,
                      "calvessa: the folder of %s takes no new file, so the file was written over "
-                     "in place\n",
-                     target.c_str());
+                     "in place%s\n",
+                     target.c_str(), written.ok ? "" : "; it holds part of the export only");
+    if (!written.ok) return kExportFailed;
     if (!plan.deviceKnown)
         std::fprintf(
             err, "calvessa: no console \"%s\" in the database; %s holds the header line alone\n",

@@ -23,7 +23,7 @@ struct [[nodiscard]] ExportResult {
     std::string reason;
     int error = 0;
     // The folder could take no new file, so the old file was written over in place: a
-    // failure part-way leaves it cut short. The caller tells the user.
+    // failure part-way leaves it cut short. Set on failure too; the caller tells the user.
     bool inPlace = false;
     std::size_t rows = 0;  // rows written by ExportHistoryCsv
 };
