@@ -36,6 +36,8 @@ CsvEnd StreamHistoryCsv(RecordsQuery& query, const TimeRange& range, std::string
     std::size_t lines = 0;
     std::int32_t number = 0;
     bool gone = false;
+    // Made once for the download: its tables make a row's conversion a few look-ups.
+    const HistoryRowConverter convert(units);
     const auto flush = [&] {
         const bool ok =
             sink(std::string_view(reinterpret_cast<const char*>(begin),
@@ -45,7 +47,7 @@ CsvEnd StreamHistoryCsv(RecordsQuery& query, const TimeRange& range, std::string
         return ok;
     };
     const ReadEnd end = query.ForEachRecord(range, deviceId, [&](const StoredRow& stored) {
-        p = WriteHistoryLineUtf16(ConvertRow(stored, ++number, units), p);
+        p = WriteHistoryLineUtf16(convert(stored, ++number), p);
         if (++lines == kBlockLines && !flush()) {
             gone = true;
             return false;
