@@ -386,9 +386,7 @@ void AppendUtf16Le(std::string& out, std::string_view utf8) {
     }
 }
 
-namespace {
-
-std::string HeaderBytes(std::span<const std::string> captions) {
+std::string HistoryCsvHeader(std::span<const std::string> captions) {
     std::string buffer;
     buffer.append("\xFF\xFE", 2);
     for (std::size_t c = 0; c < captions.size(); ++c) {
@@ -398,6 +396,8 @@ std::string HeaderBytes(std::span<const std::string> captions) {
     buffer.append(kLineEnd);
     return buffer;
 }
+
+namespace {
 
 // The rows' cell texts go straight into buffers of UTF-16 units, which are
 // little-endian bytes on this machine's byte order.
@@ -417,7 +417,7 @@ ExportResult Export(const std::filesystem::path& target, std::span<const std::st
                     const HistoryRowConverter* convert, Fill&& fill) {
     OutputFile file(target);
     if (!file.Create()) return Outcome(file, false);
-    if (!file.Write(HeaderBytes(captions))) return Outcome(file, false);
+    if (!file.Write(HistoryCsvHeader(captions))) return Outcome(file, false);
     std::string readFailure;
     {
         BlockPipeline pipeline(file, convert);

@@ -32,6 +32,10 @@ struct [[nodiscard]] ExportResult {
 // U+FFFD.
 void AppendUtf16Le(std::string& out, std::string_view utf8);
 
+// The file's first bytes: the byte-order mark and the line of `captions` (UTF-8), as
+// UTF-16LE.
+std::string HistoryCsvHeader(std::span<const std::string> captions);
+
 // About the size of each write of an export: blocks of rows whose texts are made by
 // worker threads and written, in their order, by the calling thread. Large enough that
 // handing a block over costs nothing next to the work on it.

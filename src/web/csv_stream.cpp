@@ -8,8 +8,6 @@
 namespace calvessa::web {
 namespace {
 
-constexpr std::string_view kTab{"\t\0", 2};
-constexpr std::string_view kLineEnd{"\r\0\n\0", 4};
 // About 256 KiB of UTF-16 text per block.
 constexpr std::size_t kBlockLines = 1024;
 
@@ -18,13 +16,7 @@ constexpr std::size_t kBlockLines = 1024;
 CsvEnd StreamHistoryCsv(RecordsQuery& query, const TimeRange& range, std::string_view deviceId,
                         const HistoryUnits& units, std::span<const std::string> captions,
                         const CsvSink& sink) {
-    std::string header("\xFF\xFE", 2);
-    for (std::size_t c = 0; c < captions.size(); ++c) {
-        if (c > 0) header.append(kTab);
-        AppendUtf16Le(header, captions[c]);
-    }
-    header.append(kLineEnd);
-    if (!sink(header)) return CsvEnd::ClientGone;
+    if (!sink(HistoryCsvHeader(captions))) return CsvEnd::ClientGone;
     if (deviceId.empty()) return CsvEnd::Done;
 
     // The cell texts go straight into UTF-16 units, which are little-endian bytes on
