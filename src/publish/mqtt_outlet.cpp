@@ -170,8 +170,7 @@ void MqttOutlet::Failed(const std::string& problem, bool wasUp) {
     else if (problem.starts_with("refused"))
         Report(problem, "mqtt: " + problem, MqttReportKind::Attention);
     else if (problem.starts_with("TLS") || problem.starts_with("the CA file"))
-        Report(problem, "mqtt: " + problem + retry,
-               problem.starts_with("TLS") ? MqttReportKind::Attention : MqttReportKind::Progress);
+        Report(problem, "mqtt: " + problem + retry, MqttReportKind::Attention);
     else
         Report(problem, "mqtt: cannot reach the broker (" + problem + ")" + retry);
     retryAt_ = Clock::now() + wait;

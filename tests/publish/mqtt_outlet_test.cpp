@@ -472,6 +472,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TlsCase{"CertificateForAnotherAddressIsRefused", true, true, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// Only the user can put a CA file right: the window shows it, as it shows a refused TLS.
+TEST_F(MqttOutletTest, ACaFileThatCannotBeReadIsToldOnceForTheUser) {
+    testing::TempDir certs;
+    testing::TestCertificates made;
+    ASSERT_TRUE(made.Make(certs.path()));
+    MosquittoBroker::Options options;
+    options.tlsCa = made.ca;
+    options.tlsCert = made.cert;
+    options.tlsKey = made.key;
+    StartBroker(options);
+    settings.url = broker->TlsUrl();
+    settings.caFile = (certs / "missing-ca.pem").string();
+    StartOutlet();
+    ASSERT_TRUE(WaitFor([&] { return lines.Has("mqtt: the CA file "); }));
+    EXPECT_EQ(lines.All().size(), 1u) << Joined(lines.All());
+    EXPECT_EQ(lines.Attention(), lines.All());
+}
+
 TEST_F(MqttOutletTest, AUserOfThePasswordFileLogsInAndPublishes) {
     testing::TempDir dir;
     ASSERT_TRUE(testing::MakePasswordFile(dir / "passwords", "station", "s3cret pass"));
