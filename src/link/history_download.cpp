@@ -88,15 +88,28 @@ bool IsPossibleRecord(const CalendarMinute& time, const TimeRules& rules) {
 struct PageTake {
     std::uint32_t carried = 0;  // records the reply carried
     std::uint32_t passed = 0;   // of them, those the progress moves past
-    bool endsFile = false;      // it ran backwards in time or past the clock
+    bool endsFile = false;      // it ran far backwards in time, or past the clock
+    bool runsBack = false;      // it ended the file by running far backwards in time
 };
+
+// A step back in time of at most a day is the console's clock set back (daylight saving
+// ends, its time zone changes): the records after it are new ones, however much their
+// minutes repeat stored ones. A step further back is no clock the console keeps: it
+// serves records it held before, past the real end of its file.
+bool IsClockSetBack(const CalendarMinute& previous, const CalendarMinute& when) {
+    return MinuteNumber(previous) - MinuteNumber(when) <= kClockSlackMinutes;
+}
 
 // Fetches records [cur, cur + count) and appends those the reply carries to the buffer,
 // leaving out those not newer than `newerThan` when it is given, and those whose time
 // the console cannot have written (counted in `impossible`). `previous` is the time of
-// the file's record before, carried from page to page. Nothing when the exchange
-// failed. A console that sends fewer records than asked for is taken at its word: the
-// missing ones are never stored as empty rows.
+// the file's last possible record before `cur`, carried from page to page and from the
+// download before. Nothing when the exchange failed. A console that sends fewer records
+// than asked for is taken at its word: the missing ones are never stored as empty rows.
+//
+// A step back in time of more than a day ends the file's download before it. As
+// `previous` comes from the record stored last, the next download finds the same step
+// again: records a console serves again past its real ones are stored by no download.
 //
 // A record past the clock with records of possible times after it is one bad record:
 // it is passed over. Records past the clock up to the end of the page are what a console
@@ -131,11 +144,10 @@ std::optional<PageTake> FetchPage(const ConsoleChannel& channel, std::uint16_t f
         impossible += pastClock;
         pastClock = 0;
         pastClockFrom.reset();
-        // A clock set back (as daylight saving ends) also runs backwards: the file goes on
-        // from this record at the next download, which compares it with nothing before.
-        if (rules.breaks && previous && when < *previous) {
+        if (rules.breaks && previous && when < *previous && !IsClockSetBack(*previous, when)) {
             take.passed = i;
             take.endsFile = true;
+            take.runsBack = true;
             return take;
         }
         previous = when;
@@ -192,11 +204,14 @@ std::optional<RecordPosition> LastStoredPosition(const HistoryListing& listing,
 // it, are stored already; the check holds only when nothing after it was. A record there
 // with an impossible time was never stored: the last possible one before it in its file
 // stands for it. Holds also when there is nothing to compare: no such place listed, no
-// possible record before it, or no row of the console stored.
+// possible record before it, or no row of the console stored. When it holds, `heldTime`
+// is the time of that record if it lies in the stored file: the download of that file
+// goes on from there and compares its next records with it.
 StoredRecordCheck CheckStoredRecord(const ConsoleChannel& channel, RecordsDatabase& database,
                                     std::string_view deviceId, const HistoryListing& listing,
                                     const DownloadProgress& stored, const TimeRules& rules,
-                                    HistoryBuffer& buffer) {
+                                    HistoryBuffer& buffer,
+                                    std::optional<CalendarMinute>& heldTime) {
     const std::optional<RecordPosition> position = LastStoredPosition(listing, stored);
     if (!position) return StoredRecordCheck::Holds;
     const std::optional<bool> anyRows = database.HasRecords(deviceId);
@@ -226,7 +241,9 @@ StoredRecordCheck CheckStoredRecord(const ConsoleChannel& channel, RecordsDataba
     }
     const std::optional<bool> last = database.IsLastStoredRecord(deviceId, held, rules.latest);
     if (!last) return StoredRecordCheck::ReadFailed;
-    return *last ? StoredRecordCheck::Holds : StoredRecordCheck::Lost;
+    if (!*last) return StoredRecordCheck::Lost;
+    if (position->fileId == stored.fileId) heldTime = TimeOf(held);
+    return StoredRecordCheck::Holds;
 }
 
 // Stores the chunks a download hands over, in order, on a thread of its own, so that the
@@ -390,8 +407,10 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     // next download take the rest of the new memory without that filter and store its
     // older records a second time.)
     bool reset = ConsoleWasReset(listing, progress);
+    std::optional<CalendarMinute> storedLastTime;  // of the stored file's record stored last
     if (!reset) {
-        switch (CheckStoredRecord(channel, database, deviceId, listing, progress, rules, buffer)) {
+        switch (CheckStoredRecord(channel, database, deviceId, listing, progress, rules, buffer,
+                                  storedLastTime)) {
             case StoredRecordCheck::Holds:
                 break;
             case StoredRecordCheck::Lost:
@@ -419,6 +438,11 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return listing.fileIds[a] < listing.fileIds[b];
     });
+    // The file the console writes now; every other one is full.
+    std::uint16_t newestId = 0;
+    for (std::size_t i = 0; i < kHistorySlotCount; ++i)
+        if (listing.fileIds[i] != 0 || listing.recordCounts[i] != 0)
+            newestId = std::max(newestId, listing.fileIds[i]);
 
     FetchEnd end = FetchEnd::Done;
     {
@@ -445,8 +469,10 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                     continue;
                 }
                 records.clear();
-                bool shortPage = false, timeBreak = false;
+                bool shortPage = false, timeBreak = false, runsBack = false;
                 std::optional<CalendarMinute> previous;
+                if (fileId == stored->fileId && cur == stored->recordCount)
+                    previous = storedLastTime;
                 bool firstPage = true;
                 while (cur < total) {
                     if (!firstPage && context.betweenPages && !context.betweenPages())
@@ -463,6 +489,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                     cur += take->passed;
                     if (take->endsFile) {
                         timeBreak = true;
+                        runsBack = take->runsBack;
                         break;
                     }
                     if (take->carried < count) {
@@ -475,7 +502,10 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                 // The rest of a short file comes first at the next download; a later
                 // file stored now would move the progress past it.
                 if (shortPage) return FetchEnd::ShortPage;
-                if (timeBreak) return FetchEnd::TimeBreak;
+                // The file the console writes may go on with real records after the
+                // break. A full one ends there: what it serves after that is none, and
+                // its newer files come next.
+                if (timeBreak && (fileId == newestId || !runsBack)) return FetchEnd::TimeBreak;
             }
             return FetchEnd::Done;
         }();

@@ -851,61 +851,133 @@ TEST_F(HistoryDownloadTest, ACountUpToTheWholeMemoryIsNoCorruptListing) {
 }
 
 // A console that lists more than it holds and answers every page: what it serves past
-// its records runs back in time or past its clock, and ends the file's download there.
+// its records runs far back in time or past its clock. None of it is ever stored, by
+// the first download nor by those after it (the program started again in between):
+// the file the console writes waits where its real records end, and a full one ends
+// there so that its newer files follow.
 struct RunawayCase {
     const char* name;
     std::function<void(std::uint32_t, Sample&)> beyond;  // a record past the real ones
+    std::vector<SampleFile> files;  // file 1 of 3,700 records, listed as 20,000
+    DownloadProgress after[2];      // after the first and the second download
+    std::vector<RowRange> rows;
+    bool waits;  // the download reports a time break
 };
 void PrintTo(const RunawayCase& c, std::ostream* os) { *os << c.name; }
 
 class RunawayPages : public HistoryDownloadTest,
                      public ::testing::WithParamInterface<RunawayCase> {};
 
-TEST_P(RunawayPages, EndTheFilesDownloadWhereTheRealRecordsEnd) {
-    HistoryConsole console{{{1, 3700}, {2, 10}}};
-    console.listed = {{1, 500'000}};
-    console.alter = [](std::uint16_t id, std::uint32_t i, Sample& s) {
-        if (id == 1 && i >= 3700) GetParam().beyond(i, s);
+TEST_P(RunawayPages, AreNeverStoredByThisDownloadNorTheNextAndHoldUpNoNewerFile) {
+    const RunawayCase& c = GetParam();
+    HistoryConsole console{c.files};
+    console.listed = {{1, 20'000}};
+    console.alter = [&c](std::uint16_t id, std::uint32_t i, Sample& s) {
+        if (id == 1 && i >= 3700) c.beyond(i, s);
     };
-    std::vector<PageRequest> pages;
-    DownloadReport report;
-    ASSERT_TRUE(Download(console, buffer, &pages, &report, kClock));
-    EXPECT_TRUE(report.timeBreak);
-    EXPECT_EQ(pages.size(), 4u);  // [0, 4000) only
-    EXPECT_EQ(Progress(), (DownloadProgress{1, 3700}));
-    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 3700}}));
+    for (const DownloadProgress& after : c.after) {
+        DownloadReport report;
+        ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+        EXPECT_EQ(report.timeBreak, c.waits);
+        EXPECT_FALSE(report.consoleReset);
+        EXPECT_EQ(Progress(), after);
+        EXPECT_EQ(Rows(), ExpectedRows(c.rows));
+        db.Close();
+        ASSERT_TRUE(db.Open(path));
+    }
 }
 
+void OldRecordsAgain(std::uint32_t i, Sample& s) { s = testing::MakeSample(1, i - 3700); }
+
 INSTANTIATE_TEST_SUITE_P(Served, RunawayPages,
-                         ::testing::Values(RunawayCase{"OldRecordsAgain",
-                                                       [](std::uint32_t i, Sample& s) {
-                                                           s = testing::MakeSample(1, i - 3700);
-                                                       }},
+                         ::testing::Values(RunawayCase{"OldRecordsAgainInTheFileBeingWritten",
+                                                       OldRecordsAgain,
+                                                       {{1, 3700}},
+                                                       {{1, 3700}, {1, 3700}},
+                                                       {{1, 0, 3700}},
+                                                       true},
+                                           RunawayCase{"OldRecordsAgainInAFullFile",
+                                                       OldRecordsAgain,
+                                                       {{1, 3700}, {2, 10}},
+                                                       {{2, 10}, {2, 10}},
+                                                       {{1, 0, 3700}, {2, 0, 10}},
+                                                       false},
                                            RunawayCase{
                                                "RecordsPastTheClock",
-                                               [](std::uint32_t, Sample& s) { FarFuture(s); }}),
+                                               [](std::uint32_t, Sample& s) { FarFuture(s); },
+                                               {{1, 3700}, {2, 10}},
+                                               {{1, 3700}, {1, 3700}},
+                                               {{1, 0, 3700}},
+                                               true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// The clock set back an hour inside one page: the file's download ends at the step and
-// takes the rest at the next download, so nothing is lost.
-TEST_F(HistoryDownloadTest, AClockSetBackInsideAPageCostsOneDownloadAndNoRecord) {
-    HistoryConsole console{{{3, 200}}};
-    console.alter = [](std::uint16_t, std::uint32_t i, Sample& s) {
-        if (i >= 120) s = testing::MakeSample(3, i - 60);  // the hour from 60 again
+// The file that waited where its real records end is full once the console begins a
+// newer one: the download goes on with that, and still stores nothing past the end.
+TEST_F(HistoryDownloadTest, AFileThatRanBackInTimeHoldsUpTheHistoryOnlyUntilANewerFileBegins) {
+    HistoryConsole console{{{1, 3700}}};
+    console.listed = {{1, 20'000}};
+    console.alter = [](std::uint16_t id, std::uint32_t i, Sample& s) {
+        if (id == 1 && i >= 3700) OldRecordsAgain(i, s);
     };
     DownloadReport report;
     ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
     EXPECT_TRUE(report.timeBreak);
-    EXPECT_EQ(Progress(), (DownloadProgress{3, 120}));
-    EXPECT_EQ(report.recordsStored, 120u);
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 3700}));
+
+    console.files.push_back({2, 10});
+    std::vector<PageRequest> pages;
+    report = {};
+    ASSERT_TRUE(Download(console, buffer, &pages, &report, kClock));
+    EXPECT_FALSE(report.timeBreak);
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{1, 1, 3699}, {1, 1000, 3700}, {2, 10, 0}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{2, 10}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 3700}, {2, 0, 10}}));
+}
+
+// The console's clock set back (daylight saving ends) repeats minutes already stored:
+// the records after the step are new ones, stored once each, whether the step comes in
+// the middle of a download or right after the record a download stored last.
+struct SetBackCase {
+    const char* name;
+    std::uint32_t at, back;            // record `at` on is stamped `back` minutes earlier
+    std::uint32_t listedFirst, total;  // the file's records at the first and second download
+};
+void PrintTo(const SetBackCase& c, std::ostream* os) { *os << c.name; }
+
+class ClockSetBack : public HistoryDownloadTest,
+                     public ::testing::WithParamInterface<SetBackCase> {};
+
+TEST_P(ClockSetBack, LosesNoRecordAndStoresNoneTwice) {
+    const SetBackCase& c = GetParam();
+    HistoryConsole console{{{3, c.listedFirst}}};
+    console.alter = [&c](std::uint16_t, std::uint32_t i, Sample& s) {
+        if (i >= c.at) s = testing::MakeSample(3, i - c.back);
+    };
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+    EXPECT_FALSE(report.timeBreak);
+    std::size_t stored = report.recordsStored;
+    db.Close();  // the program started again
+    ASSERT_TRUE(db.Open(path));
+
+    console.files[0].count = c.total;
     report = {};
     ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
     EXPECT_FALSE(report.timeBreak);
     EXPECT_FALSE(report.consoleReset);
-    EXPECT_EQ(report.recordsStored, 80u);
-    EXPECT_EQ(Progress(), (DownloadProgress{3, 200}));
-    EXPECT_EQ(Rows().size(), 200u);
+    stored += report.recordsStored;
+    EXPECT_EQ(stored, c.total);
+    EXPECT_EQ(Progress(), (DownloadProgress{3, c.total}));
+    EXPECT_EQ(Rows().size(), c.total);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ClockSetBack,
+    ::testing::Values(SetBackCase{"AnHourInsideAPage", 120, 60, 200, 200},
+                      SetBackCase{"AnHourRightAfterADownload", 120, 60, 120, 200},
+                      SetBackCase{"AnHourAcrossAPage", 1000, 60, 1500, 1500},
+                      SetBackCase{"AWholeDayRightAfterADownload", 1500, 24 * 60, 1500, 2000}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(HistoryDownloadTest, NoConnectionIsNoFailure) {
     EXPECT_TRUE(DownloadHistory(ConsoleChannel{}, db, kId, buffer));
