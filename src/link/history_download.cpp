@@ -89,7 +89,6 @@ struct PageTake {
     std::uint32_t carried = 0;  // records the reply carried
     std::uint32_t passed = 0;   // of them, those the progress moves past
     bool endsFile = false;      // it ran far backwards in time, or past the clock
-    bool runsBack = false;      // it ended the file by running far backwards in time
 };
 
 // A step back in time of at most a day is the console's clock set back (daylight saving
@@ -111,13 +110,16 @@ bool IsClockSetBack(const CalendarMinute& previous, const CalendarMinute& when) 
 // `previous` comes from the record stored last, the next download finds the same step
 // again: records a console serves again past its real ones are stored by no download.
 //
-// A record past the clock with records of possible times after it is one bad record:
-// it is passed over. Records past the clock up to the end of the page are what a console
-// serves beyond its real records, or what it holds while its clock is wrong: the file's
-// download ends before them and takes them up again next time, by when real records may
-// follow them or the clock may be right.
+// Records past the clock are counted in `impossible` and passed over when records of
+// possible times follow them in the page. So are those up to the end of the page in a
+// full file (`newestFile` false), whose newer files must not wait for them, and a run
+// that fills the whole page asked for. A run that begins inside a page of the file the
+// console writes and runs to its end ends the file's download before it: it may be what
+// the console holds while its clock is wrong, and the clock read next may be right. The
+// next download begins its first page with that run and so passes it, however long it
+// is: records past the clock wait one download, and never hold up the history.
 std::optional<PageTake> FetchPage(const ConsoleChannel& channel, std::uint16_t fileId,
-                                  std::uint32_t cur, std::uint16_t count,
+                                  std::uint32_t cur, std::uint16_t count, bool newestFile,
                                   const std::optional<std::string>& newerThan,
                                   const TimeRules& rules, std::optional<CalendarMinute>& previous,
                                   std::size_t& impossible, HistoryBuffer& buffer) {
@@ -147,14 +149,14 @@ std::optional<PageTake> FetchPage(const ConsoleChannel& channel, std::uint16_t f
         if (rules.breaks && previous && when < *previous && !IsClockSetBack(*previous, when)) {
             take.passed = i;
             take.endsFile = true;
-            take.runsBack = true;
             return take;
         }
         previous = when;
         if (newerThan && FormatRecordTime(r, time) <= *newerThan) continue;
         buffer.Records().push_back(r);
     }
-    if (pastClockFrom && rules.breaks) {
+    const bool wholePage = pastClockFrom == 0u && *carried == count;
+    if (pastClockFrom && rules.breaks && newestFile && !wholePage) {
         take.passed = *pastClockFrom;
         take.endsFile = true;
     } else {
@@ -469,7 +471,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                     continue;
                 }
                 records.clear();
-                bool shortPage = false, timeBreak = false, runsBack = false;
+                bool shortPage = false, timeBreak = false;
                 std::optional<CalendarMinute> previous;
                 if (fileId == stored->fileId && cur == stored->recordCount)
                     previous = storedLastTime;
@@ -483,13 +485,12 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                     if (records.size() + count > buffer.Capacity() && !hand(fileId, cur))
                         return FetchEnd::StoreFailed;
                     const std::optional<PageTake> take =
-                        FetchPage(channel, fileId, cur, count, newerThan, rules, previous,
-                                  r.impossibleTimes, buffer);
+                        FetchPage(channel, fileId, cur, count, fileId == newestId, newerThan, rules,
+                                  previous, r.impossibleTimes, buffer);
                     if (!take) return FetchEnd::ExchangeFailed;
                     cur += take->passed;
                     if (take->endsFile) {
                         timeBreak = true;
-                        runsBack = take->runsBack;
                         break;
                     }
                     if (take->carried < count) {
@@ -505,7 +506,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                 // The file the console writes may go on with real records after the
                 // break. A full one ends there: what it serves after that is none, and
                 // its newer files come next.
-                if (timeBreak && (fileId == newestId || !runsBack)) return FetchEnd::TimeBreak;
+                if (timeBreak && fileId == newestId) return FetchEnd::TimeBreak;
             }
             return FetchEnd::Done;
         }();

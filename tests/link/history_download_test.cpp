@@ -724,7 +724,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {{1, 15}},
                     {1, 30},
                     {{1, 0, 30}},
-                    {{1, 1, 29}}}),
+                    {{1, 1, 29}}},
+        // A full file has nothing to wait for: its newer file follows at once.
+        BadTimeCase{"FutureLastOfAFileWithANewerFileAfterIt",
+                    {{1, 30}, {2, 10}},
+                    {},
+                    {{1, 29}},
+                    {2, 10},
+                    {{1, 0, 30}, {2, 0, 10}},
+                    {{2, 1, 9}}},
+        BadTimeCase{"FutureLastOfAFileWithANewEmptyFileAfterIt",
+                    {{1, 30}, {2, 0}},
+                    {},
+                    {{1, 29}},
+                    {2, 0},
+                    {{1, 0, 30}},
+                    {{1, 1, 29}, {1, 29, 0}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The console's last record is stamped past its clock: what follows it is not known yet,
@@ -749,6 +764,52 @@ TEST_F(HistoryDownloadTest, RecordsPastTheClockAtTheEndOfAFileWaitUntilRealRecor
     EXPECT_EQ(Progress(), (DownloadProgress{1, 40}));
     EXPECT_EQ(Rows(), RowsWithout({{1, 0, 40}}, {{1, 29}}));
 }
+
+// A run of records past the clock with more of the file after it: it is skipped and
+// counted, and the history goes on after it, in the file the console writes as in a
+// full one. It may cost a download (a run that begins inside a page and runs to its
+// end waits once), never the history.
+struct FutureRunCase {
+    const char* name;
+    std::vector<SampleFile> files;
+    std::uint32_t first, end;  // file 1's records [first, end) are past the clock
+};
+void PrintTo(const FutureRunCase& c, std::ostream* os) { *os << c.name; }
+
+class FutureRun : public HistoryDownloadTest,
+                  public ::testing::WithParamInterface<FutureRunCase> {};
+
+TEST_P(FutureRun, IsSkippedAndCountedAndDoesNotStopTheHistory) {
+    const FutureRunCase& c = GetParam();
+    HistoryConsole console{c.files};
+    console.alter = [&c](std::uint16_t id, std::uint32_t i, Sample& s) {
+        if (id == 1 && i >= c.first && i < c.end) FarFuture(s);
+    };
+    std::size_t impossible = 0;
+    for (int k = 0; k < 2; ++k) {
+        DownloadReport report;
+        ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+        EXPECT_FALSE(report.consoleReset);
+        impossible += report.impossibleTimes;
+    }
+    const SampleFile& last = c.files.back();
+    EXPECT_EQ(Progress(), (DownloadProgress{last.id, last.count}));
+    EXPECT_EQ(impossible, c.end - c.first);
+    std::set<RecordAt> run;
+    for (std::uint32_t i = c.first; i < c.end; ++i) run.insert({1, i});
+    std::vector<RowRange> all;
+    for (const SampleFile& f : c.files) all.push_back({f.id, 0, f.count});
+    EXPECT_EQ(Rows(), RowsWithout(all, run));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FutureRun,
+    ::testing::Values(FutureRunCase{"LongerThanAPageInTheFileBeingWritten", {{1, 3000}}, 100, 1300},
+                      FutureRunCase{"AWholePageInTheFileBeingWritten", {{1, 3000}}, 1000, 2000},
+                      FutureRunCase{"ToTheEndOfAFullFile", {{1, 3000}, {2, 10}}, 2500, 3000},
+                      FutureRunCase{
+                          "LongerThanAPageToTheEndOfAFullFile", {{1, 3000}, {2, 10}}, 1500, 3000}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // An older version stored unwritten memory as the year 60056. As the row stored last it
 // made every later download fail; as the newest TIME it made the download after a reset
@@ -861,7 +922,7 @@ struct RunawayCase {
     std::vector<SampleFile> files;  // file 1 of 3,700 records, listed as 20,000
     DownloadProgress after[2];      // after the first and the second download
     std::vector<RowRange> rows;
-    bool waits;  // the download reports a time break
+    bool waits[2];  // the download reports a time break
 };
 void PrintTo(const RunawayCase& c, std::ostream* os) { *os << c.name; }
 
@@ -875,12 +936,12 @@ TEST_P(RunawayPages, AreNeverStoredByThisDownloadNorTheNextAndHoldUpNoNewerFile)
     console.alter = [&c](std::uint16_t id, std::uint32_t i, Sample& s) {
         if (id == 1 && i >= 3700) c.beyond(i, s);
     };
-    for (const DownloadProgress& after : c.after) {
+    for (int k = 0; k < 2; ++k) {
         DownloadReport report;
         ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
-        EXPECT_EQ(report.timeBreak, c.waits);
+        EXPECT_EQ(report.timeBreak, c.waits[k]) << k;
         EXPECT_FALSE(report.consoleReset);
-        EXPECT_EQ(Progress(), after);
+        EXPECT_EQ(Progress(), c.after[k]) << k;
         EXPECT_EQ(Rows(), ExpectedRows(c.rows));
         db.Close();
         ASSERT_TRUE(db.Open(path));
@@ -889,27 +950,34 @@ TEST_P(RunawayPages, AreNeverStoredByThisDownloadNorTheNextAndHoldUpNoNewerFile)
 
 void OldRecordsAgain(std::uint32_t i, Sample& s) { s = testing::MakeSample(1, i - 3700); }
 
-INSTANTIATE_TEST_SUITE_P(Served, RunawayPages,
-                         ::testing::Values(RunawayCase{"OldRecordsAgainInTheFileBeingWritten",
-                                                       OldRecordsAgain,
-                                                       {{1, 3700}},
-                                                       {{1, 3700}, {1, 3700}},
-                                                       {{1, 0, 3700}},
-                                                       true},
-                                           RunawayCase{"OldRecordsAgainInAFullFile",
-                                                       OldRecordsAgain,
-                                                       {{1, 3700}, {2, 10}},
-                                                       {{2, 10}, {2, 10}},
-                                                       {{1, 0, 3700}, {2, 0, 10}},
-                                                       false},
-                                           RunawayCase{
-                                               "RecordsPastTheClock",
-                                               [](std::uint32_t, Sample& s) { FarFuture(s); },
-                                               {{1, 3700}, {2, 10}},
-                                               {{1, 3700}, {1, 3700}},
-                                               {{1, 0, 3700}},
-                                               true}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Served, RunawayPages,
+    ::testing::Values(RunawayCase{"OldRecordsAgainInTheFileBeingWritten",
+                                  OldRecordsAgain,
+                                  {{1, 3700}},
+                                  {{1, 3700}, {1, 3700}},
+                                  {{1, 0, 3700}},
+                                  {true, true}},
+                      RunawayCase{"OldRecordsAgainInAFullFile",
+                                  OldRecordsAgain,
+                                  {{1, 3700}, {2, 10}},
+                                  {{2, 10}, {2, 10}},
+                                  {{1, 0, 3700}, {2, 0, 10}},
+                                  {false, false}},
+                      // Past the clock: skipped, once a whole page of them is seen.
+                      RunawayCase{"RecordsPastTheClockInTheFileBeingWritten",
+                                  [](std::uint32_t, Sample& s) { FarFuture(s); },
+                                  {{1, 3700}},
+                                  {{1, 3700}, {1, 20'000}},
+                                  {{1, 0, 3700}},
+                                  {true, false}},
+                      RunawayCase{"RecordsPastTheClockInAFullFile",
+                                  [](std::uint32_t, Sample& s) { FarFuture(s); },
+                                  {{1, 3700}, {2, 10}},
+                                  {{2, 10}, {2, 10}},
+                                  {{1, 0, 3700}, {2, 0, 10}},
+                                  {false, false}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // The file that waited where its real records end is full once the console begins a
 // newer one: the download goes on with that, and still stores nothing past the end.
