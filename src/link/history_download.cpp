@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -88,16 +89,20 @@ bool IsPossibleRecord(const CalendarMinute& time, const TimeRules& rules) {
 struct PageTake {
     std::uint32_t carried = 0;  // records the reply carried
     std::uint32_t passed = 0;   // of them, those the progress moves past
-    bool endsFile = false;      // it ran far backwards in time, or past the clock
+    bool endsFile = false;      // it ran back to records held already, or past the clock
 };
 
 // A step back in time of at most a day is the console's clock set back (daylight saving
 // ends, its time zone changes): the records after it are new ones, however much their
-// minutes repeat stored ones. A step further back is no clock the console keeps: it
-// serves records it held before, past the real end of its file.
+// minutes repeat stored ones. A step further back is either the clock put right after it
+// ran ahead, or the console serving records it held before, past the real end of its
+// file: the record after the step tells, by whether the program holds it already.
 bool IsClockSetBack(const CalendarMinute& previous, const CalendarMinute& when) {
     return MinuteNumber(previous) - MinuteNumber(when) <= kClockSlackMinutes;
 }
+
+// Whether the program holds a record already; nothing when it could not tell.
+using HeldCheck = std::function<std::optional<bool>(const HistoryRecord&)>;
 
 // Fetches records [cur, cur + count) and appends those the reply carries to the buffer,
 // leaving out those not newer than `newerThan` when it is given, and those whose time
@@ -106,9 +111,11 @@ bool IsClockSetBack(const CalendarMinute& previous, const CalendarMinute& when) 
 // download before. Nothing when the exchange failed. A console that sends fewer records
 // than asked for is taken at its word: the missing ones are never stored as empty rows.
 //
-// A step back in time of more than a day ends the file's download before it. As
-// `previous` comes from the record stored last, the next download finds the same step
-// again: records a console serves again past its real ones are stored by no download.
+// A step back in time of more than a day to a record the program holds already (`held`;
+// nothing when it could not tell) ends the file's download before it. As `previous`
+// comes from the record stored last, the next download finds the same step again:
+// records a console serves again past its real ones are stored by no download. After a
+// step to a record it does not hold, the clock was put right, and the records are new.
 //
 // Records past the clock are counted in `impossible` and passed over when records of
 // possible times follow them in the page. So are those up to the end of the page in a
@@ -122,7 +129,8 @@ std::optional<PageTake> FetchPage(const ConsoleChannel& channel, std::uint16_t f
                                   std::uint32_t cur, std::uint16_t count, bool newestFile,
                                   const std::optional<std::string>& newerThan,
                                   const TimeRules& rules, std::optional<CalendarMinute>& previous,
-                                  std::size_t& impossible, HistoryBuffer& buffer) {
+                                  const HeldCheck& held, std::size_t& impossible,
+                                  HistoryBuffer& buffer) {
     const std::optional<std::uint32_t> carried = ExchangePage(channel, fileId, cur, count, buffer);
     if (!carried) return std::nullopt;
     PageTake take{*carried, *carried, false};
@@ -147,9 +155,12 @@ std::optional<PageTake> FetchPage(const ConsoleChannel& channel, std::uint16_t f
         pastClock = 0;
         pastClockFrom.reset();
         if (rules.breaks && previous && when < *previous && !IsClockSetBack(*previous, when)) {
-            take.passed = i;
-            take.endsFile = true;
-            return take;
+            const std::optional<bool> known = held(r);
+            if (!known || *known) {
+                take.passed = i;
+                take.endsFile = true;
+                return take;
+            }
         }
         previous = when;
         if (newerThan && FormatRecordTime(r, time) <= *newerThan) continue;
@@ -285,6 +296,17 @@ class ChunkWriter {
         }
         changed_.notify_all();
         return true;
+    }
+
+    // Runs `work` on the caller's thread once every chunk handed over is stored: the
+    // database is then the caller's until its next Hand.
+    template <class Work>
+    auto WhenStored(Work&& work) {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return !busy_; });
+        }
+        return work();
     }
 
     // Waits until every chunk handed over is stored; false when one failed.
@@ -451,6 +473,12 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
         ChunkWriter writer(database, deviceId, buffer.Spare());
         std::vector<HistoryRecord>& records = buffer.Records();
         bool moved = false;
+        // Whether the program holds the record already: in the chunk being filled, or
+        // stored (once the chunk handed over before is).
+        const HeldCheck held = [&](const HistoryRecord& record) -> std::optional<bool> {
+            if (std::find(records.begin(), records.end(), record) != records.end()) return true;
+            return writer.WhenStored([&] { return database.HoldsRecord(deviceId, record); });
+        };
         auto hand = [&](std::uint16_t fileId, std::uint32_t cur) {
             const DownloadProgress reached{fileId, cur};
             if (!writer.Hand(records, reset ? *stored : reached)) return false;
@@ -486,7 +514,7 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                         return FetchEnd::StoreFailed;
                     const std::optional<PageTake> take =
                         FetchPage(channel, fileId, cur, count, fileId == newestId, newerThan, rules,
-                                  previous, r.impossibleTimes, buffer);
+                                  previous, held, r.impossibleTimes, buffer);
                     if (!take) return FetchEnd::ExchangeFailed;
                     cur += take->passed;
                     if (take->endsFile) {

@@ -79,8 +79,8 @@ struct DownloadReport {
     // The listing claimed more records than the console's memory holds: nothing was
     // fetched and the stored progress stands.
     bool corruptListing = false;
-    // A page of the file the console writes ran back in time by more than a day, or ran
-    // past the console's clock up to its end: the download ended there, and goes on from
+    // A page of the file the console writes ran back in time to a record already held,
+    // or ran past the console's clock up to its end: the download ended there, and goes on from
     // there the next time. (A full file that runs back so far ends there, and its newer
     // files follow; records of a full file past the clock are skipped.)
     bool timeBreak = false;

@@ -1002,9 +1002,10 @@ TEST_F(HistoryDownloadTest, AFileThatRanBackInTimeHoldsUpTheHistoryOnlyUntilANew
     EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 3700}, {2, 0, 10}}));
 }
 
-// The console's clock set back (daylight saving ends) repeats minutes already stored:
-// the records after the step are new ones, stored once each, whether the step comes in
-// the middle of a download or right after the record a download stored last.
+// The console's clock set back (daylight saving ends, or put right after it ran ahead)
+// repeats minutes already stored: the records after the step are new ones, stored once
+// each, whether the step comes in the middle of a download or right after the record a
+// download stored last, and however far back it goes.
 struct SetBackCase {
     const char* name;
     std::uint32_t at, back;            // record `at` on is stamped `back` minutes earlier
@@ -1019,7 +1020,8 @@ TEST_P(ClockSetBack, LosesNoRecordAndStoresNoneTwice) {
     const SetBackCase& c = GetParam();
     HistoryConsole console{{{3, c.listedFirst}}};
     console.alter = [&c](std::uint16_t, std::uint32_t i, Sample& s) {
-        if (i >= c.at) s = testing::MakeSample(3, i - c.back);
+        // The readings of record i, with the time of record i - back.
+        if (i >= c.at) std::copy_n(testing::MakeSample(3, i - c.back).begin(), 8, s.begin());
     };
     DownloadReport report;
     ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
@@ -1044,7 +1046,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SetBackCase{"AnHourInsideAPage", 120, 60, 200, 200},
                       SetBackCase{"AnHourRightAfterADownload", 120, 60, 120, 200},
                       SetBackCase{"AnHourAcrossAPage", 1000, 60, 1500, 1500},
-                      SetBackCase{"AWholeDayRightAfterADownload", 1500, 24 * 60, 1500, 2000}),
+                      SetBackCase{"AWholeDayRightAfterADownload", 1500, 24 * 60, 1500, 2000},
+                      SetBackCase{"AWeekInsideAPage", 10'500, 7 * 24 * 60, 11'000, 11'000},
+                      SetBackCase{"AWeekRightAfterADownload", 10'500, 7 * 24 * 60, 10'500, 11'000}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(HistoryDownloadTest, NoConnectionIsNoFailure) {
