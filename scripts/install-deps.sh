@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools libgl-dev libxkbcommon-dev
   libsqlite3-dev libsimpleini-dev
-  libmosquitto-dev nlohmann-json3-dev mosquitto openssl
+  libmosquitto-dev mosquitto openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-wqy-microhei xvfb xauth locales imagemagick iproute2
   file

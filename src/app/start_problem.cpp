@@ -21,8 +21,8 @@ std::string EnglishText(const StartProblem& problem) {
                    " is larger than 1 MiB and is not read; the saved language and console are "
                    "not used.";
         case StartProblemKind::ConfigGarbled:
-            return "The configuration file " + path + " is damaged; a copy of it was kept as " +
-                   reason + ", and the file will be written anew.";
+            return "The configuration file " + path + " was damaged; a copy of it was kept as " +
+                   reason + ", and the file was written anew with what could be read of it.";
     }
     return {};
 }

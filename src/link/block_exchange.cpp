@@ -2,12 +2,40 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <vector>
 
 #include "link/frame.h"
 #include "link/transport.h"
 
 namespace calvessa {
+
+namespace {
+
+using BlockBuffer = std::array<std::uint8_t, kBlockReplyBufferSize>;
+
+// Reads the blocks of `indices` (an index past the table is left out), the k-th into
+// buffers[k], and hands those that arrived to the store in one step. The names of those
+// that did not go to `failed` when given. Returns how many arrived.
+std::size_t ReadIndexedBlocks(const ConsoleChannel& channel, StationData& data,
+                              std::span<const std::size_t> indices,
+                              std::vector<std::string_view>* failed) {
+    std::vector<BlockBuffer> buffers(indices.size());
+    std::vector<IndexedBlock> arrived;
+    arrived.reserve(indices.size());
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        if (indices[k] >= kBlockCount) continue;
+        const BlockItem& item = kBlockItems[indices[k]];
+        if (ReadBlock(channel, item.name, item.size, buffers[k]))
+            arrived.push_back({indices[k], Bytes(buffers[k]).subspan(kFrameHeaderSize, item.size)});
+        else if (failed)
+            failed->push_back(item.name);
+    }
+    data.ApplyBlocks(arrived);
+    return arrived.size();
+}
+
+}  // namespace
 
 SweepReport ReadSweepReport(ConsoleLink& link, StationData& data) {
     SweepReport report;
@@ -20,18 +48,10 @@ SweepReport ReadSweepReport(ConsoleLink& link, StationData& data) {
         return report;
     }
     report.connected = true;
-    std::vector<std::array<std::uint8_t, kBlockReplyBufferSize>> buffers(kBlockCount);
-    std::vector<IndexedBlock> arrived;
-    arrived.reserve(kBlockCount);
-    for (std::size_t i = 0; i < kBlockCount; ++i) {
-        const BlockItem& item = kBlockItems[i];
-        if (ReadBlock(channel, item.name, item.size, buffers[i]))
-            arrived.push_back({i, Bytes(buffers[i]).subspan(kFrameHeaderSize, item.size)});
-        else
-            report.failedBlocks.push_back(item.name);
-    }
+    std::array<std::size_t, kBlockCount> all{};
+    std::iota(all.begin(), all.end(), std::size_t{0});
     // All blocks of one sweep reach the store in one step.
-    data.ApplyBlocks(arrived);
+    (void)ReadIndexedBlocks(channel, data, all, &report.failedBlocks);
     return report;
 }
 
@@ -40,17 +60,7 @@ bool ReadBlocks(ConsoleLink& link, StationData& data, std::span<const std::size_
     if (!hold) return false;
     const ConsoleChannel channel = link.Channel();
     if (channel.fd < 0) return false;
-    std::vector<std::array<std::uint8_t, kBlockReplyBufferSize>> buffers(indices.size());
-    std::vector<IndexedBlock> arrived;
-    arrived.reserve(indices.size());
-    for (std::size_t k = 0; k < indices.size(); ++k) {
-        if (indices[k] >= kBlockCount) continue;
-        const BlockItem& item = kBlockItems[indices[k]];
-        if (ReadBlock(channel, item.name, item.size, buffers[k]))
-            arrived.push_back({indices[k], Bytes(buffers[k]).subspan(kFrameHeaderSize, item.size)});
-    }
-    data.ApplyBlocks(arrived);
-    return arrived.size() == indices.size();
+    return ReadIndexedBlocks(channel, data, indices, nullptr) == indices.size();
 }
 
 bool ReadSweep(ConsoleLink& link, StationData& data) {

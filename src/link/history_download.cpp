@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -88,26 +89,48 @@ bool IsPossibleRecord(const CalendarMinute& time, const TimeRules& rules) {
 struct PageTake {
     std::uint32_t carried = 0;  // records the reply carried
     std::uint32_t passed = 0;   // of them, those the progress moves past
-    bool endsFile = false;      // it ran backwards in time or past the clock
+    bool endsFile = false;      // it ran back to records held already, or past the clock
 };
+
+// A step back in time of at most a day is the console's clock set back (daylight saving
+// ends, its time zone changes): the records after it are new ones, however much their
+// minutes repeat stored ones. A step further back is either the clock put right after it
+// ran ahead, or the console serving records it held before, past the real end of its
+// file: the record after the step tells, by whether the program holds it already.
+bool IsClockSetBack(const CalendarMinute& previous, const CalendarMinute& when) {
+    return MinuteNumber(previous) - MinuteNumber(when) <= kClockSlackMinutes;
+}
+
+// Whether the program holds a record already; nothing when it could not tell.
+using HeldCheck = std::function<std::optional<bool>(const HistoryRecord&)>;
 
 // Fetches records [cur, cur + count) and appends those the reply carries to the buffer,
 // leaving out those not newer than `newerThan` when it is given, and those whose time
 // the console cannot have written (counted in `impossible`). `previous` is the time of
-// the file's record before, carried from page to page. Nothing when the exchange
-// failed. A console that sends fewer records than asked for is taken at its word: the
-// missing ones are never stored as empty rows.
+// the file's last possible record before `cur`, carried from page to page and from the
+// download before. Nothing when the exchange failed. A console that sends fewer records
+// than asked for is taken at its word: the missing ones are never stored as empty rows.
 //
-// A record past the clock with records of possible times after it is one bad record:
-// it is passed over. Records past the clock up to the end of the page are what a console
-// serves beyond its real records, or what it holds while its clock is wrong: the file's
-// download ends before them and takes them up again next time, by when real records may
-// follow them or the clock may be right.
+// A step back in time of more than a day to a record the program holds already (`held`;
+// nothing when it could not tell) ends the file's download before it. As `previous`
+// comes from the record stored last, the next download finds the same step again:
+// records a console serves again past its real ones are stored by no download. After a
+// step to a record it does not hold, the clock was put right, and the records are new.
+//
+// Records past the clock are counted in `impossible` and passed over when records of
+// possible times follow them in the page. So are those up to the end of the page in a
+// full file (`newestFile` false), whose newer files must not wait for them, and a run
+// that fills the whole page asked for. A run that begins inside a page of the file the
+// console writes and runs to its end ends the file's download before it: it may be what
+// the console holds while its clock is wrong, and the clock read next may be right. The
+// next download begins its first page with that run and so passes it, however long it
+// is: records past the clock wait one download, and never hold up the history.
 std::optional<PageTake> FetchPage(const ConsoleChannel& channel, std::uint16_t fileId,
-                                  std::uint32_t cur, std::uint16_t count,
+                                  std::uint32_t cur, std::uint16_t count, bool newestFile,
                                   const std::optional<std::string>& newerThan,
                                   const TimeRules& rules, std::optional<CalendarMinute>& previous,
-                                  std::size_t& impossible, HistoryBuffer& buffer) {
+                                  const HeldCheck& held, std::size_t& impossible,
+                                  HistoryBuffer& buffer) {
     const std::optional<std::uint32_t> carried = ExchangePage(channel, fileId, cur, count, buffer);
     if (!carried) return std::nullopt;
     PageTake take{*carried, *carried, false};
@@ -131,18 +154,20 @@ std::optional<PageTake> FetchPage(const ConsoleChannel& channel, std::uint16_t f
         impossible += pastClock;
         pastClock = 0;
         pastClockFrom.reset();
-        // A clock set back (as daylight saving ends) also runs backwards: the file goes on
-        // from this record at the next download, which compares it with nothing before.
-        if (rules.breaks && previous && when < *previous) {
-            take.passed = i;
-            take.endsFile = true;
-            return take;
+        if (rules.breaks && previous && when < *previous && !IsClockSetBack(*previous, when)) {
+            const std::optional<bool> known = held(r);
+            if (!known || *known) {
+                take.passed = i;
+                take.endsFile = true;
+                return take;
+            }
         }
         previous = when;
         if (newerThan && FormatRecordTime(r, time) <= *newerThan) continue;
         buffer.Records().push_back(r);
     }
-    if (pastClockFrom && rules.breaks) {
+    const bool wholePage = pastClockFrom == 0u && *carried == count;
+    if (pastClockFrom && rules.breaks && newestFile && !wholePage) {
         take.passed = *pastClockFrom;
         take.endsFile = true;
     } else {
@@ -192,11 +217,14 @@ std::optional<RecordPosition> LastStoredPosition(const HistoryListing& listing,
 // it, are stored already; the check holds only when nothing after it was. A record there
 // with an impossible time was never stored: the last possible one before it in its file
 // stands for it. Holds also when there is nothing to compare: no such place listed, no
-// possible record before it, or no row of the console stored.
+// possible record before it, or no row of the console stored. When it holds, `heldTime`
+// is the time of that record if it lies in the stored file: the download of that file
+// goes on from there and compares its next records with it.
 StoredRecordCheck CheckStoredRecord(const ConsoleChannel& channel, RecordsDatabase& database,
                                     std::string_view deviceId, const HistoryListing& listing,
                                     const DownloadProgress& stored, const TimeRules& rules,
-                                    HistoryBuffer& buffer) {
+                                    HistoryBuffer& buffer,
+                                    std::optional<CalendarMinute>& heldTime) {
     const std::optional<RecordPosition> position = LastStoredPosition(listing, stored);
     if (!position) return StoredRecordCheck::Holds;
     const std::optional<bool> anyRows = database.HasRecords(deviceId);
@@ -226,7 +254,9 @@ StoredRecordCheck CheckStoredRecord(const ConsoleChannel& channel, RecordsDataba
     }
     const std::optional<bool> last = database.IsLastStoredRecord(deviceId, held, rules.latest);
     if (!last) return StoredRecordCheck::ReadFailed;
-    return *last ? StoredRecordCheck::Holds : StoredRecordCheck::Lost;
+    if (!*last) return StoredRecordCheck::Lost;
+    if (position->fileId == stored.fileId) heldTime = TimeOf(held);
+    return StoredRecordCheck::Holds;
 }
 
 // Stores the chunks a download hands over, in order, on a thread of its own, so that the
@@ -266,6 +296,17 @@ class ChunkWriter {
         }
         changed_.notify_all();
         return true;
+    }
+
+    // Runs `work` on the caller's thread once every chunk handed over is stored: the
+    // database is then the caller's until its next Hand.
+    template <class Work>
+    auto WhenStored(Work&& work) {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return !busy_; });
+        }
+        return work();
     }
 
     // Waits until every chunk handed over is stored; false when one failed.
@@ -390,8 +431,10 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     // next download take the rest of the new memory without that filter and store its
     // older records a second time.)
     bool reset = ConsoleWasReset(listing, progress);
+    std::optional<CalendarMinute> storedLastTime;  // of the stored file's record stored last
     if (!reset) {
-        switch (CheckStoredRecord(channel, database, deviceId, listing, progress, rules, buffer)) {
+        switch (CheckStoredRecord(channel, database, deviceId, listing, progress, rules, buffer,
+                                  storedLastTime)) {
             case StoredRecordCheck::Holds:
                 break;
             case StoredRecordCheck::Lost:
@@ -419,12 +462,23 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return listing.fileIds[a] < listing.fileIds[b];
     });
+    // The file the console writes now; every other one is full.
+    std::uint16_t newestId = 0;
+    for (std::size_t i = 0; i < kHistorySlotCount; ++i)
+        if (listing.fileIds[i] != 0 || listing.recordCounts[i] != 0)
+            newestId = std::max(newestId, listing.fileIds[i]);
 
     FetchEnd end = FetchEnd::Done;
     {
         ChunkWriter writer(database, deviceId, buffer.Spare());
         std::vector<HistoryRecord>& records = buffer.Records();
         bool moved = false;
+        // Whether the program holds the record already: in the chunk being filled, or
+        // stored (once the chunk handed over before is).
+        const HeldCheck held = [&](const HistoryRecord& record) -> std::optional<bool> {
+            if (std::find(records.begin(), records.end(), record) != records.end()) return true;
+            return writer.WhenStored([&] { return database.HoldsRecord(deviceId, record); });
+        };
         auto hand = [&](std::uint16_t fileId, std::uint32_t cur) {
             const DownloadProgress reached{fileId, cur};
             if (!writer.Hand(records, reset ? *stored : reached)) return false;
@@ -447,6 +501,8 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                 records.clear();
                 bool shortPage = false, timeBreak = false;
                 std::optional<CalendarMinute> previous;
+                if (fileId == stored->fileId && cur == stored->recordCount)
+                    previous = storedLastTime;
                 bool firstPage = true;
                 while (cur < total) {
                     if (!firstPage && context.betweenPages && !context.betweenPages())
@@ -457,8 +513,8 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                     if (records.size() + count > buffer.Capacity() && !hand(fileId, cur))
                         return FetchEnd::StoreFailed;
                     const std::optional<PageTake> take =
-                        FetchPage(channel, fileId, cur, count, newerThan, rules, previous,
-                                  r.impossibleTimes, buffer);
+                        FetchPage(channel, fileId, cur, count, fileId == newestId, newerThan, rules,
+                                  previous, held, r.impossibleTimes, buffer);
                     if (!take) return FetchEnd::ExchangeFailed;
                     cur += take->passed;
                     if (take->endsFile) {
@@ -475,7 +531,10 @@ bool DownloadHistory(const ConsoleChannel& channel, RecordsDatabase& database,
                 // The rest of a short file comes first at the next download; a later
                 // file stored now would move the progress past it.
                 if (shortPage) return FetchEnd::ShortPage;
-                if (timeBreak) return FetchEnd::TimeBreak;
+                // The file the console writes may go on with real records after the
+                // break. A full one ends there: what it serves after that is none, and
+                // its newer files come next.
+                if (timeBreak && fileId == newestId) return FetchEnd::TimeBreak;
             }
             return FetchEnd::Done;
         }();

@@ -79,8 +79,10 @@ struct DownloadReport {
     // The listing claimed more records than the console's memory holds: nothing was
     // fetched and the stored progress stands.
     bool corruptListing = false;
-    // A page ran backwards in time or past the console's clock: its file's download ended
-    // there, and goes on from there the next time.
+    // A page of the file the console writes ran back in time to a record already held,
+    // or ran past the console's clock up to its end: the download ended there, and goes on from
+    // there the next time. (A full file that runs back so far ends there, and its newer
+    // files follow; records of a full file past the clock are skipped.)
     bool timeBreak = false;
 };
 

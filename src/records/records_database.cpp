@@ -435,15 +435,28 @@ struct ResetAfter {
     }
 };
 
-std::string LastOfTimeSql() {
+// The rows of one console and TIME: the rowid, then the readings.
+std::string RowsOfTimeSql() {
     std::string sqlText = "SELECT rowid";
     for (std::size_t i = 2; i < kRecordsColumns.size(); ++i) {
         sqlText += ", ";
         sqlText += kRecordsColumns[i];
     }
-    // The latest insert of this TIME: the index keeps the rows of one (IP, TIME) in
-    // rowid order.
-    return sqlText + " FROM Records WHERE IP = ?1 AND TIME = ?2 ORDER BY rowid DESC LIMIT 1";
+    return sqlText + " FROM Records WHERE IP = ?1 AND TIME = ?2";
+}
+
+// The latest insert of this TIME: the index keeps the rows of one (IP, TIME) in rowid
+// order.
+std::string LastOfTimeSql() { return RowsOfTimeSql() + " ORDER BY rowid DESC LIMIT 1"; }
+
+// Whether the row the statement stands on holds these readings. A value a hand wrote as
+// text or real counts as the whole number it is.
+bool HoldsReadings(sql::Statement& row, const std::array<std::int64_t, kRecordReadings>& expected) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::optional<std::int64_t> v = IntegerOf(row, static_cast<int>(i) + 1);
+        if (!v || *v != expected[i]) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -483,12 +496,7 @@ std::optional<bool> RecordsDatabase::IsLastStoredRecord(std::string_view deviceI
                 break;
         }
         rowid = same->ColumnInt(0);
-        const std::array<std::int64_t, kRecordReadings> expected = ReadingsOf(record);
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            // A value a hand wrote as text or real counts as the whole number it is.
-            const std::optional<std::int64_t> v = IntegerOf(*same, static_cast<int>(i) + 1);
-            if (!v || *v != expected[i]) return false;
-        }
+        if (!HoldsReadings(*same, ReadingsOf(record))) return false;
     }
     // Any row of the console inserted after it. The rows after it in the table are only
     // those stored since for other consoles, up to the console's next row if there is
@@ -513,6 +521,27 @@ std::optional<bool> RecordsDatabase::IsLastStoredRecord(std::string_view deviceI
             break;
     }
     return true;
+}
+
+std::optional<bool> RecordsDatabase::HoldsRecord(std::string_view deviceId,
+                                                 const HistoryRecord& record) {
+    std::array<char, 24> timeBuffer{};
+    const std::string_view time = FormatRecordTime(record, timeBuffer);
+    sql::Statement* rows = Prepared(connection_, ofTime_, RowsOfTimeSql());
+    const ResetAfter reset{rows};
+    if (!rows || !rows->BindAll({deviceId, time})) return std::nullopt;
+    const std::array<std::int64_t, kRecordReadings> expected = ReadingsOf(record);
+    for (;;) {
+        switch (rows->Step()) {
+            case sql::StepResult::Error:
+                return std::nullopt;
+            case sql::StepResult::Done:
+                return false;
+            case sql::StepResult::Row:
+                if (HoldsReadings(*rows, expected)) return true;
+                break;
+        }
+    }
 }
 
 bool RecordsDatabase::StoreDownloadChunk(std::string_view deviceId,

@@ -96,6 +96,10 @@ class RecordsDatabase {
     [[nodiscard]] std::optional<bool> IsLastStoredRecord(
         std::string_view deviceId, const HistoryRecord& record,
         const CalendarMinute& latest = kLastPossibleTime);
+    // Whether a row of the console holds `record`: its TIME and every reading. Found
+    // through the (IP, TIME) index. Nothing when the database could not say.
+    [[nodiscard]] std::optional<bool> HoldsRecord(std::string_view deviceId,
+                                                  const HistoryRecord& record);
     // Stores one chunk of a download all or nothing: the records and the progress they
     // reach (the Devices row made with DEVNAME = deviceId when missing) in one
     // transaction.
@@ -127,7 +131,7 @@ class RecordsDatabase {
     std::optional<sql::Statement> updateProgress_;
     std::optional<sql::Statement> insertDevice_;
     // The download's check of the row stored last.
-    std::optional<sql::Statement> anyRecord_, lastOfTime_, insertedAfter_;
+    std::optional<sql::Statement> anyRecord_, lastOfTime_, insertedAfter_, ofTime_;
     std::optional<sql::Transaction> userTransaction_;
 };
 

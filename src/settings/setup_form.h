@@ -132,11 +132,9 @@ class SetupForm {
 
     SetupFields& fields() { return fields_; }
     const SetupFields& fields() const { return fields_; }
-    const std::string& defaultUploadSite() const { return defaultUploadSite_; }
     // The entries of the upload-site list: the service's host, the custom server, and
     // the console's own host when it matches neither, so that a save keeps it.
     std::vector<std::string> UploadSites() const;
-    bool zonesLoaded() const { return zonesLoaded_; }
     bool hasDeviceRow() const { return hasDeviceRow_; }
 
     // The upload-site list changed: the custom fields are enabled for entry 1 only, and

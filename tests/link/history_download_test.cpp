@@ -724,7 +724,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {{1, 15}},
                     {1, 30},
                     {{1, 0, 30}},
-                    {{1, 1, 29}}}),
+                    {{1, 1, 29}}},
+        // A full file has nothing to wait for: its newer file follows at once.
+        BadTimeCase{"FutureLastOfAFileWithANewerFileAfterIt",
+                    {{1, 30}, {2, 10}},
+                    {},
+                    {{1, 29}},
+                    {2, 10},
+                    {{1, 0, 30}, {2, 0, 10}},
+                    {{2, 1, 9}}},
+        BadTimeCase{"FutureLastOfAFileWithANewEmptyFileAfterIt",
+                    {{1, 30}, {2, 0}},
+                    {},
+                    {{1, 29}},
+                    {2, 0},
+                    {{1, 0, 30}},
+                    {{1, 1, 29}, {1, 29, 0}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The console's last record is stamped past its clock: what follows it is not known yet,
@@ -749,6 +764,52 @@ TEST_F(HistoryDownloadTest, RecordsPastTheClockAtTheEndOfAFileWaitUntilRealRecor
     EXPECT_EQ(Progress(), (DownloadProgress{1, 40}));
     EXPECT_EQ(Rows(), RowsWithout({{1, 0, 40}}, {{1, 29}}));
 }
+
+// A run of records past the clock with more of the file after it: it is skipped and
+// counted, and the history goes on after it, in the file the console writes as in a
+// full one. It may cost a download (a run that begins inside a page and runs to its
+// end waits once), never the history.
+struct FutureRunCase {
+    const char* name;
+    std::vector<SampleFile> files;
+    std::uint32_t first, end;  // file 1's records [first, end) are past the clock
+};
+void PrintTo(const FutureRunCase& c, std::ostream* os) { *os << c.name; }
+
+class FutureRun : public HistoryDownloadTest,
+                  public ::testing::WithParamInterface<FutureRunCase> {};
+
+TEST_P(FutureRun, IsSkippedAndCountedAndDoesNotStopTheHistory) {
+    const FutureRunCase& c = GetParam();
+    HistoryConsole console{c.files};
+    console.alter = [&c](std::uint16_t id, std::uint32_t i, Sample& s) {
+        if (id == 1 && i >= c.first && i < c.end) FarFuture(s);
+    };
+    std::size_t impossible = 0;
+    for (int k = 0; k < 2; ++k) {
+        DownloadReport report;
+        ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+        EXPECT_FALSE(report.consoleReset);
+        impossible += report.impossibleTimes;
+    }
+    const SampleFile& last = c.files.back();
+    EXPECT_EQ(Progress(), (DownloadProgress{last.id, last.count}));
+    EXPECT_EQ(impossible, c.end - c.first);
+    std::set<RecordAt> run;
+    for (std::uint32_t i = c.first; i < c.end; ++i) run.insert({1, i});
+    std::vector<RowRange> all;
+    for (const SampleFile& f : c.files) all.push_back({f.id, 0, f.count});
+    EXPECT_EQ(Rows(), RowsWithout(all, run));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FutureRun,
+    ::testing::Values(FutureRunCase{"LongerThanAPageInTheFileBeingWritten", {{1, 3000}}, 100, 1300},
+                      FutureRunCase{"AWholePageInTheFileBeingWritten", {{1, 3000}}, 1000, 2000},
+                      FutureRunCase{"ToTheEndOfAFullFile", {{1, 3000}, {2, 10}}, 2500, 3000},
+                      FutureRunCase{
+                          "LongerThanAPageToTheEndOfAFullFile", {{1, 3000}, {2, 10}}, 1500, 3000}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // An older version stored unwritten memory as the year 60056. As the row stored last it
 // made every later download fail; as the newest TIME it made the download after a reset
@@ -851,61 +912,144 @@ TEST_F(HistoryDownloadTest, ACountUpToTheWholeMemoryIsNoCorruptListing) {
 }
 
 // A console that lists more than it holds and answers every page: what it serves past
-// its records runs back in time or past its clock, and ends the file's download there.
+// its records runs far back in time or past its clock. None of it is ever stored, by
+// the first download nor by those after it (the program started again in between):
+// the file the console writes waits where its real records end, and a full one ends
+// there so that its newer files follow.
 struct RunawayCase {
     const char* name;
     std::function<void(std::uint32_t, Sample&)> beyond;  // a record past the real ones
+    std::vector<SampleFile> files;  // file 1 of 3,700 records, listed as 20,000
+    DownloadProgress after[2];      // after the first and the second download
+    std::vector<RowRange> rows;
+    bool waits[2];  // the download reports a time break
 };
 void PrintTo(const RunawayCase& c, std::ostream* os) { *os << c.name; }
 
 class RunawayPages : public HistoryDownloadTest,
                      public ::testing::WithParamInterface<RunawayCase> {};
 
-TEST_P(RunawayPages, EndTheFilesDownloadWhereTheRealRecordsEnd) {
-    HistoryConsole console{{{1, 3700}, {2, 10}}};
-    console.listed = {{1, 500'000}};
-    console.alter = [](std::uint16_t id, std::uint32_t i, Sample& s) {
-        if (id == 1 && i >= 3700) GetParam().beyond(i, s);
+TEST_P(RunawayPages, AreNeverStoredByThisDownloadNorTheNextAndHoldUpNoNewerFile) {
+    const RunawayCase& c = GetParam();
+    HistoryConsole console{c.files};
+    console.listed = {{1, 20'000}};
+    console.alter = [&c](std::uint16_t id, std::uint32_t i, Sample& s) {
+        if (id == 1 && i >= 3700) c.beyond(i, s);
     };
-    std::vector<PageRequest> pages;
-    DownloadReport report;
-    ASSERT_TRUE(Download(console, buffer, &pages, &report, kClock));
-    EXPECT_TRUE(report.timeBreak);
-    EXPECT_EQ(pages.size(), 4u);  // [0, 4000) only
-    EXPECT_EQ(Progress(), (DownloadProgress{1, 3700}));
-    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 3700}}));
+    for (int k = 0; k < 2; ++k) {
+        DownloadReport report;
+        ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+        EXPECT_EQ(report.timeBreak, c.waits[k]) << k;
+        EXPECT_FALSE(report.consoleReset);
+        EXPECT_EQ(Progress(), c.after[k]) << k;
+        EXPECT_EQ(Rows(), ExpectedRows(c.rows));
+        db.Close();
+        ASSERT_TRUE(db.Open(path));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Served, RunawayPages,
-                         ::testing::Values(RunawayCase{"OldRecordsAgain",
-                                                       [](std::uint32_t i, Sample& s) {
-                                                           s = testing::MakeSample(1, i - 3700);
-                                                       }},
-                                           RunawayCase{
-                                               "RecordsPastTheClock",
-                                               [](std::uint32_t, Sample& s) { FarFuture(s); }}),
-                         [](const auto& p) { return std::string(p.param.name); });
+void OldRecordsAgain(std::uint32_t i, Sample& s) { s = testing::MakeSample(1, i - 3700); }
 
-// The clock set back an hour inside one page: the file's download ends at the step and
-// takes the rest at the next download, so nothing is lost.
-TEST_F(HistoryDownloadTest, AClockSetBackInsideAPageCostsOneDownloadAndNoRecord) {
-    HistoryConsole console{{{3, 200}}};
-    console.alter = [](std::uint16_t, std::uint32_t i, Sample& s) {
-        if (i >= 120) s = testing::MakeSample(3, i - 60);  // the hour from 60 again
+INSTANTIATE_TEST_SUITE_P(
+    Served, RunawayPages,
+    ::testing::Values(RunawayCase{"OldRecordsAgainInTheFileBeingWritten",
+                                  OldRecordsAgain,
+                                  {{1, 3700}},
+                                  {{1, 3700}, {1, 3700}},
+                                  {{1, 0, 3700}},
+                                  {true, true}},
+                      RunawayCase{"OldRecordsAgainInAFullFile",
+                                  OldRecordsAgain,
+                                  {{1, 3700}, {2, 10}},
+                                  {{2, 10}, {2, 10}},
+                                  {{1, 0, 3700}, {2, 0, 10}},
+                                  {false, false}},
+                      // Past the clock: skipped, once a whole page of them is seen.
+                      RunawayCase{"RecordsPastTheClockInTheFileBeingWritten",
+                                  [](std::uint32_t, Sample& s) { FarFuture(s); },
+                                  {{1, 3700}},
+                                  {{1, 3700}, {1, 20'000}},
+                                  {{1, 0, 3700}},
+                                  {true, false}},
+                      RunawayCase{"RecordsPastTheClockInAFullFile",
+                                  [](std::uint32_t, Sample& s) { FarFuture(s); },
+                                  {{1, 3700}, {2, 10}},
+                                  {{2, 10}, {2, 10}},
+                                  {{1, 0, 3700}, {2, 0, 10}},
+                                  {false, false}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The file that waited where its real records end is full once the console begins a
+// newer one: the download goes on with that, and still stores nothing past the end.
+TEST_F(HistoryDownloadTest, AFileThatRanBackInTimeHoldsUpTheHistoryOnlyUntilANewerFileBegins) {
+    HistoryConsole console{{{1, 3700}}};
+    console.listed = {{1, 20'000}};
+    console.alter = [](std::uint16_t id, std::uint32_t i, Sample& s) {
+        if (id == 1 && i >= 3700) OldRecordsAgain(i, s);
     };
     DownloadReport report;
     ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
     EXPECT_TRUE(report.timeBreak);
-    EXPECT_EQ(Progress(), (DownloadProgress{3, 120}));
-    EXPECT_EQ(report.recordsStored, 120u);
+    EXPECT_EQ(Progress(), (DownloadProgress{1, 3700}));
+
+    console.files.push_back({2, 10});
+    std::vector<PageRequest> pages;
+    report = {};
+    ASSERT_TRUE(Download(console, buffer, &pages, &report, kClock));
+    EXPECT_FALSE(report.timeBreak);
+    EXPECT_EQ(pages, (std::vector<PageRequest>{{1, 1, 3699}, {1, 1000, 3700}, {2, 10, 0}}));
+    EXPECT_EQ(Progress(), (DownloadProgress{2, 10}));
+    EXPECT_EQ(Rows(), ExpectedRows({{1, 0, 3700}, {2, 0, 10}}));
+}
+
+// The console's clock set back (daylight saving ends, or put right after it ran ahead)
+// repeats minutes already stored: the records after the step are new ones, stored once
+// each, whether the step comes in the middle of a download or right after the record a
+// download stored last, and however far back it goes.
+struct SetBackCase {
+    const char* name;
+    std::uint32_t at, back;            // record `at` on is stamped `back` minutes earlier
+    std::uint32_t listedFirst, total;  // the file's records at the first and second download
+};
+void PrintTo(const SetBackCase& c, std::ostream* os) { *os << c.name; }
+
+class ClockSetBack : public HistoryDownloadTest,
+                     public ::testing::WithParamInterface<SetBackCase> {};
+
+TEST_P(ClockSetBack, LosesNoRecordAndStoresNoneTwice) {
+    const SetBackCase& c = GetParam();
+    HistoryConsole console{{{3, c.listedFirst}}};
+    console.alter = [&c](std::uint16_t, std::uint32_t i, Sample& s) {
+        // The readings of record i, with the time of record i - back.
+        if (i >= c.at) std::copy_n(testing::MakeSample(3, i - c.back).begin(), 8, s.begin());
+    };
+    DownloadReport report;
+    ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
+    EXPECT_FALSE(report.timeBreak);
+    std::size_t stored = report.recordsStored;
+    db.Close();  // the program started again
+    ASSERT_TRUE(db.Open(path));
+
+    console.files[0].count = c.total;
     report = {};
     ASSERT_TRUE(Download(console, buffer, nullptr, &report, kClock));
     EXPECT_FALSE(report.timeBreak);
     EXPECT_FALSE(report.consoleReset);
-    EXPECT_EQ(report.recordsStored, 80u);
-    EXPECT_EQ(Progress(), (DownloadProgress{3, 200}));
-    EXPECT_EQ(Rows().size(), 200u);
+    stored += report.recordsStored;
+    EXPECT_EQ(stored, c.total);
+    EXPECT_EQ(Progress(), (DownloadProgress{3, c.total}));
+    EXPECT_EQ(Rows().size(), c.total);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ClockSetBack,
+    ::testing::Values(SetBackCase{"AnHourInsideAPage", 120, 60, 200, 200},
+                      SetBackCase{"AnHourRightAfterADownload", 120, 60, 120, 200},
+                      SetBackCase{"AnHourAcrossAPage", 1000, 60, 1500, 1500},
+                      SetBackCase{"AWholeDayRightAfterADownload", 1500, 24 * 60, 1500, 2000},
+                      SetBackCase{"AWeekInsideAPage", 10'500, 7 * 24 * 60, 11'000, 11'000},
+                      SetBackCase{"AWeekRightAfterADownload", 10'500, 7 * 24 * 60, 10'500, 11'000}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(HistoryDownloadTest, NoConnectionIsNoFailure) {
     EXPECT_TRUE(DownloadHistory(ConsoleChannel{}, db, kId, buffer));

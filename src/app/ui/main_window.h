@@ -71,8 +71,6 @@ class CMainFrame : public QMainWindow {
     CCalibration* calibrationDialog() { return calibration_; }
     CMaxMin& maxMinDialog() { return *maxMin_; }
     CFactory& factoryDialog() { return *factory_; }
-    // Nothing when the link has no MQTT outlet.
-    CMqtt* mqttDialog() { return mqtt_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTimeEdit>
 
-#include "common/program_title.h"
+#include "common/ui/plain_message_box.h"
 
 namespace calvessa {
 
@@ -14,9 +14,7 @@ QString TextById(std::string_view id) {
 }
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QString::fromUtf8(kProgramTitle), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);  // a message may carry what the user typed
-    box.exec();
+    (void)ShowPlainMessage(parent, icon, text);
 }
 
 void CutWhileTyping(QLineEdit* edit, std::function<std::string(std::string_view)> cut) {
