@@ -49,6 +49,7 @@ bool WebServer::Start(std::string& error) {
 
 void WebServer::Stop() {
     if (feed_) feed_->Stop();
+    if (routes_) routes_->Stop();
     if (http_) {
         http_->StopConnections();
         http_->stop();

@@ -3,7 +3,9 @@
 // and the export make of the same data.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -286,6 +288,28 @@ TEST_F(WebRoutesTest, TheCsvStreamHasTheBytesOfTheExportFileOfTheSameRows) {
     EXPECT_EQ(header, expected.substr(0, header.size()));
     EXPECT_EQ(header.substr(header.size() - 4), std::string("\r\0\n\0", 4));
     EXPECT_LT(header.size(), 1000u);
+}
+
+TEST_F(WebRoutesTest, ADownloadWaitingForAReadersTurnIsAnswered503AtOnceWhenTheServerStops) {
+    const auto routes = Routes();
+    const httplib::Params params{
+        {"console", "AA:BB"}, {"from", "2020-01-01T00:00"}, {"to", "2020-01-01T09:59"}};
+    // Downloads not yet written hold their turns: every one of them.
+    std::vector<httplib::Response> held;
+    for (std::size_t i = 0; i < kMaxHistoryReaders; ++i) {
+        held.push_back(Get(*routes, "/api/csv", params));
+        ASSERT_EQ(held.back().status, 200) << i;
+    }
+    auto waiting = std::async(std::launch::async, [&] { return Get(*routes, "/api/csv", params); });
+    routes->Stop();
+    // Far less than the wait for a turn, which would hold the server's join as long.
+    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(waiting.get().status, 503);
+    EXPECT_EQ(Get(*routes, "/api/csv", params).status, 503);
+    // The turns held are still given back whole.
+    const std::string whole = Streamed(held.front());
+    ASSERT_GE(whole.size(), 4u);
+    EXPECT_EQ(whole.substr(whole.size() - 4), std::string("\r\0\n\0", 4));
 }
 
 TEST_F(WebRoutesTest, AChartIsDecimatedToItsWidthOnOneSortedTimeAxisOfTheConsolesClock) {
