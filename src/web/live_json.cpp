@@ -2,9 +2,11 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 
 #include "display/maxmin_texts.h"
+#include "display/rain_scale.h"
 #include "display/units.h"
 #include "link/blocks.h"
 #include "publish/si_readings.h"
@@ -114,7 +116,12 @@ std::string LiveJson(const LiveView& view) {
         wind["text"] = FormatWindDirection(frame.windDirection);
     }
     json rain = json::array();
-    for (const double total : frame.rainTotals) rain.push_back(total);
+    json scales = json::array();
+    for (std::size_t k = 0; k < kRainChartCount; ++k) {
+        rain.push_back(frame.rainTotals[k]);
+        const std::optional<int> scale = RainScaleMax(k, frame.rainTotals[k], frame.rainUnit);
+        scales.push_back(scale ? json(*scale) : json(nullptr));
+    }
 
     // The same readings in SI units, as the other outlets publish them; null when missing.
     const SiReadings si = ToSiReadings(view.snapshot);
@@ -131,7 +138,8 @@ std::string LiveJson(const LiveView& view) {
         {"rows", std::move(rows)},
         {"extremes", std::move(extremeRows)},
         {"wind", std::move(wind)},
-        {"rain", {{"unit", frame.rainUnit}, {"totals", std::move(rain)}}},
+        {"rain",
+         {{"unit", frame.rainUnit}, {"totals", std::move(rain)}, {"scales", std::move(scales)}}},
         {"temperatureUnit", frame.temperatureUnit},
         {"si", std::move(siValues)},
         {"consoleTime", si.time ? json(*si.time) : json(nullptr)},

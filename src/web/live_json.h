@@ -1,6 +1,6 @@
 // The live frame as the page and the API get it: every text of the dashboard for the
 // same blocks, the extremes with their times as the Max/Min dialog shows them, the
-// numbers the page draws (wind direction, rain totals), the readings in SI units as the
+// numbers the page draws (wind direction, rain totals and scales), the readings in SI units as the
 // other outlets publish them, and the link's state.
 #pragma once
 

@@ -12,9 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "display/rain_scale.h"
 #include "history/csv_export.h"
 #include "history/history_rows.h"
 #include "link/blocks.h"
+#include "link/setup_blocks.h"
 #include "records/sqlite.h"
 #include "support/temp_dir.h"
 #include "web/live_json.h"
@@ -241,6 +243,31 @@ TEST_F(WebRoutesTest, TheLiveFrameCarriesTheDashboardsTextsAndTheConsoleNameAsPl
     const json consoles = json::parse(Get(*routes, "/api/consoles").body);
     EXPECT_EQ(consoles["consoles"][0]["name"], kInjectedName);
     EXPECT_EQ(consoles["linked"], "AA:BB");
+}
+
+TEST_F(WebRoutesTest, TheLiveFrameCarriesTheRainScalesOfTheDashboardAndNoneForAnUnknownRainUnit) {
+    const struct {
+        std::uint8_t rainUnit;
+        json scales;
+    } kCases[] = {
+        {0, json::array({40, 100, 200, 300})},
+        {1, json::array({14, 4, 6, 8})},  // the daily 12.3 as inches
+        // The dashboard draws no chart for a unit it has no scale for.
+        {2, json::array({nullptr, nullptr, nullptr, nullptr})},
+    };
+    for (const auto& c : kCases) {
+        SetupBlock setup;
+        setup.rainUnit = c.rainUnit;
+        ASSERT_TRUE(data.ApplyBlock(kSetupIndex, setup.Encode()));
+        const json live = json::parse(LiveJson(LiveView{data.Snapshot(), true, "AA:BB", "x", ""}));
+        ASSERT_TRUE(live["rain"].contains("scales"));
+        EXPECT_EQ(live["rain"]["scales"], c.scales) << int(c.rainUnit);
+        const DashboardFrame frame = FrameOf(data.Snapshot());
+        for (std::size_t k = 0; k < kRainChartCount; ++k) {
+            const std::optional<int> scale = RainScaleMax(k, frame.rainTotals[k], frame.rainUnit);
+            EXPECT_EQ(live["rain"]["scales"][k], scale ? json(*scale) : json(nullptr));
+        }
+    }
 }
 
 TEST_F(WebRoutesTest, TheLiveStreamStartsWithTheCurrentFrameAndStopsTakingStreamsAtItsLimit) {
