@@ -8,7 +8,6 @@
 #include "display/maxmin_texts.h"
 #include "display/rain_scale.h"
 #include "display/units.h"
-#include "link/blocks.h"
 #include "publish/si_readings.h"
 
 namespace calvessa::web {
@@ -72,21 +71,9 @@ json ExtremeJson(const ExtremeTexts& texts) {
 
 }  // namespace
 
-DashboardFrame FrameOf(const StationSnapshot& snapshot) {
-    // The store holds whole blocks of the right size, so decoding cannot fail; should it
-    // ever, the missing forms are shown rather than stale texts.
-    DashboardReadings readings;
-    readings.live = LiveRecord::Decode(snapshot.Block(kLiveIndex)).value_or(LiveRecord{});
-    readings.extremes =
-        ExtremesRecord::Decode(snapshot.Block(kExtremesIndex)).value_or(ExtremesRecord{});
-    readings.units = snapshot.Units();
-    if (const auto calibration = CalibrationBlock::Decode(snapshot.Block(kCalibrationIndex)))
-        readings.luxPerWm2 = calibration->luxPerWm2;
-    return MakeDashboardFrame(readings);
-}
-
 std::string LiveJson(const LiveView& view) {
-    const DashboardFrame frame = FrameOf(view.snapshot);
+    const DashboardReadings readings = ReadingsFromStation(view.snapshot);
+    const DashboardFrame frame = MakeDashboardFrame(readings);
     json rows = json::array();
     for (std::size_t r = 0; r < kDashboardRowCount; ++r) {
         json row{{"key", kRowKeys[r]}, {"caption", kDashboardRows[r].captionId}};
@@ -97,12 +84,8 @@ std::string LiveJson(const LiveView& view) {
         rows.push_back(std::move(row));
     }
 
-    const ExtremesRecord extremes =
-        ExtremesRecord::Decode(view.snapshot.Block(kExtremesIndex)).value_or(ExtremesRecord{});
-    float luxPerWm2 = NoReading;
-    if (const auto calibration = CalibrationBlock::Decode(view.snapshot.Block(kCalibrationIndex)))
-        luxPerWm2 = calibration->luxPerWm2;
-    const MaxMinTexts maxmin = MakeMaxMinTexts(extremes, view.snapshot.Units(), luxPerWm2);
+    const MaxMinTexts maxmin =
+        MakeMaxMinTexts(readings.extremes, readings.units, readings.luxPerWm2);
     json extremeRows = json::array();
     for (const ExtremeRow& e : kExtremeRows) {
         json row{{"key", e.key}, {"caption", e.captionId}, {"max", ExtremeJson(maxmin.*(e.max))}};

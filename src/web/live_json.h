@@ -19,9 +19,6 @@ struct LiveView {
     std::string lastSweep;  // "YYYY-MM-DD hh:mm:ss" of this computer's clock; empty: none yet
 };
 
-// The dashboard's frame of a snapshot, as the window draws it.
-[[nodiscard]] DashboardFrame FrameOf(const StationSnapshot& snapshot);
-
 // The JSON text of the frame. Console texts (id, name) are carried as JSON strings; the
 // page puts them on screen as text, never as markup.
 [[nodiscard]] std::string LiveJson(const LiveView& view);

@@ -223,7 +223,7 @@ TEST_F(WebRoutesTest, RefusesRangesOverTwentyYearsWidthsOverEightThousandAndBadT
 TEST_F(WebRoutesTest, TheLiveFrameCarriesTheDashboardsTextsAndTheConsoleNameAsPlainText) {
     const auto routes = Routes();
     const json live = json::parse(Get(*routes, "/api/live").body);
-    const DashboardFrame frame = FrameOf(data.Snapshot());
+    const DashboardFrame frame = FrameFromStation(data.Snapshot());
     ASSERT_EQ(live["rows"].size(), kDashboardRowCount);
     for (std::size_t r = 0; r < kDashboardRowCount; ++r) {
         EXPECT_EQ(live["rows"][r]["current"], frame.texts[r][kCurrent]) << r;
@@ -262,7 +262,7 @@ TEST_F(WebRoutesTest, TheLiveFrameCarriesTheRainScalesOfTheDashboardAndNoneForAn
         const json live = json::parse(LiveJson(LiveView{data.Snapshot(), true, "AA:BB", "x", ""}));
         ASSERT_TRUE(live["rain"].contains("scales"));
         EXPECT_EQ(live["rain"]["scales"], c.scales) << int(c.rainUnit);
-        const DashboardFrame frame = FrameOf(data.Snapshot());
+        const DashboardFrame frame = FrameFromStation(data.Snapshot());
         for (std::size_t k = 0; k < kRainChartCount; ++k) {
             const std::optional<int> scale = RainScaleMax(k, frame.rainTotals[k], frame.rainUnit);
             EXPECT_EQ(live["rain"]["scales"][k], scale ? json(*scale) : json(nullptr));
