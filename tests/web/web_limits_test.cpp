@@ -106,6 +106,9 @@ TEST(WebEndpoint, TakesAPortOrAnAddressAndAPortAndNothingElse) {
         {":80", false, "", 0},
         {"80a", false, "", 0},
         {"[::1]:80", false, "", 0},
+        {"256.0.0.1:80", false, "", 0},
+        // Read as --local-ip reads it, and kept in the form the server binds.
+        {"127.000.000.001:80", true, "127.0.0.1", 80},
     };
     for (const Case& c : kCases) {
         const auto endpoint = ParseWebEndpoint(c.text);
