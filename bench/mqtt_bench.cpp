@@ -141,7 +141,7 @@ void BM_TenThousandSweepsBrokerDown(benchmark::State& state) {
         hooks.timing.firstRetry = 5ms;  // many attempts in the run, each a new client
         hooks.timing.longestRetry = 5ms;
         int lines = 0;
-        hooks.report = [&lines](const std::string&) { ++lines; };
+        hooks.report = [&lines](MqttReportKind, const std::string&) { ++lines; };
         MqttOutlet outlet(data, settings, hooks);
         outlet.Connected("02:00:00:00:00:01", "127.0.0.2");
         LiveRecord live;

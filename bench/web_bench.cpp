@@ -4,6 +4,8 @@
 // the server listens on 127.0.0.1 only.
 //   ratio (year chart): the dialog's time over the request's, interleaved round by round;
 //     at least 1/1.2 = 0.83 means the request costs at most 1.2 times the dialog's work.
+//   ratio (year CSV): a plain loop's time over the CSV download's, the loop reading the
+//     same rows and converting and writing each as the download does; about 1.
 //   CALVESSA_WEB_BENCH_STREAM_SECONDS sets how long the fifty streams run (default 60).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -23,6 +25,7 @@
 #include "link/blocks.h"
 #include "records/empty_database.h"
 #include "records/records_database.h"
+#include "web/csv_stream.h"
 #include "web/history_series.h"
 #include "web/live_json.h"
 #include "web/web_server.h"
@@ -142,6 +145,53 @@ void BM_YearChartRequest(benchmark::State& state) {
     state.counters["json_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_YearChartRequest)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// A year's CSV download against a plain loop over the same select that converts each row
+// with one converter and writes its line, interleaved round by round.
+//   ratio: the loop's time over the download's; about 1 when the download does no more.
+void BM_YearCsvStream(benchmark::State& state) {
+    const std::filesystem::path& database = YearDatabase();
+    const TimeRange range{"2025-01-01 00:00", "2025-12-31 23:59"};
+    const std::vector<std::string> captions(kHistoryColumnCount, "caption");
+    std::vector<char16_t> line(kHistoryLineMax);
+    double loopSeconds = 0, streamSeconds = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        {
+            RecordsQuery query;
+            if (!query.OpenForReading(database)) std::abort();
+            const HistoryRowConverter convert(HistoryUnits{});
+            std::int32_t number = 0;
+            if (query.ForEachRecord(range, kDevice, [&](const StoredRow& stored) {
+                    benchmark::DoNotOptimize(
+                        WriteHistoryLineUtf16(convert(stored, ++number), line.data()));
+                    return true;
+                }) != ReadEnd::Done)
+                std::abort();
+        }
+        const auto t1 = Clock::now();
+        bytes = 0;
+        {
+            RecordsQuery query;
+            if (!query.OpenForReading(database)) std::abort();
+            const web::CsvEnd end = web::StreamHistoryCsv(
+                query, range, kDevice, HistoryUnits{}, captions, [&](std::string_view block) {
+                    bytes += block.size();
+                    benchmark::DoNotOptimize(block.data());
+                    return true;
+                });
+            if (end != web::CsvEnd::Done) std::abort();
+        }
+        const auto t2 = Clock::now();
+        loopSeconds += std::chrono::duration<double>(t1 - t0).count();
+        streamSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["ratio"] = loopSeconds / streamSeconds;
+    state.counters["csv_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_YearCsvStream)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 long ResidentKib() {
     std::ifstream statm("/proc/self/statm");

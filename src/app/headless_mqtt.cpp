@@ -1,7 +1,7 @@
 #include "app/headless_mqtt.h"
 
 #include "app/mqtt_config.h"
-#include "publish/device_names.h"
+#include "app/mqtt_run.h"
 
 namespace calvessa {
 
@@ -11,8 +11,7 @@ std::unique_ptr<MqttOutlet> HeadlessMqttOutlet(const CommandLineOptions& options
                                                HeadlessReporter& reporter,
                                                const MqttTiming& timing) {
     const ConfigFile file(paths.iniPath);
-    MqttSettings settings = ReadMqttSettings(file);
-    if (!options.mqttUrl.empty()) settings.url = options.mqttUrl;
+    MqttSettings settings = MqttSettingsOfRun(file, options.mqttUrl);
     if (!settings.Enabled()) return nullptr;
     if (const std::string warning = MqttPasswordWarning(file, settings); !warning.empty())
         reporter.Notify(NoticeKind::Warning, warning);
@@ -20,10 +19,9 @@ std::unique_ptr<MqttOutlet> HeadlessMqttOutlet(const CommandLineOptions& options
         reporter.Notify(NoticeKind::Error, "mqtt: " + problem + "; nothing is published");
         return nullptr;
     }
-    MqttOutletHooks hooks;
-    hooks.deviceName = DeviceNameReader(paths.databasePath);
-    hooks.report = [&reporter](const std::string& line) { reporter.Line(line); };
-    hooks.linkedMac = linkedMac;
+    MqttOutletHooks hooks = MqttHooksOfRun(
+        paths, linkedMac,
+        [&reporter](MqttReportKind, const std::string& line) { reporter.Line(line); });
     hooks.timing = timing;
     return std::make_unique<MqttOutlet>(data, std::move(settings), std::move(hooks));
 }

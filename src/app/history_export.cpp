@@ -3,9 +3,7 @@
 #include "app/data_folder.h"
 #include "app/headless.h"
 #include "history/csv_export.h"
-#include "link/alarm_calibration_factory_blocks.h"
-#include "link/setup_blocks.h"
-#include "records/device_blocks_store.h"
+#include "history/kept_units.h"
 
 namespace calvessa {
 
@@ -40,11 +38,7 @@ std::optional<ExportPlan> PlanExport(const CommandLineOptions& options, std::str
     }
     if (!plan.deviceKnown) plan.deviceId = e.device;
 
-    if (const auto kept = LoadDeviceBlocks(plan.database, plan.deviceId)) {
-        if (const auto setup = SetupBlock::Decode(kept->setup)) plan.units.units = setup->Units();
-        if (const auto calibration = CalibrationBlock::Decode(kept->calibration))
-            plan.units.luxPerWm2 = calibration->luxPerWm2;
-    }
+    plan.units = HistoryUnitsOf(plan.database, plan.deviceId);
     if (e.units) {
         UnitSettings& u = plan.units.units;
         u.temperatureUnit = (*e.units)[0];
@@ -70,16 +64,15 @@ int RunCsvExport(const ExportPlan& plan, const std::vector<std::string>& caption
         plan.deviceKnown
             ? ExportHistoryCsv(query, plan.range, plan.deviceId, plan.units, target, captions)
             : WriteHistoryCsv(target, captions, {});
-    if (!written.ok) {
+    if (!written.ok)
         std::fprintf(err, "calvessa: cannot write %s: %s\n", target.c_str(),
                      written.reason.c_str());
-        return kExportFailed;
-    }
     if (written.inPlace)
         std::fprintf(err,
                      "calvessa: the folder of %s takes no new file, so the file was written over "
-                     "in place\n",
-                     target.c_str());
+                     "in place%s\n",
+                     target.c_str(), written.ok ? "" : "; it holds part of the export only");
+    if (!written.ok) return kExportFailed;
     if (!plan.deviceKnown)
         std::fprintf(
             err, "calvessa: no console \"%s\" in the database; %s holds the header line alone\n",

@@ -24,12 +24,11 @@ MqttSettings ReadMqttSettings(const ConfigFile& file) {
     s.url = file.Read(kMqttSection, "URL");
     s.user = file.Read(kMqttSection, "User");
     s.password = file.Read(kMqttSection, "Password");
-    if (std::string prefix = file.Read(kMqttSection, "TopicPrefix"); !prefix.empty())
-        s.topicPrefix = std::move(prefix);
+    s.topicPrefix = file.Read(kMqttSection, "TopicPrefix");
     s.discovery = Switch(file.Read(kMqttSection, "Discovery"), s.discovery);
-    if (std::string prefix = file.Read(kMqttSection, "DiscoveryPrefix"); !prefix.empty())
-        s.discoveryPrefix = std::move(prefix);
+    s.discoveryPrefix = file.Read(kMqttSection, "DiscoveryPrefix");
     s.caFile = file.Read(kMqttSection, "CAFile");
+    DefaultEmptyPrefixes(s);
     return s;
 }
 

@@ -386,9 +386,7 @@ void AppendUtf16Le(std::string& out, std::string_view utf8) {
     }
 }
 
-namespace {
-
-std::string HeaderBytes(std::span<const std::string> captions) {
+std::string HistoryCsvHeader(std::span<const std::string> captions) {
     std::string buffer;
     buffer.append("\xFF\xFE", 2);
     for (std::size_t c = 0; c < captions.size(); ++c) {
@@ -399,9 +397,18 @@ std::string HeaderBytes(std::span<const std::string> captions) {
     return buffer;
 }
 
+namespace {
+
 // The rows' cell texts go straight into buffers of UTF-16 units, which are
 // little-endian bytes on this machine's byte order.
 static_assert(std::endian::native == std::endian::little, "the export writes native units");
+
+// What became of `file`: written over in place, a failure too has cut the old file short.
+ExportResult Outcome(const OutputFile& file, bool ok) {
+    ExportResult result{ok, ok ? std::string() : file.reason(), ok ? 0 : file.error()};
+    result.inPlace = file.inPlace();
+    return result;
+}
 
 // Header, then the rows `fill` hands over block by block, then the file in place.
 // `fill(pipeline)` returns false with a reason when its rows could not be read.
@@ -409,19 +416,21 @@ template <class Fill>
 ExportResult Export(const std::filesystem::path& target, std::span<const std::string> captions,
                     const HistoryRowConverter* convert, Fill&& fill) {
     OutputFile file(target);
-    if (!file.Create()) return {false, file.reason(), file.error()};
-    if (!file.Write(HeaderBytes(captions))) return {false, file.reason(), file.error()};
+    if (!file.Create()) return Outcome(file, false);
+    if (!file.Write(HistoryCsvHeader(captions))) return Outcome(file, false);
     std::string readFailure;
     {
         BlockPipeline pipeline(file, convert);
         const bool read = fill(pipeline, readFailure);
-        if (!pipeline.Finish()) return {false, file.reason(), file.error()};
-        if (!read) return {false, readFailure};
+        if (!pipeline.Finish()) return Outcome(file, false);
+        if (!read) {
+            ExportResult result = Outcome(file, false);
+            result.reason = std::move(readFailure);
+            result.error = 0;
+            return result;
+        }
     }
-    if (!file.Commit()) return {false, file.reason(), file.error()};
-    ExportResult result{true, {}};
-    result.inPlace = file.inPlace();
-    return result;
+    return Outcome(file, file.Commit());
 }
 
 }  // namespace
@@ -493,11 +502,7 @@ ExportResult ExportHistoryCsv(RecordsQuery& query, const TimeRange& range,
 
 ExportResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     OutputFile file(target);
-    if (!file.Create() || !file.Write(bytes) || !file.Commit())
-        return {false, file.reason(), file.error()};
-    ExportResult result{true, {}};
-    result.inPlace = file.inPlace();
-    return result;
+    return Outcome(file, file.Create() && file.Write(bytes) && file.Commit());
 }
 
 }  // namespace calvessa

@@ -23,7 +23,7 @@ struct [[nodiscard]] ExportResult {
     std::string reason;
     int error = 0;
     // The folder could take no new file, so the old file was written over in place: a
-    // failure part-way leaves it cut short. The caller tells the user.
+    // failure part-way leaves it cut short. Set on failure too; the caller tells the user.
     bool inPlace = false;
     std::size_t rows = 0;  // rows written by ExportHistoryCsv
 };
@@ -31,6 +31,10 @@ struct [[nodiscard]] ExportResult {
 // Appends UTF-16LE code units of UTF-8 text to a byte buffer; a malformed byte becomes
 // U+FFFD.
 void AppendUtf16Le(std::string& out, std::string_view utf8);
+
+// The file's first bytes: the byte-order mark and the line of `captions` (UTF-8), as
+// UTF-16LE.
+std::string HistoryCsvHeader(std::span<const std::string> captions);
 
 // About the size of each write of an export: blocks of rows whose texts are made by
 // worker threads and written, in their order, by the calling thread. Large enough that

@@ -372,10 +372,6 @@ std::size_t WriteHistoryCell(const HistoryListRow& row, int column, char* out) {
     return WriteCell(row, column, out);
 }
 
-std::size_t WriteHistoryCellUtf16(const HistoryListRow& row, int column, char16_t* out) {
-    return WriteCell(row, column, out);
-}
-
 CellText HistoryCellText(const HistoryListRow& r, int column) {
     CellText cell;
     cell.resize(WriteHistoryCell(r, column, cell.buffer().data()));

@@ -108,8 +108,6 @@ inline constexpr std::size_t kCellTextCapacity = 24;
 // Writes the text of `column` of `row` to `out` (room for kCellTextCapacity characters);
 // returns its length, 0 for a column beyond the last. The texts are ASCII.
 std::size_t WriteHistoryCell(const HistoryListRow& row, int column, char* out);
-// The same text as UTF-16 code units.
-std::size_t WriteHistoryCellUtf16(const HistoryListRow& row, int column, char16_t* out);
 // A whole export line of `row` as UTF-16 code units: the 21 cell texts separated by tabs
 // and ended by "\r\n" (room for kHistoryLineMax units). Returns the end.
 inline constexpr std::size_t kHistoryLineMax = kHistoryColumnCount * (kCellTextCapacity + 1) + 2;

@@ -132,15 +132,16 @@ bool MqttConnection::Publish(std::string_view topic, std::string_view payload, i
                              bool retain) {
     if (!handle_ || gone_ || !accepted_) return false;
     const std::string t(topic);
-    const int rc = mosquitto_publish(handle_, nullptr, t.c_str(), static_cast<int>(payload.size()),
+    int mid = 0;
+    const int rc = mosquitto_publish(handle_, &mid, t.c_str(), static_cast<int>(payload.size()),
                                      payload.data(), qos, retain);
     if (rc != MOSQ_ERR_SUCCESS) return false;
-    if (qos > 0) ++unacknowledged_;
+    if (qos > 0) unacknowledged_.insert(mid);
     return true;
 }
 
 bool MqttConnection::Idle() const {
-    return !handle_ || gone_ || (unacknowledged_ == 0 && !mosquitto_want_write(handle_));
+    return !handle_ || gone_ || (unacknowledged_.empty() && !mosquitto_want_write(handle_));
 }
 
 int MqttConnection::Socket() const { return handle_ && !gone_ ? mosquitto_socket(handle_) : -1; }
@@ -159,7 +160,6 @@ void MqttConnection::OnConnect(mosquitto*, void* self, int code) {
         c->accepted_ = true;
         return;
     }
-    c->refusal_ = code;
     c->Fail(RefusalText(code));
 }
 
@@ -169,9 +169,9 @@ void MqttConnection::OnDisconnect(mosquitto*, void* self, int code) {
                       : (c->accepted_ ? "connection lost" : "the broker closed the connection"));
 }
 
-void MqttConnection::OnPublish(mosquitto*, void* self, int) {
-    auto* c = static_cast<MqttConnection*>(self);
-    if (c->unacknowledged_ > 0) --c->unacknowledged_;
+void MqttConnection::OnPublish(mosquitto*, void* self, int mid) {
+    // Told for QoS 0 as well, once written: only an acknowledged mid is taken off.
+    static_cast<MqttConnection*>(self)->unacknowledged_.erase(mid);
 }
 
 void MqttConnection::OnLog(mosquitto*, void* self, int level, const char* text) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,6 @@ class MqttConnection {
     [[nodiscard]] bool Run(std::chrono::milliseconds wait);
     // True once the broker accepted the login.
     bool Accepted() const { return accepted_; }
-    // The broker's refusal, once it refused (its CONNACK code).
-    std::optional<int> Refusal() const { return refusal_; }
     // Why the last Start or Run failed, for the user: "refused: not authorised",
     // "TLS: certificate verify failed", "Connection refused".
     const std::string& Problem() const { return problem_; }
@@ -48,7 +47,7 @@ class MqttConnection {
     // Queues a message; false when there is no connection to queue it on.
     [[nodiscard]] bool Publish(std::string_view topic, std::string_view payload, int qos,
                                bool retain);
-    // Messages queued but not yet written to the socket, or waiting for the broker's
+    // True when no message is queued and none of QoS 1 or 2 waits for the broker's
     // acknowledgement.
     bool Idle() const;
     // The socket to wait on (-1 while there is none), and whether to wait for it to take
@@ -69,8 +68,7 @@ class MqttConnection {
     mosquitto* handle_ = nullptr;
     bool accepted_ = false;
     bool gone_ = false;
-    int unacknowledged_ = 0;
-    std::optional<int> refusal_;
+    std::set<int> unacknowledged_;  // the mids of messages of QoS 1 and 2
     std::string problem_;
     std::string tlsProblem_;  // what the TLS layer last logged as an error
 };
@@ -87,8 +85,6 @@ class RetryDelay {
         next_ = std::min(next_ * 2, longest_);
         return now;
     }
-    // What Next would give, without using it up.
-    std::chrono::milliseconds Peek() const { return next_; }
     void Reset() { next_ = first_; }
 
   private:

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calvessa_version.h"
+#include "common/program_title.h"
 
 namespace calvessa {
 namespace {
@@ -113,20 +114,12 @@ std::string DiscoveryJson(const MqttSettings& s, const ConsoleIdentity& console,
         {"expire_after", expireAfter.count()},
         {"state_class", std::string(reading.stateClass)},
         {"device", device},
-        {"origin", {{"name", "CalvessaNet"}, {"sw_version", std::string(kProgramVersion)}}},
+        {"origin",
+         {{"name", std::string(kProgramTitle)}, {"sw_version", std::string(kProgramVersion)}}},
     };
     if (!reading.unit.empty()) config["unit_of_measurement"] = std::string(reading.unit);
     if (!reading.deviceClass.empty()) config["device_class"] = std::string(reading.deviceClass);
     return Dump(config);
-}
-
-std::vector<std::string> RetainedTopics(const MqttSettings& s, std::string_view deviceId) {
-    std::vector<std::string> topics;
-    for (const SiReadingInfo& reading : kSiReadings)
-        topics.push_back(DiscoveryTopic(s, deviceId, reading));
-    topics.push_back(StateTopic(s, deviceId));
-    topics.push_back(AvailabilityTopic(s, deviceId));
-    return topics;
 }
 
 }  // namespace calvessa

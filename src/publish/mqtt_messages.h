@@ -11,7 +11,6 @@
 #include <chrono>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "publish/mqtt_settings.h"
 #include "publish/si_readings.h"
@@ -50,10 +49,5 @@ std::string StateJson(const SiReadings& readings);
 // value without a new state before it shows the reading as unavailable.
 std::string DiscoveryJson(const MqttSettings& settings, const ConsoleIdentity& console,
                           const SiReadingInfo& reading, std::chrono::seconds expireAfter);
-
-// Every retained topic the outlet may have left for a console: its discovery configs,
-// its state and its availability. A console deleted in the program gets an empty
-// retained payload on each, which clears it from the broker and from Home Assistant.
-std::vector<std::string> RetainedTopics(const MqttSettings& settings, std::string_view deviceId);
 
 }  // namespace calvessa

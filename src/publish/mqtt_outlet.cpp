@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "link/readings_blocks.h"
 
@@ -50,20 +53,19 @@ MqttOutlet::~MqttOutlet() {
 }
 
 void MqttOutlet::Push(Event event) {
-    bool wasEmpty = false;
-    {
-        std::lock_guard lock(mutex_);
-        wasEmpty = events_.empty();
-        if (std::holds_alternative<SweepEvent>(event)) {
-            const auto isSweep = [](const Event& e) {
-                return std::holds_alternative<SweepEvent>(e);
-            };
-            if (static_cast<std::size_t>(std::count_if(events_.begin(), events_.end(), isSweep)) >=
-                kQueuedSweeps)
-                events_.erase(std::find_if(events_.begin(), events_.end(), isSweep));
-        }
-        events_.push_back(std::move(event));
+    std::lock_guard lock(mutex_);
+    PushLocked(std::move(event));
+}
+
+void MqttOutlet::PushLocked(Event event) {
+    const bool wasEmpty = events_.empty();
+    if (std::holds_alternative<SweepEvent>(event)) {
+        const auto isSweep = [](const Event& e) { return std::holds_alternative<SweepEvent>(e); };
+        if (static_cast<std::size_t>(std::count_if(events_.begin(), events_.end(), isSweep)) >=
+            kQueuedSweeps)
+            events_.erase(std::find_if(events_.begin(), events_.end(), isSweep));
     }
+    events_.push_back(std::move(event));
     // The thread takes every waiting event when it wakes: one wake-up is enough.
     if (wasEmpty) Wake();
 }
@@ -76,41 +78,29 @@ void MqttOutlet::Wake() {
 
 void MqttOutlet::Configure(MqttSettings settings) { Push(ConfigureEvent{std::move(settings)}); }
 
-void MqttOutlet::Forget(const std::string& deviceId) { Push(ForgetEvent{deviceId}); }
-
 void MqttOutlet::Linked(const std::string&) {
     // A new link starts without its connection: whoever was connected is not now.
-    std::string was;
-    {
-        std::lock_guard lock(mutex_);
-        was.swap(current_);
-    }
-    if (!was.empty()) Push(OnlineEvent{std::move(was), false});
+    std::lock_guard lock(mutex_);
+    if (!current_.empty()) PushLocked(OnlineEvent{std::exchange(current_, {}), false});
 }
 
 void MqttOutlet::Connected(const std::string& mac, const std::string&) {
-    std::string was;
-    {
-        std::lock_guard lock(mutex_);
-        was = current_;
-        current_ = mac;
-    }
-    if (!was.empty() && was != mac) Push(OnlineEvent{std::move(was), false});
-    Push(OnlineEvent{mac, true});
+    std::lock_guard lock(mutex_);
+    if (!current_.empty() && current_ != mac) PushLocked(OnlineEvent{current_, false});
+    current_ = mac;
+    PushLocked(OnlineEvent{mac, true});
 }
 
 void MqttOutlet::Dropped() { Linked({}); }
 
+void MqttOutlet::AddressLost() { Linked({}); }
+
 void MqttOutlet::SweepFinished(const SweepReport& report) {
     // Only readings that came from the console now; a failed read leaves old bytes.
     if (!report.gateOpened || !report.connected || Has(report.failedBlocks, "NOWRECORD")) return;
-    std::string deviceId;
-    {
-        std::lock_guard lock(mutex_);
-        deviceId = current_;
-    }
-    if (deviceId.empty()) return;
-    Push(SweepEvent{std::move(deviceId), data_.Snapshot()});
+    StationSnapshot station = data_.Snapshot();
+    std::lock_guard lock(mutex_);
+    if (!current_.empty()) PushLocked(SweepEvent{current_, std::move(station)});
 }
 
 std::size_t MqttOutlet::Backlog() const {
@@ -118,11 +108,14 @@ std::size_t MqttOutlet::Backlog() const {
     return events_.size();
 }
 
-bool MqttOutlet::Apply(std::deque<Event>& events) {
-    bool restart = false;
+MqttOutlet::Applied MqttOutlet::Apply(std::deque<Event>& events) {
+    Applied applied;
     for (Event& event : events) {
         if (auto* sweep = std::get_if<SweepEvent>(&event)) {
-            Console& c = consoles_[sweep->deviceId];
+            // A console's sweeps come after its "online" and never after its "offline".
+            const auto found = consoles_.find(sweep->deviceId);
+            if (found == consoles_.end() || !found->second.online) continue;
+            Console& c = found->second;
             c.identity.deviceId = sweep->deviceId;
             if (hooks_.deviceName) c.identity.name = hooks_.deviceName(sweep->deviceId);
             if (const auto about = StationInfo::Decode(sweep->station.Block(kAboutIndex))) {
@@ -130,8 +123,6 @@ bool MqttOutlet::Apply(std::deque<Event>& events) {
                 c.identity.softwareVersion = about->softwareVersion;
                 c.identity.hardwareVersion = about->hardwareVersion;
             }
-            // A sweep is only handed over while its console is connected.
-            if (!c.online) c.online = c.availabilityDue = true;
             c.swept = true;
             c.state = ToSiReadings(sweep->station);
             c.stateDue = true;
@@ -148,21 +139,16 @@ bool MqttOutlet::Apply(std::deque<Event>& events) {
             if (online->online && online->deviceId != willDevice_) {
                 // The last will names one console: the session starts anew with it.
                 willDevice_ = online->deviceId;
-                restart = true;
+                applied.restart = true;
             }
-        } else if (auto* forget = std::get_if<ForgetEvent>(&event)) {
-            consoles_.erase(forget->deviceId);
-            forgotten_.push_back(forget->deviceId);
         } else if (auto* configure = std::get_if<ConfigureEvent>(&event)) {
-            if (configure->settings != settings_) {
-                settings_ = std::move(configure->settings);
-                reportedState_.clear();  // the new settings' first state is told anew
-                restart = true;
-            }
+            applied.settings = std::move(configure->settings);
         }
     }
     events.clear();
-    return restart;
+    if (applied.settings && *applied.settings == settings_) applied.settings.reset();
+    if (applied.settings) applied.restart = true;
+    return applied;
 }
 
 std::optional<std::string> MqttOutlet::WillTopic() const {
@@ -170,10 +156,10 @@ std::optional<std::string> MqttOutlet::WillTopic() const {
     return AvailabilityTopic(settings_, willDevice_);
 }
 
-void MqttOutlet::Report(const std::string& state, const std::string& line) {
+void MqttOutlet::Report(const std::string& state, const std::string& line, MqttReportKind kind) {
     if (state == reportedState_) return;
     reportedState_ = state;
-    if (hooks_.report) hooks_.report(line);
+    if (hooks_.report) hooks_.report(kind, line);
 }
 
 void MqttOutlet::Failed(const std::string& problem, bool wasUp) {
@@ -182,21 +168,16 @@ void MqttOutlet::Failed(const std::string& problem, bool wasUp) {
     if (wasUp)
         Report("lost", "mqtt: lost" + retry);
     else if (problem.starts_with("refused"))
-        Report(problem, "mqtt: " + problem);
+        Report(problem, "mqtt: " + problem, MqttReportKind::Attention);
     else if (problem.starts_with("TLS") || problem.starts_with("the CA file"))
-        Report(problem, "mqtt: " + problem + retry);
+        Report(problem, "mqtt: " + problem + retry,
+               problem.starts_with("TLS") ? MqttReportKind::Attention : MqttReportKind::Progress);
     else
         Report(problem, "mqtt: cannot reach the broker (" + problem + ")" + retry);
     retryAt_ = Clock::now() + wait;
 }
 
 void MqttOutlet::Publish(MqttConnection& connection) {
-    // Cleared first: a console deleted and then seen again gets its configs back.
-    while (!forgotten_.empty()) {
-        for (const std::string& topic : RetainedTopics(settings_, forgotten_.back()))
-            if (!connection.Publish(topic, "", 1, true)) return;
-        forgotten_.pop_back();
-    }
     for (auto& [deviceId, c] : consoles_) {
         if (settings_.discovery && c.online && c.swept && c.discoveredAs != c.identity) {
             for (const SiReadingInfo& reading : kSiReadings) {
@@ -220,6 +201,15 @@ void MqttOutlet::Publish(MqttConnection& connection) {
             c.stateDue = false;
         }
     }
+}
+
+void MqttOutlet::SignOff(MqttConnection& connection) {
+    // Only availabilities: the next session, wherever it goes, tells everything anew.
+    for (const auto& [deviceId, c] : consoles_) {
+        if (!c.online && !c.availabilityDue) continue;
+        if (!connection.Publish(AvailabilityTopic(settings_, deviceId), kOffline, 1, true)) break;
+    }
+    Goodbye(connection);
 }
 
 void MqttOutlet::Goodbye(MqttConnection& connection) {
@@ -273,21 +263,32 @@ void MqttOutlet::Run() {
             taken.swap(events_);
             stopping = stop_;
         }
-        const bool restart = Apply(taken);
+        Applied applied = Apply(taken);
         if (stopping) break;
-        if (restart) {
+        if (applied.restart) {
             if (connection && up) {
-                Publish(*connection);  // the old console's "offline" first
-                Goodbye(*connection);
+                if (applied.settings) {
+                    // The broker or the topics change: what the old broker holds under the
+                    // old topics must not stay "online" for ever.
+                    SignOff(*connection);
+                } else {
+                    Publish(*connection);  // the old console's "offline" first
+                    Goodbye(*connection);
+                }
             }
             connection.reset();
             up = false;
             delay_.Reset();
             retryAt_ = Clock::now();
+            if (applied.settings) {
+                settings_ = std::move(*applied.settings);
+                reportedState_.clear();  // the new settings' first state is told anew
+            }
         }
         if (!settings_.Enabled()) continue;
         if (const std::string problem = MqttSettingsProblem(settings_); !problem.empty()) {
-            Report(problem, "mqtt: " + problem + "; nothing is published");
+            Report(problem, "mqtt: " + problem + "; nothing is published",
+                   MqttReportKind::Attention);
             retryAt_ = Clock::time_point::max();  // until new settings come
             continue;
         }
@@ -330,12 +331,7 @@ void MqttOutlet::Run() {
         }
         if (up) Publish(*connection);
     }
-    if (connection && up) {
-        for (auto& [deviceId, c] : consoles_)
-            if (c.online) c.online = false, c.availabilityDue = true;
-        Publish(*connection);
-        Goodbye(*connection);
-    }
+    if (connection && up) SignOff(*connection);
 }
 
 }  // namespace calvessa

@@ -22,7 +22,6 @@
 #include <string>
 #include <thread>
 #include <variant>
-#include <vector>
 
 #include "link/session_observer.h"
 #include "link/station_data.h"
@@ -46,11 +45,17 @@ struct MqttTiming {
     std::chrono::seconds expireAfter{180};
 };
 
+// What a line of the outlet asks of the user.
+enum class MqttReportKind {
+    Progress,   // connected, lost, unreachable: the outlet puts it right by itself
+    Attention,  // a refused login, a certificate, unusable settings: only the user can
+};
+
 struct MqttOutletHooks {
     // The console's name in the program, empty when it has none. On the outlet's thread.
     std::function<std::string(const std::string& deviceId)> deviceName;
     // One line per change of state. On the outlet's thread.
-    std::function<void(const std::string& line)> report;
+    std::function<void(MqttReportKind kind, const std::string& line)> report;
     // The console the last will speaks for until one connects: the linked one.
     std::string linkedMac;
     MqttTiming timing;
@@ -66,17 +71,17 @@ class MqttOutlet final : public SessionObserver {
     MqttOutlet(const MqttOutlet&) = delete;
     MqttOutlet& operator=(const MqttOutlet&) = delete;
 
-    // New settings from the dialog: the outlet leaves the broker and starts anew.
+    // New settings from the dialog: the outlet tells the broker, under the old topics,
+    // that its consoles are offline, leaves it and starts anew.
     void Configure(MqttSettings settings);
-    // A console deleted in the program: its retained configs, state and availability
-    // are cleared on the broker.
-    void Forget(const std::string& deviceId);
 
     // Called on the link's threads; each only hands over.
     void Linked(const std::string& mac) override;
     void Connected(const std::string& mac, const std::string& ip) override;
     void SweepFinished(const SweepReport& report) override;
     void Dropped() override;
+    // The link stopped (its address is gone): whoever was connected is not now.
+    void AddressLost() override;
 
     // Handovers not yet taken by the outlet's thread.
     std::size_t Backlog() const;
@@ -93,13 +98,10 @@ class MqttOutlet final : public SessionObserver {
         std::string deviceId;
         bool online;
     };
-    struct ForgetEvent {
-        std::string deviceId;
-    };
     struct ConfigureEvent {
         MqttSettings settings;
     };
-    using Event = std::variant<SweepEvent, OnlineEvent, ForgetEvent, ConfigureEvent>;
+    using Event = std::variant<SweepEvent, OnlineEvent, ConfigureEvent>;
 
     // What the outlet's thread knows of one console.
     struct Console {
@@ -112,17 +114,32 @@ class MqttOutlet final : public SessionObserver {
         std::optional<ConsoleIdentity> discoveredAs;  // in this broker session
     };
 
+    friend class MqttOutletInspector;  // the tests' hand on the queue
+
     void Push(Event event);
+    // Push with mutex_ held: a console's handovers are queued in the order its
+    // connection changed, so none of its sweeps can come after its "offline".
+    void PushLocked(Event event);
     void Wake();
     void Run();
     void Wait(MqttConnection* connection);
-    // Takes the events into the consoles; true when the broker session must start anew
-    // (new settings, or a last will for another console).
-    bool Apply(std::deque<Event>& events);
+    // What the events change for the broker session.
+    struct Applied {
+        // The session must start anew: new settings, or a last will for another console.
+        bool restart = false;
+        // Settings other than the session's, taken only once the old broker had its goodbye.
+        std::optional<MqttSettings> settings;
+    };
+    // Takes the events into the consoles.
+    Applied Apply(std::deque<Event>& events);
     void Publish(MqttConnection& connection);
+    // Tells this broker, under the session's settings, that every console it heard of is
+    // offline, and says goodbye (which cancels the last will).
+    void SignOff(MqttConnection& connection);
     void Goodbye(MqttConnection& connection);
     void Failed(const std::string& problem, bool wasUp);
-    void Report(const std::string& state, const std::string& line);
+    void Report(const std::string& state, const std::string& line,
+                MqttReportKind kind = MqttReportKind::Progress);
     std::optional<std::string> WillTopic() const;
 
     StationData& data_;
@@ -136,7 +153,6 @@ class MqttOutlet final : public SessionObserver {
     // The outlet's thread alone.
     MqttSettings settings_;
     std::map<std::string, Console> consoles_;
-    std::vector<std::string> forgotten_;
     std::string willDevice_;
     RetryDelay delay_;
     std::chrono::steady_clock::time_point retryAt_;

@@ -87,6 +87,11 @@ bool IsTopicPrefix(std::string_view prefix) {
     return true;
 }
 
+void DefaultEmptyPrefixes(MqttSettings& s) {
+    if (s.topicPrefix.empty()) s.topicPrefix = kDefaultTopicPrefix;
+    if (s.discoveryPrefix.empty()) s.discoveryPrefix = kDefaultDiscoveryPrefix;
+}
+
 std::string MqttSettingsProblem(const MqttSettings& s) {
     if (!s.Enabled()) return {};
     if (std::string problem = BrokerUrlProblem(s.url); !problem.empty()) return problem;

@@ -47,6 +47,10 @@ std::string BrokerUrlProblem(std::string_view url);
 // leading or trailing slash, at most 200 bytes.
 bool IsTopicPrefix(std::string_view prefix);
 
+// An empty topic or discovery prefix is taken as the default one, wherever the settings
+// come from (the configuration file, the dialog's fields).
+void DefaultEmptyPrefixes(MqttSettings& settings);
+
 // What is wrong with the settings as a whole; empty when they can be used.
 std::string MqttSettingsProblem(const MqttSettings& settings);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/raw_conversions.h"
+#include "display/dashboard_texts.h"
 #include "display/units.h"
 #include "link/alarm_calibration_factory_blocks.h"
 
@@ -166,9 +167,10 @@ SiReadings ToSiReadings(const LiveRecord& live, const UnitSettings& units, float
     const std::uint8_t t = units.temperatureUnit;
     v[kSiIndoorTemperature] = Temperature(TemperatureRange::kAir, t, live.indoorTemperature);
     v[kSiIndoorHumidity] =
-        Byte(live.indoorHumidity, live.indoorHumidity >= 1 && live.indoorHumidity <= 99);
+        Byte(live.indoorHumidity, IsDashboardIndoorHumidity(live.indoorHumidity));
     v[kSiOutdoorTemperature] = Temperature(TemperatureRange::kAir, t, live.outdoorTemperature);
-    v[kSiOutdoorHumidity] = Byte(live.outdoorHumidity, live.outdoorHumidity <= 99);
+    v[kSiOutdoorHumidity] =
+        Byte(live.outdoorHumidity, IsDashboardOutdoorHumidity(live.outdoorHumidity));
     v[kSiDewPoint] = Temperature(TemperatureRange::kDewPointWindChill, t, live.dewPoint);
     v[kSiWindChill] = Temperature(TemperatureRange::kDewPointWindChill, t, live.windChill);
     v[kSiHeatIndex] =

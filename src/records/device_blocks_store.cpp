@@ -54,10 +54,11 @@ std::optional<std::vector<std::uint8_t>> FromHex(std::string_view text) {
 bool DeviceBlocksStore::Keep(const std::filesystem::path& database, std::string_view deviceId,
                              Bytes setup, Bytes calibration, SettingBytes calibrationSettings) {
     if (deviceId.empty()) return false;
-    if (deviceId != lastDeviceId_ || database != path_) {
+    if (deviceId != lastDeviceId_ || database != lastPath_) {
         // What an earlier run kept may be what the console holds still.
         std::optional<StoredDeviceBlocks> kept = LoadDeviceBlocks(database, deviceId);
         lastDeviceId_ = std::string(deviceId);
+        lastPath_ = database;
         last_ = kept ? std::move(*kept) : StoredDeviceBlocks{};
         haveLast_ = kept.has_value();
     }

@@ -43,7 +43,9 @@ class DeviceBlocksStore {
 
   private:
     sql::Connection connection_;
-    std::filesystem::path path_;
+    std::filesystem::path path_;  // the file connection_ has open
+    // The file and console last_ was read for or written to.
+    std::filesystem::path lastPath_;
     std::string lastDeviceId_;
     StoredDeviceBlocks last_;
     bool haveLast_ = false;  // last_ is what the file holds

@@ -273,15 +273,18 @@ bool RecordsDatabase::PrepareWriteStatements() {
 
 namespace {
 
+// The readings of a record in table order, as the columns hold them.
+std::array<std::int64_t, kRecordReadings> ReadingsOf(const HistoryRecord& r) {
+    return {r.inTemp,    r.inHumi,   r.outTemp, r.outHumi,   r.windSpeed, r.gustSpeed, r.dewPoint,
+            r.windChill, r.windDir,  r.absBaro, r.relBaro,   r.rainRate,  r.dayRain,   r.weekRain,
+            r.monthRain, r.yearRain, r.solar,   r.heatIndex, r.uvi};
+}
+
 // Binds one record's TIME (formatted into `time`, which must outlive the step) and its
 // readings from parameter `first` on, each with its own width and signedness.
 bool BindRecord(sql::Statement& s, int first, const HistoryRecord& r, std::span<char, 24> time) {
     if (!s.BindTextNoCopy(first, FormatRecordTime(r, time))) return false;
-    const std::int64_t readings[] = {r.inTemp,    r.inHumi,   r.outTemp,   r.outHumi,  r.windSpeed,
-                                     r.gustSpeed, r.dewPoint, r.windChill, r.windDir,  r.absBaro,
-                                     r.relBaro,   r.rainRate, r.dayRain,   r.weekRain, r.monthRain,
-                                     r.yearRain,  r.solar,    r.heatIndex, r.uvi};
-    return s.BindInts(first + 1, readings);
+    return s.BindInts(first + 1, ReadingsOf(r));
 }
 
 // Runs `s` once per group of `rows` records from `records`, the IP already bound.
@@ -411,17 +414,6 @@ std::optional<std::string> RecordsDatabase::NewestRecordTime(std::string_view de
     if (s->TypeOf(0) == sql::ColumnType::Null) return std::string();
     return std::string(s->ColumnText(0));
 }
-
-namespace {
-
-// The readings of a record in table order, as the columns hold them.
-std::array<std::int64_t, kRecordReadings> ReadingsOf(const HistoryRecord& r) {
-    return {r.inTemp,    r.inHumi,   r.outTemp, r.outHumi,   r.windSpeed, r.gustSpeed, r.dewPoint,
-            r.windChill, r.windDir,  r.absBaro, r.relBaro,   r.rainRate,  r.dayRain,   r.weekRain,
-            r.monthRain, r.yearRain, r.solar,   r.heatIndex, r.uvi};
-}
-
-}  // namespace
 
 namespace {
 

@@ -81,27 +81,6 @@ std::optional<std::uint32_t> RecordsQuery::CountRecords(const TimeRange& range,
     return static_cast<std::uint32_t>(n);
 }
 
-std::optional<ColumnSpan> RecordsQuery::ColumnRange(ReadingColumn column, const TimeRange& range,
-                                                    std::string_view deviceId, std::int64_t lower,
-                                                    std::int64_t upper) {
-    const std::string_view name = ColumnName(column);
-    if (name.empty()) return std::nullopt;
-    // The column name comes from the table above, never from outside.
-    std::string text = "SELECT max(";
-    text.append(name).append("), min(").append(name).append(") FROM Records WHERE TIME > ?1 ");
-    text.append("AND TIME <= ?2 AND ").append(name).append(" > ?3 AND ").append(name);
-    text.append(" < ?4 AND IP = ?5");
-    auto statement = connection_.Prepare(text);
-    if (!statement || !statement->BindAll({std::string_view(range.start),
-                                           std::string_view(range.end), lower, upper, deviceId}))
-        return std::nullopt;
-    if (statement->Step() != sql::StepResult::Row) return std::nullopt;
-    ColumnSpan span;
-    if (statement->TypeOf(0) != sql::ColumnType::Null) span.max = statement->ColumnInt(0);
-    if (statement->TypeOf(1) != sql::ColumnType::Null) span.min = statement->ColumnInt(1);
-    return span;
-}
-
 bool RecordsQuery::PrepareSelect(const TimeRange& range, std::string_view deviceId) {
     if (!select_) select_ = connection_.Prepare(kSelectSql);
     if (!select_) return false;

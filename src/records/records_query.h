@@ -100,12 +100,6 @@ class RecordsQuery {
     // The rows with start <= TIME <= end of the console.
     [[nodiscard]] std::optional<std::uint32_t> CountRecords(const TimeRange& range,
                                                             std::string_view deviceId);
-    // MAX1/Min1 of `column` over start < TIME <= end and lower < value < upper (all
-    // strict but the end), as the graph asks for its axis ranges.
-    [[nodiscard]] std::optional<ColumnSpan> ColumnRange(ReadingColumn column,
-                                                        const TimeRange& range,
-                                                        std::string_view deviceId,
-                                                        std::int64_t lower, std::int64_t upper);
 
     // Calls `onRow(const StoredRow&)` for the rows of CountRecords, in TIME order (insert
     // order within one minute), at most `limit` of them. `onRow` returns false to stop.

@@ -8,8 +8,6 @@
 namespace calvessa::web {
 namespace {
 
-constexpr std::string_view kTab{"\t\0", 2};
-constexpr std::string_view kLineEnd{"\r\0\n\0", 4};
 // About 256 KiB of UTF-16 text per block.
 constexpr std::size_t kBlockLines = 1024;
 
@@ -18,13 +16,7 @@ constexpr std::size_t kBlockLines = 1024;
 CsvEnd StreamHistoryCsv(RecordsQuery& query, const TimeRange& range, std::string_view deviceId,
                         const HistoryUnits& units, std::span<const std::string> captions,
                         const CsvSink& sink) {
-    std::string header("\xFF\xFE", 2);
-    for (std::size_t c = 0; c < captions.size(); ++c) {
-        if (c > 0) header.append(kTab);
-        AppendUtf16Le(header, captions[c]);
-    }
-    header.append(kLineEnd);
-    if (!sink(header)) return CsvEnd::ClientGone;
+    if (!sink(HistoryCsvHeader(captions))) return CsvEnd::ClientGone;
     if (deviceId.empty()) return CsvEnd::Done;
 
     // The cell texts go straight into UTF-16 units, which are little-endian bytes on
@@ -36,6 +28,8 @@ CsvEnd StreamHistoryCsv(RecordsQuery& query, const TimeRange& range, std::string
     std::size_t lines = 0;
     std::int32_t number = 0;
     bool gone = false;
+    // Made once for the download: its tables make a row's conversion a few look-ups.
+    const HistoryRowConverter convert(units);
     const auto flush = [&] {
         const bool ok =
             sink(std::string_view(reinterpret_cast<const char*>(begin),
@@ -45,7 +39,7 @@ CsvEnd StreamHistoryCsv(RecordsQuery& query, const TimeRange& range, std::string
         return ok;
     };
     const ReadEnd end = query.ForEachRecord(range, deviceId, [&](const StoredRow& stored) {
-        p = WriteHistoryLineUtf16(ConvertRow(stored, ++number, units), p);
+        p = WriteHistoryLineUtf16(convert(stored, ++number), p);
         if (++lines == kBlockLines && !flush()) {
             gone = true;
             return false;

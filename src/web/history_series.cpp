@@ -4,10 +4,6 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "link/alarm_calibration_factory_blocks.h"
-#include "link/setup_blocks.h"
-#include "records/device_blocks_store.h"
-
 namespace calvessa::web {
 namespace {
 
@@ -27,16 +23,6 @@ void AppendFloat(std::string& out, float value) {
 
 void QueryWebGraph(RecordsQuery& query, const GraphRequest& request, WebGraph& out) {
     out.result = QueryGraphSeries(query, request, out.series);
-}
-
-HistoryUnits HistoryUnitsOf(const std::filesystem::path& database, std::string_view deviceId) {
-    HistoryUnits units;
-    if (const auto kept = LoadDeviceBlocks(database, deviceId)) {
-        if (const auto setup = SetupBlock::Decode(kept->setup)) units.units = setup->Units();
-        if (const auto calibration = CalibrationBlock::Decode(kept->calibration))
-            units.luxPerWm2 = calibration->luxPerWm2;
-    }
-    return units;
 }
 
 std::string GraphJson(const WebGraph& graph, const TimeRange& range) {

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "history/graph_series.h"
 #include "history/history_rows.h"
+#include "history/kept_units.h"  // HistoryUnitsOf, the units of a chart
 
 namespace calvessa::web {
 
@@ -27,11 +27,6 @@ struct WebGraph {
 // The one call into the graph code, so that a change of its interface changes this
 // function alone.
 void QueryWebGraph(RecordsQuery& query, const GraphRequest& request, WebGraph& out);
-
-// The units a console's history is shown in: its last kept SETUP and CALIBRATION
-// blocks, otherwise the base units, as the command line's exports choose them.
-[[nodiscard]] HistoryUnits HistoryUnitsOf(const std::filesystem::path& database,
-                                          std::string_view deviceId);
 
 // The chart as JSON: the title and series captions by string number, the left axis, the
 // colours, and the points on one shared time axis in seconds of the console's clock

@@ -2,6 +2,8 @@
 // writes without the link.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "records/device_blocks_store.h"
 #include "records/sqlite.h"
 #include "support/temp_dir.h"
+#include "support/without_privilege.h"
 
 namespace calvessa::testing {
 namespace {
@@ -227,6 +230,36 @@ TEST_F(ExportRunTest, AnUnknownConsoleWritesTheHeaderAloneAndSaysSo) {
                                                    "A\0\t\0B\0\r\0\n\0",
                                                    12));
     EXPECT_NE(StandardError().find("header line alone"), std::string::npos);
+}
+
+// A folder that takes no new file: the old file is written over, and a failure then
+// leaves it cut short, which the message must not hide.
+TEST_F(ExportRunTest, AFailedExportInPlaceSaysTheOldFileWasWrittenOver) {
+    std::string error;
+    const auto plan = PlanExport(Options("AA:BB"), error);
+    ASSERT_TRUE(plan) << error;
+    const auto folder = dir / "locked";
+    std::filesystem::create_directory(folder);
+    WriteFile(folder / "x.csv", "old");
+    {
+        sql::Connection c;
+        ASSERT_TRUE(c.Open(database, sql::OpenMode::ExistingFile));
+        ASSERT_TRUE(c.Execute("ALTER TABLE Records RENAME TO Gone"));
+    }
+    ::chmod(folder.c_str(), 0555);
+    const int status = RunWithoutPrivilege([&] {
+        const int code = RunCsvExport(*plan, captions, folder / "x.csv", err);
+        std::fflush(err);
+        return code == kExportFailed;
+    });
+    ::chmod(folder.c_str(), 0755);
+    if (status == 77) GTEST_SKIP() << "no user namespaces here";
+    EXPECT_EQ(status, 0);
+    const std::string said = StandardError();
+    EXPECT_NE(said.find("cannot write"), std::string::npos) << said;
+    EXPECT_NE(said.find("written over in place; it holds part of the export only"),
+              std::string::npos)
+        << said;
 }
 
 TEST_F(ExportRunTest, AMissingDatabaseIsAClearFailure) {

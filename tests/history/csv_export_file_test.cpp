@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,27 +15,13 @@
 
 #include "history/csv_export.h"
 #include "records/records_fixture.h"
+#include "support/without_privilege.h"
 
 namespace calvessa::testing {
 namespace {
 
 const std::vector<std::string> kCaptions{"A", "B"};
 constexpr const char* kDevice = "AA:BB";
-
-// Runs `work` in a child process that holds no privilege over any file (a user
-// namespace of its own, with no identity mapped), so that file permissions apply even
-// when the tests run as root or in a namespace of their own. 0: work returned true;
-// 77: no such namespace here.
-int RunWithoutPrivilege(const std::function<bool()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::unshare(CLONE_NEWUSER) != 0) ::_exit(77);
-        ::_exit(work() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
 
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -155,6 +142,34 @@ TEST_F(CsvExportFileTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPla
     EXPECT_EQ(refused, 0) << "a new file in that folder must fail, not be made";
     EXPECT_TRUE(ReadFile(folder / "x.csv") == expected);
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"x.csv"});
+}
+
+// Written over in place, the old file is gone once the export fails: the result says so,
+// that the window and the command line tell the user.
+TEST_F(CsvExportFileTest, AFailedExportInPlaceSaysTheOldFileWasWrittenOver) {
+    const auto folder = out / "locked";
+    std::filesystem::create_directory(folder);
+    WriteFile(folder / "x.csv", "old");
+    Raw("ALTER TABLE Records RENAME TO Gone");
+    ::chmod(folder.c_str(), 0555);
+    const int selectFailed = RunWithoutPrivilege([&] {
+        const ExportResult result = Streamed(folder / "x.csv");
+        return !result.ok && result.inPlace && result.reason.find("Records") != std::string::npos;
+    });
+    const int writeFailed = RunWithoutPrivilege([&] {
+        // A file system that takes no more bytes than the header.
+        const std::vector<HistoryListRow> rows(1000);
+        const rlimit limit{64, 64};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+        const ExportResult result = WriteHistoryCsv(folder / "x.csv", kCaptions, rows);
+        return !result.ok && result.error == EFBIG && result.inPlace;
+    });
+    ::chmod(folder.c_str(), 0755);
+    if (selectFailed == 77) GTEST_SKIP() << "no user namespaces here";
+    EXPECT_EQ(selectFailed, 0);
+    EXPECT_EQ(writeFailed, 0);
+    EXPECT_NE(ReadFile(folder / "x.csv"), "old");
 }
 
 TEST_F(CsvExportFileTest, ADatabaseTheUserMayOnlyReadIsExportedEvenWithoutItsIndexFile) {

@@ -308,15 +308,37 @@ void OldDecimate(const std::vector<double>& x, const std::vector<float>& y, doub
     if (current >= 0) flush();
 }
 
+// MAX1/Min1 of `column` over start < TIME <= end and lower < value < upper (all strict
+// but the end), as the old graph asked for each axis column.
+std::optional<ColumnSpan> OldColumnRange(sql::Connection& c, C column, const TimeRange& range,
+                                         std::string_view deviceId, std::int64_t lower,
+                                         std::int64_t upper) {
+    const std::string name(ColumnName(column));
+    auto statement = c.Prepare("SELECT max(" + name + "), min(" + name +
+                               ") FROM Records WHERE TIME > ?1 AND TIME <= ?2 AND " + name +
+                               " > ?3 AND " + name + " < ?4 AND IP = ?5");
+    if (!statement || !statement->BindAll({std::string_view(range.start),
+                                           std::string_view(range.end), lower, upper, deviceId}))
+        return std::nullopt;
+    if (statement->Step() != sql::StepResult::Row) return std::nullopt;
+    ColumnSpan span;
+    if (statement->TypeOf(0) != sql::ColumnType::Null) span.max = statement->ColumnInt(0);
+    if (statement->TypeOf(1) != sql::ColumnType::Null) span.min = statement->ColumnInt(1);
+    return span;
+}
+
 // A count, one max/min query per axis column, then the select into arrays of every row,
 // then the decimation of those arrays.
-OldGraph OldQueryGraph(RecordsQuery& query, const GraphRequest& r) {
+OldGraph OldQueryGraph(RecordsQuery& query, const std::filesystem::path& database,
+                       const GraphRequest& r) {
     OldGraph g;
     const auto count = query.CountRecords(r.range, r.deviceId);
     if (!count || *count < 1) return g;
     g.plotted = true;
+    sql::Connection spans;
+    if (!spans.Open(database, sql::OpenMode::ReadOnly)) return g;
     g.leftAxis = LeftAxisFor(r.type, r.units.units, [&](C c, std::int64_t lo, std::int64_t hi) {
-        return query.ColumnRange(c, r.range, r.deviceId, lo, hi);
+        return OldColumnRange(spans, c, r.range, r.deviceId, lo, hi);
     });
     const GraphTypeTraits& info = GraphTypeInfo(r.type);
     std::vector<double> x;
@@ -431,7 +453,7 @@ TEST_F(GraphQueryTest, OnePassGivesTheAxisAndPointsOfTheCountMaxMinSelectAndDeci
     for (const GraphCase& c : kGraphCases) {
         SCOPED_TRACE(c.name);
         const GraphRequest request{c.type, {c.start, c.end}, "AA:BB", {c.units, 126.7f}, c.columns};
-        const OldGraph old = OldQueryGraph(query, request);
+        const OldGraph old = OldQueryGraph(query, path, request);
         GraphSeries series;
         series.rows = 12345;
         const GraphQuery result = QueryGraphSeries(query, request, series);

@@ -39,7 +39,7 @@ TEST(MqttOnTheLink, ABrokerThatNeverAnswersLeavesTheSweepsAndDownloadsGoingOn) {
     MqttSettings mqtt;
     mqtt.url = broker.Url();
     MqttOutletHooks hooks;
-    hooks.report = [&](const std::string& line) {
+    hooks.report = [&](MqttReportKind, const std::string& line) {
         std::lock_guard lock(linesMutex);
         lines.push_back(line);
     };

@@ -84,14 +84,5 @@ TEST(MqttDiscovery, ATextThatIsNotUtf8StillGivesValidJson) {
     EXPECT_FALSE(c["device"].contains("sw_version"));
 }
 
-TEST(MqttForget, EveryRetainedTopicOfTheConsoleIsListed) {
-    const auto topics = RetainedTopics(Settings(), "02:00:00:00:00:01");
-    EXPECT_EQ(topics.size(), kSiReadingCount + 2);
-    EXPECT_EQ(topics.front(),
-              "homeassistant/sensor/calvessa_020000000001/indoor_temperature/config");
-    EXPECT_EQ(topics[kSiReadingCount], "calvessa/02:00:00:00:00:01/state");
-    EXPECT_EQ(topics.back(), "calvessa/02:00:00:00:00:01/availability");
-}
-
 }  // namespace
 }  // namespace calvessa

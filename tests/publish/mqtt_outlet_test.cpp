@@ -16,6 +16,17 @@
 #include "support/wait_for.h"
 
 namespace calvessa {
+
+// The tests' hand on the outlet's queue.
+class MqttOutletInspector {
+  public:
+    // A sweep handed over for `deviceId` whatever the outlet knows of its connection.
+    static void HandOverSweep(MqttOutlet& outlet, const std::string& deviceId,
+                              const StationData& data) {
+        outlet.Push(MqttOutlet::SweepEvent{deviceId, data.Snapshot()});
+    }
+};
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -36,13 +47,19 @@ SweepReport GoodSweep() {
 // What the outlet told the user, for conditions to wait on.
 class Lines {
   public:
-    void Add(const std::string& line) {
+    void Add(MqttReportKind kind, const std::string& line) {
         std::lock_guard lock(mutex_);
         lines_.push_back(line);
+        if (kind == MqttReportKind::Attention) attention_.push_back(line);
     }
     std::vector<std::string> All() const {
         std::lock_guard lock(mutex_);
         return lines_;
+    }
+    // Those only the user can put right (the window shows them in a box).
+    std::vector<std::string> Attention() const {
+        std::lock_guard lock(mutex_);
+        return attention_;
     }
     std::size_t Count(const std::string& line) const {
         const auto all = All();
@@ -57,6 +74,7 @@ class Lines {
   private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
+    std::vector<std::string> attention_;
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -83,7 +101,9 @@ class MqttOutletTest : public ::testing::Test {
             const auto it = names.find(id);
             return it == names.end() ? std::string() : it->second;
         };
-        hooks.report = [this](const std::string& line) { lines.Add(line); };
+        hooks.report = [this](MqttReportKind kind, const std::string& line) {
+            lines.Add(kind, line);
+        };
         hooks.linkedMac = kGarden;
         hooks.timing.firstRetry = 50ms;
         hooks.timing.longestRetry = 400ms;
@@ -263,6 +283,84 @@ TEST_F(MqttOutletTest, AvailabilityIsOnlineWhileConnectedAndOfflineAfterADropAnd
     EXPECT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "offline"));
 }
 
+// A sweep finished just as its console dropped may reach the queue after the drop: it
+// must not bring the console back online, nor publish its readings.
+TEST_F(MqttOutletTest, ASweepQueuedAfterItsConsolesDropLeavesItOffline) {
+    StartBroker();
+    MqttSubscriber subscriber(broker->Port());
+    ASSERT_TRUE(subscriber.Ready());
+    StartOutlet();
+    Online(kGarden);
+    ASSERT_TRUE(subscriber.WaitForCount(State(kGarden), 1));
+    outlet->Dropped();
+    MqttOutletInspector::HandOverSweep(*outlet, kGarden, data);
+    Online(kRoof);  // published after whatever the late sweep did
+    ASSERT_TRUE(subscriber.WaitForPayload(Availability(kRoof), "online"));
+    EXPECT_EQ(subscriber.Last(Availability(kGarden))->payload, "offline");
+    EXPECT_EQ(subscriber.On(State(kGarden)).size(), 1u);
+}
+
+// A run that follows an interface waits for its next address when the link stops: the
+// console must not read "online" meanwhile.
+TEST_F(MqttOutletTest, AConsoleIsOfflineOnceTheLinkStopsForALostAddress) {
+    StartBroker();
+    MqttSubscriber subscriber(broker->Port());
+    ASSERT_TRUE(subscriber.Ready());
+    StartOutlet();
+    Online(kGarden);
+    ASSERT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "online"));
+    outlet->AddressLost();
+    ASSERT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "offline"));
+    Online(kGarden);  // the link starts again on the next address
+    EXPECT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "online"));
+}
+
+// New settings in the dialog: what the old broker holds under the old topics goes
+// offline before the outlet moves, or it would read "online" for ever.
+struct MoveCase {
+    const char* name;
+    bool otherBroker;  // else the same broker under another topic prefix
+};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class MqttMove : public MqttOutletTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MqttMove, TheOldPlaceIsToldOfflineBeforeTheOutletMoves) {
+    StartBroker();
+    MosquittoBroker other;
+    ASSERT_TRUE(other.Start());
+    MqttSubscriber subscriber(broker->Port());
+    ASSERT_TRUE(subscriber.Ready());
+    MqttSubscriber otherSubscriber(other.Port());
+    ASSERT_TRUE(otherSubscriber.Ready());
+    StartOutlet();
+    Online(kGarden);
+    ASSERT_TRUE(subscriber.WaitForPayload(Availability(kGarden), "online"));
+
+    const MqttSettings old = settings;
+    MqttSettings moved = settings;
+    if (GetParam().otherBroker)
+        moved.url = other.Url();
+    else
+        moved.topicPrefix = "calvessa/moved";
+    outlet->Configure(moved);
+    MqttSubscriber& there = GetParam().otherBroker ? otherSubscriber : subscriber;
+    ASSERT_TRUE(there.WaitForPayload(AvailabilityTopic(moved, kGarden), "online"));
+
+    MqttSubscriber late(broker->Port());  // finds what the old broker retained
+    ASSERT_TRUE(late.Ready());
+    ASSERT_TRUE(late.WaitForCount(AvailabilityTopic(old, kGarden), 1));
+    EXPECT_EQ(late.Last(AvailabilityTopic(old, kGarden))->payload, "offline");
+    // The sign-off went to the old place only.
+    for (const auto& m : there.On(AvailabilityTopic(moved, kGarden)))
+        EXPECT_EQ(m.payload, "online");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, MqttMove,
+                         ::testing::Values(MoveCase{"ToAnotherBroker", true},
+                                           MoveCase{"ToAnotherPrefix", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(MqttOutletTest, NoStateIsPublishedForAConsoleThatIsNotConnected) {
     StartBroker();
     MqttSubscriber subscriber(broker->Port());
@@ -329,26 +427,6 @@ TEST_F(MqttOutletTest, ARenamedConsoleIsDescribedAgainUnderItsNewName) {
     EXPECT_EQ(config["unique_id"], "calvessa_020000000001_outdoor_temperature");
 }
 
-TEST_F(MqttOutletTest, ADeletedConsoleHasItsRetainedTopicsCleared) {
-    StartBroker();
-    StartOutlet();
-    Online(kGarden);
-    {
-        MqttSubscriber subscriber(broker->Port());
-        ASSERT_TRUE(subscriber.Ready());
-        ASSERT_TRUE(subscriber.WaitForCount(State(kGarden), 1));
-    }
-    outlet->Dropped();
-    outlet->Forget(kGarden);
-    // Once cleared, a late subscriber finds nothing of that console.
-    ASSERT_TRUE(WaitFor([&] {
-        MqttSubscriber late(broker->Port());
-        if (!late.Ready()) return false;
-        std::this_thread::sleep_for(100ms);
-        return late.Messages().empty();
-    }));
-}
-
 struct TlsCase {
     const char* name;
     bool useTestCa;      // else the system's CA store, which does not know the test CA
@@ -383,6 +461,7 @@ TEST_P(MqttTls, OnlyABrokerWhoseCertificateVerifiesIsUsed) {
         EXPECT_TRUE(subscriber.On(State(kGarden)).empty());
         EXPECT_FALSE(lines.Has("mqtt: connected"));
         EXPECT_EQ(lines.All().size(), 1u) << Joined(lines.All());
+        EXPECT_EQ(lines.Attention(), lines.All());
     }
 }
 
@@ -424,6 +503,7 @@ TEST_F(MqttOutletTest, AWrongPasswordIsToldOnceAndTriedAgainWithBackOff) {
     StartOutlet();
     ASSERT_TRUE(WaitFor([&] { return broker->Connections() >= 5; }));
     EXPECT_EQ(Joined(lines.All()), "mqtt: refused: not authorised\n");
+    EXPECT_EQ(lines.Attention(), lines.All());
     EXPECT_EQ(Joined(lines.All()).find("wrong-Pa55"), std::string::npos);
 }
 
@@ -449,6 +529,7 @@ TEST_F(MqttOutletTest, ABrokerThatIsDownIsToldOnceAndTheLatestStateWaitsForIt) {
     EXPECT_EQ(subscriber.On(State(kGarden)).size(), 1u);
     EXPECT_EQ(lines.Count("mqtt: connected"), 1u);
     EXPECT_EQ(lines.All().size(), 2u) << Joined(lines.All());
+    EXPECT_TRUE(lines.Attention().empty()) << Joined(lines.Attention());
 }
 
 TEST_F(MqttOutletTest, ABrokerThatNeverAnswersIsToldAndTheHandoverNeverWaits) {
@@ -463,6 +544,25 @@ TEST_F(MqttOutletTest, ABrokerThatNeverAnswersIsToldAndTheHandoverNeverWaits) {
     MqttSubscriber subscriber(broker->Port());
     ASSERT_TRUE(subscriber.Ready());
     EXPECT_TRUE(subscriber.WaitForCount(State(kGarden), 1));
+}
+
+// The goodbye waits for the acknowledgement of the last "offline": a state message of
+// QoS 0 written after it must not count as that acknowledgement.
+TEST(MqttConnection, IsNotIdleWhileAQos1MessageWaitsForItsAcknowledgement) {
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.Start());
+    MqttSettings settings;
+    settings.url = broker.Url();
+    MqttConnection connection;
+    ASSERT_TRUE(connection.Start(settings, std::nullopt, 30));
+    ASSERT_TRUE(WaitFor([&] { return connection.Run(10ms) && connection.Accepted(); }));
+    broker.Pause();  // takes the bytes, acknowledges nothing
+    ASSERT_TRUE(connection.Publish("calvessa/test/availability", "offline", 1, true));
+    ASSERT_TRUE(connection.Publish("calvessa/test/state", "{}", 0, true));
+    ASSERT_TRUE(WaitFor([&] { return connection.Run(10ms) && !connection.WantsWrite(); }));
+    EXPECT_FALSE(connection.Idle());
+    broker.Resume();
+    EXPECT_TRUE(WaitFor([&] { return connection.Run(10ms) && connection.Idle(); }));
 }
 
 struct LoginCase {

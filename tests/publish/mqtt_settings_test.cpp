@@ -77,6 +77,20 @@ TEST(MqttSettingsProblem, AWildcardPrefixOrABadUrlKeepsTheOutletFromStarting) {
     EXPECT_NE(MqttSettingsProblem(s), "");
 }
 
+TEST(DefaultEmptyPrefixes, FillsOnlyAnEmptyPrefixWithItsDefault) {
+    MqttSettings s;
+    s.topicPrefix.clear();
+    s.discoveryPrefix = "ha";
+    DefaultEmptyPrefixes(s);
+    EXPECT_EQ(s.topicPrefix, kDefaultTopicPrefix);
+    EXPECT_EQ(s.discoveryPrefix, "ha");
+    s.topicPrefix = "home/weather";
+    s.discoveryPrefix.clear();
+    DefaultEmptyPrefixes(s);
+    EXPECT_EQ(s.topicPrefix, "home/weather");
+    EXPECT_EQ(s.discoveryPrefix, kDefaultDiscoveryPrefix);
+}
+
 TEST(RetryDelay, DoublesFromTheFirstUpToTheLongestAndStartsOverAfterAReset) {
     RetryDelay delay(1000ms, 60000ms);
     const std::chrono::milliseconds expected[] = {1000ms,  2000ms,  4000ms,  8000ms, 16000ms,

@@ -69,6 +69,23 @@ TEST_F(DeviceBlocksTest, OnlyAChangedSettingIsWrittenAlsoAfterARestart) {
     }
 }
 
+// The sweep after a restart compares with the copy read at the first one, not with the file
+// again: a row deleted behind the store's back between them shows whether it read again.
+TEST_F(DeviceBlocksTest, UnchangedSettingsAfterARestartAreReadFromTheFileOnce) {
+    const std::vector<std::uint8_t> setup(15, 1), calibration(56, 2);
+    {
+        DeviceBlocksStore store;
+        ASSERT_TRUE(store.Keep(path, "AA:BB", setup, calibration));
+    }
+    DeviceBlocksStore restarted;
+    ASSERT_TRUE(restarted.Keep(path, "AA:BB", setup, calibration));
+    Raw("DELETE FROM DeviceBlocks");
+    for (int sweep = 0; sweep < 3; ++sweep)
+        ASSERT_TRUE(restarted.Keep(path, "AA:BB", setup, calibration));
+    EXPECT_EQ(restarted.Writes(), 0u);
+    EXPECT_FALSE(LoadDeviceBlocks(path, "AA:BB")) << "the file was read again";
+}
+
 TEST_F(DeviceBlocksTest, AMissingDatabaseIsNotCreated) {
     DeviceBlocksStore store;
     EXPECT_FALSE(store.Keep(dir / "none.db", "AA:BB", {}, {}));

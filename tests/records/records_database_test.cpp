@@ -33,13 +33,6 @@ TEST_P(AwkwardDeviceId, EveryOperationTreatsTheIdAsDataNotSql) {
     EXPECT_EQ(StoredCount(deviceId), 2);
     EXPECT_EQ(Times({"2020-01-01 00:00", "2020-01-01 23:59"}, deviceId),
               (std::vector<std::string>{"2020-01-01 00:00", "2020-01-01 00:05"}));
-    RecordsQuery query;
-    ASSERT_TRUE(query.Open(path));
-    const auto span =
-        query.ColumnRange(ReadingColumn::InTemp, {"2019", "2021"}, deviceId, -600, 800);
-    ASSERT_TRUE(span);
-    EXPECT_EQ(span->max, 215);
-
     const std::string name = std::string("Bob's ") + GetParam();
     ASSERT_TRUE(db.RenameDevice(deviceId, name));
     EXPECT_EQ(db.DevicesWithId(deviceId), (std::vector<KnownDevice>{{deviceId, name}}));
@@ -166,19 +159,6 @@ TEST_F(RecordsDatabaseTest, DeviceListGivesIdAndNameAndARowWithoutNameReadsEmpty
     ASSERT_TRUE(db.RenameDevice("B", "Roof"));
     Raw("INSERT INTO Devices (IP) VALUES ('C')");
     EXPECT_EQ(db.Devices(), (std::vector<KnownDevice>{{"A", "A"}, {"B", "Roof"}, {"C", ""}}));
-}
-
-TEST_F(RecordsDatabaseTest, ColumnRangeOfNegativeTemperaturesIsSigned) {
-    HistoryRecord cold = At(2020, 1, 1, 1, 0);
-    cold.outTemp = -123;
-    const HistoryRecord rows[] = {cold};
-    ASSERT_TRUE(db.InsertRecords("id", rows));
-    RecordsQuery query;
-    ASSERT_TRUE(query.Open(path));
-    const auto span = query.ColumnRange(ReadingColumn::OutTemp, {"2019", "2021"}, "id", -600, 800);
-    ASSERT_TRUE(span);
-    EXPECT_EQ(span->max, -123);
-    EXPECT_EQ(span->min, -123);
 }
 
 TEST_F(RecordsDatabaseTest, DeletingADeviceTakesItsRecordsAndRowTogetherOrNeither) {

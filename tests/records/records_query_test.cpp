@@ -94,29 +94,6 @@ TEST_F(RecordsQueryTest, LimitAndStopEndTheReadEarly) {
     EXPECT_EQ(n, 2);
 }
 
-TEST_F(RecordsQueryTest, ColumnRangeIsStrictAtTheStartAndAtBothBounds) {
-    Insert("2020-01-01 00:00", "ABS_BARO", 10500);  // exactly at the start: not counted
-    Insert("2020-01-01 00:01", "ABS_BARO", 3000);   // at the lower bound: not counted
-    Insert("2020-01-01 00:02", "ABS_BARO", 10100);
-    Insert("2020-01-01 00:03", "ABS_BARO", 10050);
-    Insert("2020-01-01 00:04", "ABS_BARO", 11000);  // at the upper bound: not counted
-    const auto span = query.ColumnRange(
-        ReadingColumn::AbsBaro, {"2020-01-01 00:00", "2020-01-01 00:04"}, "AA:BB", 3000, 11000);
-    ASSERT_TRUE(span);
-    EXPECT_EQ(span->max, 10100);
-    EXPECT_EQ(span->min, 10050);
-}
-
-TEST_F(RecordsQueryTest, ColumnRangeOverOnlyMissingCodesIsEmpty) {
-    Insert("2020-01-01 00:01", "ABS_BARO", 0);
-    Insert("2020-01-01 00:02", "ABS_BARO", 65535);
-    const auto span =
-        query.ColumnRange(ReadingColumn::AbsBaro, {"2020", "2021"}, "AA:BB", 3000, 11000);
-    ASSERT_TRUE(span);
-    EXPECT_FALSE(span->max);
-    EXPECT_FALSE(span->min);
-}
-
 TEST_F(RecordsQueryTest, DevicesListsIdsAndNamesWithApostrophes) {
     Raw("INSERT INTO Devices (IP, FILE_NAME, RECORD_COUNT, DEVNAME) VALUES ('AA:BB', 1, 2, "
         "'Kim''s garden')");

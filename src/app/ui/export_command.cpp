@@ -3,11 +3,8 @@
 #include <QApplication>
 #include <QChartView>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QWidget>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -81,11 +78,6 @@ int RunExportCommand(const CommandLineOptions& options, const char* programName)
     for (std::string& arg : toolkitArgs) argv.push_back(arg.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(toolkitArgs.size());
-    // The chart's time axis writes its labels in the process's time zone; console time
-    // has none, so the picture's process counts in UTC, where the carrier's moments are
-    // the console's own wall-clock readings.
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
     // The CSV needs the translations alone; the picture needs the widgets' machinery.
     std::optional<QCoreApplication> csvQt;
     std::optional<QApplication> graphQt;

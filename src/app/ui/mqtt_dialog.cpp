@@ -7,6 +7,7 @@
 
 #include "app/ui/app_icon.h"
 #include "publish/mqtt_client.h"
+#include "publish/mqtt_settings.h"
 #include "ui_mqtt_dialog.h"
 
 namespace calvessa {
@@ -83,8 +84,7 @@ MqttSettings CMqtt::Fields() const {
     s.discovery = ui_->discoveryCheck->isChecked();
     s.discoveryPrefix = S(ui_->discoveryPrefixEdit->text());
     s.caFile = S(ui_->caFileEdit->text());
-    if (s.topicPrefix.empty()) s.topicPrefix = kDefaultTopicPrefix;
-    if (s.discoveryPrefix.empty()) s.discoveryPrefix = kDefaultDiscoveryPrefix;
+    DefaultEmptyPrefixes(s);
     return s;
 }
 

@@ -10,11 +10,11 @@
 #include "app/connect_device_form.h"
 #include "app/headless.h"
 #include "app/mqtt_config.h"
+#include "app/mqtt_run.h"
 #include "display/ui/station_dashboard_source.h"
 #include "history/ui/failure_reason.h"
 #include "link/alarm_calibration_factory_blocks.h"
 #include "link/block_exchange.h"
-#include "publish/device_names.h"
 
 namespace calvessa {
 
@@ -36,26 +36,16 @@ SessionSettings SettingsFor(const DataFolder& folder, const HostChoice& host,
     return settings;
 }
 
-MqttSettings MqttSettingsFor(const ConfigFile& config, const std::string& mqttUrl) {
-    MqttSettings settings = ReadMqttSettings(config);
-    if (!mqttUrl.empty()) settings.url = mqttUrl;
-    return settings;
-}
-
 std::unique_ptr<MqttOutlet> MakeOutlet(StationData& data, const MqttSettings& settings,
                                        const DataFolder& folder, const std::string& linkedMac,
                                        Notifier& notifier) {
-    MqttOutletHooks hooks;
-    hooks.deviceName = DeviceNameReader(folder.databasePath);
-    hooks.linkedMac = linkedMac;
     // Every change of state on standard error; what the user must put right (a refused
     // login, a certificate) in a box as well, once per change.
-    hooks.report = [&notifier](const std::string& line) {
-        std::fprintf(stderr, "calvessa: %s\n", EscapeControlCharacters(line).c_str());
-        if (line.starts_with("mqtt: refused") || line.starts_with("mqtt: TLS") ||
-            line.ends_with("nothing is published"))
-            notifier.Notify(NoticeKind::Warning, line);
-    };
+    MqttOutletHooks hooks = MqttHooksOfRun(
+        folder, linkedMac, [&notifier](MqttReportKind kind, const std::string& line) {
+            std::fprintf(stderr, "calvessa: %s\n", EscapeControlCharacters(line).c_str());
+            if (kind == MqttReportKind::Attention) notifier.Notify(NoticeKind::Warning, line);
+        });
     return std::make_unique<MqttOutlet>(data, settings, std::move(hooks));
 }
 
@@ -66,7 +56,7 @@ StationShell::StationShell(const DataFolder& folder, const HostChoice& host,
                            const std::string& mqttUrl)
     : notifier_(notifier),
       config_(folder.iniPath),
-      mqttSettings_(MqttSettingsFor(config_, mqttUrl)),
+      mqttSettings_(MqttSettingsOfRun(config_, mqttUrl)),
       mqtt_(MakeOutlet(data_, mqttSettings_, folder, linkedMac, notifier)),
       session_(data_, SettingsFor(folder, host, linkedMac, notifier, *this)),
       dashboard_(

@@ -51,6 +51,7 @@ class StationShell final : public ShellLink,
     // The MQTT outlet, and the web page's frame.
     void SweepFinished(const SweepReport& report) override;
     void Dropped() override { mqtt_->Dropped(); }
+    void AddressLost() override { mqtt_->AddressLost(); }
 
     MqttLink* Mqtt() override { return this; }
     MqttSettings CurrentMqtt() override { return mqttSettings_; }

@@ -62,7 +62,6 @@ CGraph::CGraph(HistoryContext context, const QDateTime& start, const QDateTime& 
 
     // A resize redraws the points at the new width, once the layout has settled.
     redraw_.setSingleShot(true);
-    redraw_.setInterval(0);
     connect(&redraw_, &QTimer::timeout, this, [this] {
         if (plotted_) Replot();
     });
@@ -88,7 +87,10 @@ void CGraph::SelectDevice(const QString& listText) {
 
 void CGraph::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    redraw_.start();
+    // Each redraw asks the database again: a window dragged wider asks once it rests,
+    // not at every frame of the drag.
+    constexpr int kResizeSettleMs = 200;
+    redraw_.start(kResizeSettleMs);
 }
 
 void CGraph::OnUpdate() {
@@ -120,7 +122,7 @@ void CGraph::OnUpdate() {
     ShowGraph(*chart_, series_);
     // The new title and axis labels may move the plot's edges: once the layout has
     // settled, the points follow its width.
-    redraw_.start();
+    redraw_.start(0);
 }
 
 void CGraph::Replot() {

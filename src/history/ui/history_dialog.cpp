@@ -190,18 +190,14 @@ void CHistory::OnExport() {
                     [&](const std::function<void(std::size_t)>& progress) {
                         result = WriteHistoryCsv(path.toStdString(), captions, shown, progress);
                     });
-    if (result.ok && result.inPlace) {
-        //% "The folder takes no new file, so the file was written over in place."
-        ShowPlainMessage(this, QMessageBox::Information,
-                         HistoryText(ht::kExportSuccess) + QStringLiteral("\n\n") +
-                             qtTrId("IDP_318_EXPORT_IN_PLACE"));
-    } else if (result.ok) {
-        ShowPlainMessage(this, QMessageBox::Information, HistoryText(ht::kExportSuccess));
-    } else {
-        ShowPlainMessage(
-            this, QMessageBox::Warning,
-            HistoryText(ht::kExportFailed).arg(path, FailureReason(result.error, result.reason)));
-    }
+    QString message =
+        result.ok
+            ? HistoryText(ht::kExportSuccess)
+            : HistoryText(ht::kExportFailed).arg(path, FailureReason(result.error, result.reason));
+    // Written over in place, a failed export has cut the old file short: say so too.
+    //% "The folder takes no new file, so the file was written over in place."
+    if (result.inPlace) message += QStringLiteral("\n\n") + qtTrId("IDP_318_EXPORT_IN_PLACE");
+    ShowPlainMessage(this, result.ok ? QMessageBox::Information : QMessageBox::Warning, message);
 }
 
 void CHistory::OnClear() {
