@@ -24,10 +24,14 @@ WebPlan PlanWeb(const CommandLineOptions& options, const ConfigFile& config,
         plan.enabled = true;
         plan.settings.port = *parsed;
         address = config.Read("Web", "Address");
-        if (!address.empty() && !web::IsIpv4Text(address)) {
-            problem = "[Web] Address=" + address + " is not an IPv4 address; no web page";
-            plan.enabled = false;
-            return plan;
+        if (!address.empty()) {
+            const auto plain = web::Ipv4Address(address);
+            if (!plain) {
+                problem = "[Web] Address=" + address + " is not an IPv4 address; no web page";
+                plan.enabled = false;
+                return plan;
+            }
+            address = *plain;
         }
     }
     plan.settings.address = address.empty() ? localIp : address;

@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "display/units.h"
+#include "link/blocks.h"
+#include "link/station_data.h"
 
 namespace calvessa {
 
@@ -117,6 +119,23 @@ DashboardFrame MakeDashboardFrame(const DashboardReadings& readings) {
     frame.temperatureUnit = readings.units.temperatureUnit;
     frame.rainUnit = readings.units.rainUnit;
     return frame;
+}
+
+DashboardReadings ReadingsFromStation(const StationSnapshot& station) {
+    // The store holds whole blocks of the right size, so decoding cannot fail; should it
+    // ever, the missing forms are shown rather than stale texts.
+    DashboardReadings readings;
+    readings.live = LiveRecord::Decode(station.Block(kLiveIndex)).value_or(LiveRecord{});
+    readings.extremes =
+        ExtremesRecord::Decode(station.Block(kExtremesIndex)).value_or(ExtremesRecord{});
+    readings.units = station.Units();
+    if (const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex)))
+        readings.luxPerWm2 = calibration->luxPerWm2;
+    return readings;
+}
+
+DashboardFrame FrameFromStation(const StationSnapshot& station) {
+    return MakeDashboardFrame(ReadingsFromStation(station));
 }
 
 }  // namespace calvessa

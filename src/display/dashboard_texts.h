@@ -92,4 +92,13 @@ bool IsDashboardOutdoorHumidity(std::uint8_t value);
 
 [[nodiscard]] DashboardFrame MakeDashboardFrame(const DashboardReadings& readings);
 
+class StationSnapshot;
+
+// What the dashboard reads of one copy of the console's blocks, each block decoded once.
+[[nodiscard]] DashboardReadings ReadingsFromStation(const StationSnapshot& station);
+
+// The dashboard's texts and numbers from one copy of the console's blocks, so the texts of
+// one cycle all come from one sweep.
+[[nodiscard]] DashboardFrame FrameFromStation(const StationSnapshot& station);
+
 }  // namespace calvessa

@@ -111,6 +111,9 @@ class ConnectionStream final : public httplib::Stream {
     }
 
     ssize_t write(const char* ptr, size_t size) override {
+        // The library answers a head it could not read with a 400 of its own: the
+        // connection's one answer is the 431 that follows, so nothing else goes out.
+        if (headTooLarge_) return static_cast<ssize_t>(size);
         std::size_t done = 0;
         while (done < size) {
             const ssize_t n = ::send(fd_, ptr + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);

@@ -80,7 +80,9 @@ std::string GraphJson(const WebGraph& graph, const TimeRange& range) {
                 // The value as the series holds it, a float: its shortest text.
                 AppendFloat(out, static_cast<float>(points[k].value));
                 ++k;
-                // Decimation may keep two points of one minute (first and lowest, say).
+                // Decimation keeps each row once, but two rows may share a minute: the
+                // hour a fall-back night repeats. The chart library needs distinct x
+                // values, so the page draws the first of them alone.
                 while (k < points.size() && points[k].minute == xs[i]) ++k;
             } else {
                 out += "null";

@@ -2,11 +2,12 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 
 #include "display/maxmin_texts.h"
+#include "display/rain_scale.h"
 #include "display/units.h"
-#include "link/blocks.h"
 #include "publish/si_readings.h"
 
 namespace calvessa::web {
@@ -70,21 +71,9 @@ json ExtremeJson(const ExtremeTexts& texts) {
 
 }  // namespace
 
-DashboardFrame FrameOf(const StationSnapshot& snapshot) {
-    // The store holds whole blocks of the right size, so decoding cannot fail; should it
-    // ever, the missing forms are shown rather than stale texts.
-    DashboardReadings readings;
-    readings.live = LiveRecord::Decode(snapshot.Block(kLiveIndex)).value_or(LiveRecord{});
-    readings.extremes =
-        ExtremesRecord::Decode(snapshot.Block(kExtremesIndex)).value_or(ExtremesRecord{});
-    readings.units = snapshot.Units();
-    if (const auto calibration = CalibrationBlock::Decode(snapshot.Block(kCalibrationIndex)))
-        readings.luxPerWm2 = calibration->luxPerWm2;
-    return MakeDashboardFrame(readings);
-}
-
 std::string LiveJson(const LiveView& view) {
-    const DashboardFrame frame = FrameOf(view.snapshot);
+    const DashboardReadings readings = ReadingsFromStation(view.snapshot);
+    const DashboardFrame frame = MakeDashboardFrame(readings);
     json rows = json::array();
     for (std::size_t r = 0; r < kDashboardRowCount; ++r) {
         json row{{"key", kRowKeys[r]}, {"caption", kDashboardRows[r].captionId}};
@@ -95,12 +84,8 @@ std::string LiveJson(const LiveView& view) {
         rows.push_back(std::move(row));
     }
 
-    const ExtremesRecord extremes =
-        ExtremesRecord::Decode(view.snapshot.Block(kExtremesIndex)).value_or(ExtremesRecord{});
-    float luxPerWm2 = NoReading;
-    if (const auto calibration = CalibrationBlock::Decode(view.snapshot.Block(kCalibrationIndex)))
-        luxPerWm2 = calibration->luxPerWm2;
-    const MaxMinTexts maxmin = MakeMaxMinTexts(extremes, view.snapshot.Units(), luxPerWm2);
+    const MaxMinTexts maxmin =
+        MakeMaxMinTexts(readings.extremes, readings.units, readings.luxPerWm2);
     json extremeRows = json::array();
     for (const ExtremeRow& e : kExtremeRows) {
         json row{{"key", e.key}, {"caption", e.captionId}, {"max", ExtremeJson(maxmin.*(e.max))}};
@@ -114,7 +99,12 @@ std::string LiveJson(const LiveView& view) {
         wind["text"] = FormatWindDirection(frame.windDirection);
     }
     json rain = json::array();
-    for (const double total : frame.rainTotals) rain.push_back(total);
+    json scales = json::array();
+    for (std::size_t k = 0; k < kRainChartCount; ++k) {
+        rain.push_back(frame.rainTotals[k]);
+        const std::optional<int> scale = RainScaleMax(k, frame.rainTotals[k], frame.rainUnit);
+        scales.push_back(scale ? json(*scale) : json(nullptr));
+    }
 
     // The same readings in SI units, as the other outlets publish them; null when missing.
     const SiReadings si = ToSiReadings(view.snapshot);
@@ -131,7 +121,8 @@ std::string LiveJson(const LiveView& view) {
         {"rows", std::move(rows)},
         {"extremes", std::move(extremeRows)},
         {"wind", std::move(wind)},
-        {"rain", {{"unit", frame.rainUnit}, {"totals", std::move(rain)}}},
+        {"rain",
+         {{"unit", frame.rainUnit}, {"totals", std::move(rain)}, {"scales", std::move(scales)}}},
         {"temperatureUnit", frame.temperatureUnit},
         {"si", std::move(siValues)},
         {"consoleTime", si.time ? json(*si.time) : json(nullptr)},

@@ -1,6 +1,6 @@
 // The live frame as the page and the API get it: every text of the dashboard for the
 // same blocks, the extremes with their times as the Max/Min dialog shows them, the
-// numbers the page draws (wind direction, rain totals), the readings in SI units as the
+// numbers the page draws (wind direction, rain totals and scales), the readings in SI units as the
 // other outlets publish them, and the link's state.
 #pragma once
 
@@ -18,9 +18,6 @@ struct LiveView {
     std::string name;       // its name in the program; empty when it has none
     std::string lastSweep;  // "YYYY-MM-DD hh:mm:ss" of this computer's clock; empty: none yet
 };
-
-// The dashboard's frame of a snapshot, as the window draws it.
-[[nodiscard]] DashboardFrame FrameOf(const StationSnapshot& snapshot);
 
 // The JSON text of the frame. Console texts (id, name) are carried as JSON strings; the
 // page puts them on screen as text, never as markup.

@@ -1,14 +1,15 @@
 #include "web/web_endpoint.h"
 
-#include <arpa/inet.h>
-
 #include <charconv>
+
+#include "link/local_addresses.h"
 
 namespace calvessa::web {
 
-bool IsIpv4Text(const std::string& text) {
-    in_addr address{};
-    return ::inet_pton(AF_INET, text.c_str(), &address) == 1;
+std::optional<std::string> Ipv4Address(std::string_view text) {
+    const auto address = ParseIpv4(text);
+    if (!address) return std::nullopt;
+    return Ipv4Text(*address);
 }
 
 std::optional<std::uint16_t> ParseWebPort(std::string_view text) {
@@ -25,8 +26,9 @@ std::optional<WebEndpoint> ParseWebEndpoint(std::string_view text) {
     WebEndpoint endpoint;
     const std::size_t colon = text.rfind(':');
     if (colon != std::string_view::npos) {
-        endpoint.address = std::string(text.substr(0, colon));
-        if (!IsIpv4Text(endpoint.address)) return std::nullopt;
+        const auto address = Ipv4Address(text.substr(0, colon));
+        if (!address) return std::nullopt;
+        endpoint.address = *address;
         text.remove_prefix(colon + 1);
     }
     const auto port = ParseWebPort(text);

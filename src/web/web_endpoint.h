@@ -18,6 +18,8 @@ struct WebEndpoint {
 [[nodiscard]] std::optional<WebEndpoint> ParseWebEndpoint(std::string_view text);
 // A port of 1 to 65535 in decimal digits.
 [[nodiscard]] std::optional<std::uint16_t> ParseWebPort(std::string_view text);
-[[nodiscard]] bool IsIpv4Text(const std::string& text);
+// An IPv4 address as the link reads one (--local-ip), in its plain dotted form, which is
+// the form the server binds: "010.0.0.1" is 10.0.0.1. Nothing for anything else.
+[[nodiscard]] std::optional<std::string> Ipv4Address(std::string_view text);
 
 }  // namespace calvessa::web

@@ -31,20 +31,6 @@ void Error(httplib::Response& res, int status, std::string_view text) {
     res.set_content(Dump(json{{"error", text}}), kJson);
 }
 
-// A reader's turn, given back when the answer (and its stream) is gone.
-class ReaderTurn {
-  public:
-    explicit ReaderTurn(std::counting_semaphore<64>& readers) : readers_(&readers) {}
-    ~ReaderTurn() {
-        if (readers_) readers_->release();
-    }
-    ReaderTurn(const ReaderTurn&) = delete;
-    ReaderTurn& operator=(const ReaderTurn&) = delete;
-
-  private:
-    std::counting_semaphore<64>* readers_;
-};
-
 // The soft hyphens a caption may hold for the table's narrow columns are not written,
 // as the export leaves them out.
 std::string WithoutSoftHyphens(std::string_view text) {
@@ -80,6 +66,11 @@ WebRoutes::WebRoutes(LiveFeed& feed, RoutesSettings settings)
       language_(PageLanguageFor(settings_.language)),
       chartReaders_(kMaxHistoryReaders),
       csvReaders_(kMaxHistoryReaders) {}
+
+void WebRoutes::Stop() {
+    chartReaders_.Stop();
+    csvReaders_.Stop();
+}
 
 bool WebRoutes::Authorised(const httplib::Request& req) const {
     if (settings_.token.empty()) return true;
@@ -218,7 +209,7 @@ void WebRoutes::History(const httplib::Request& req, httplib::Response& res) {
     const std::string deviceId = req.get_param_value("console");
     if (deviceId.empty()) return Error(res, 400, "console is missing");
 
-    if (!chartReaders_.try_acquire_for(kReaderWait)) return Error(res, 503, "busy");
+    if (!chartReaders_.Take(kReaderWait)) return Error(res, 503, "busy");
     const ReaderTurn turn(chartReaders_);
     RecordsQuery query;
     if (!query.OpenForReading(settings_.databasePath))
@@ -241,10 +232,10 @@ void WebRoutes::Csv(const httplib::Request& req, httplib::Response& res) {
     if (!range) return Error(res, 400, error);
     const std::string deviceId = req.get_param_value("console");
     if (deviceId.empty()) return Error(res, 400, "console is missing");
-    if (!csvReaders_.try_acquire_for(kReaderWait)) return Error(res, 503, "busy");
+    if (!csvReaders_.Take(kReaderWait)) return Error(res, 503, "busy");
 
     struct Download {
-        explicit Download(std::counting_semaphore<64>& readers) : turn(readers) {}
+        explicit Download(ReaderTurns& readers) : turn(readers) {}
         ReaderTurn turn;
         RecordsQuery query;
         TimeRange range;

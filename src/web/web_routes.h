@@ -8,11 +8,11 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
-#include <semaphore>
 #include <string>
 
 #include "web/live_feed.h"
 #include "web/page_texts.h"
+#include "web/reader_turns.h"
 
 namespace calvessa::web {
 
@@ -32,6 +32,9 @@ class WebRoutes {
     void Handle(const httplib::Request& req, httplib::Response& res);
 
     std::size_t OpenStreams() const { return streams_.load(); }
+    // The server stops: a request waiting for a history reader's turn is answered 503 at
+    // once, and so is every later one.
+    void Stop();
 
   private:
     bool Authorised(const httplib::Request& req) const;
@@ -47,8 +50,8 @@ class WebRoutes {
     const PageLanguage& language_;
     std::atomic<std::size_t> streams_{0};
     // A chart never waits for a download, nor a download for a chart.
-    std::counting_semaphore<64> chartReaders_;
-    std::counting_semaphore<64> csvReaders_;
+    ReaderTurns chartReaders_;
+    ReaderTurns csvReaders_;
 };
 
 // The headers every answer carries.

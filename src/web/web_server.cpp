@@ -22,9 +22,11 @@ bool WebServer::Start(std::string& error) {
         routes_->Handle(req, res);
         return httplib::Server::HandlerResponse::Handled;
     });
-    // Refusing a request it cannot parse still carries the headers.
-    http_->set_error_handler(
-        [](const httplib::Request&, httplib::Response& res) { AddSecurityHeaders(res); });
+    // Refusing a request it cannot parse still carries the headers. The handler runs for
+    // every status from 400 on, also for the answers Handle gave them already.
+    http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.has_header("Content-Security-Policy")) AddSecurityHeaders(res);
+    });
     if (settings_.port == 0) {
         const int port = http_->bind_to_any_port(settings_.address);
         if (port <= 0) {
@@ -49,6 +51,7 @@ bool WebServer::Start(std::string& error) {
 
 void WebServer::Stop() {
     if (feed_) feed_->Stop();
+    if (routes_) routes_->Stop();
     if (http_) {
         http_->StopConnections();
         http_->stop();

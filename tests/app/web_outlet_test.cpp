@@ -53,6 +53,13 @@ const PlanCase kPlans[] = {
      "192.168.1.20",
      9090,
      false},
+    {"the section's address with leading zeros, in its plain form",
+     {},
+     "Port=8080\nAddress=010.000.000.005\n",
+     true,
+     "10.0.0.5",
+     8080,
+     false},
     {"a port out of range", {}, "Port=70000\n", false, "", 0, true},
     {"an address that is a name", {}, "Port=8080\nAddress=example.org\n", false, "", 0, true},
 };

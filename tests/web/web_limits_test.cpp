@@ -1,6 +1,13 @@
 // What the page's server accepts of a request's parameters, its token and --web.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <string>
+#include <thread>
+
+#include "support/loopback_peer.h"
+#include "web/bounded_http.h"
 #include "web/web_endpoint.h"
 #include "web/web_limits.h"
 
@@ -99,6 +106,9 @@ TEST(WebEndpoint, TakesAPortOrAnAddressAndAPortAndNothingElse) {
         {":80", false, "", 0},
         {"80a", false, "", 0},
         {"[::1]:80", false, "", 0},
+        {"256.0.0.1:80", false, "", 0},
+        // Read as --local-ip reads it, and kept in the form the server binds.
+        {"127.000.000.001:80", true, "127.0.0.1", 80},
     };
     for (const Case& c : kCases) {
         const auto endpoint = ParseWebEndpoint(c.text);
@@ -107,6 +117,60 @@ TEST(WebEndpoint, TakesAPortOrAnAddressAndAPortAndNothingElse) {
         EXPECT_EQ(endpoint->address, c.address) << c.text;
         EXPECT_EQ(endpoint->port, c.port) << c.text;
     }
+}
+
+// Everything the server writes on one connection until it closes it.
+std::string Exchange(std::uint16_t port, const std::string& request) {
+    const UniqueFd fd = testing::ConnectFrom("127.0.0.1", "127.0.0.1", port);
+    if (!fd.Valid()) return "no connection";
+    (void)::send(fd.Get(), request.data(), request.size(), MSG_NOSIGNAL);
+    std::string reply;
+    for (;;) {
+        pollfd p{fd.Get(), POLLIN, 0};
+        if (::poll(&p, 1, 20000) <= 0) return reply + "(no end)";
+        char buffer[4096];
+        const ssize_t n = ::recv(fd.Get(), buffer, sizeof buffer, 0);
+        if (n <= 0) return reply;
+        reply.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+std::size_t StatusLines(const std::string& reply) {
+    std::size_t count = 0;
+    for (std::size_t at = reply.find("HTTP/1."); at != std::string::npos;
+         at = reply.find("HTTP/1.", at + 1))
+        ++count;
+    return count;
+}
+
+TEST(WebHeadLimit, AHeadOverTheLimitIsAnsweredOnlyWith431) {
+    BoundedHttpServer server;
+    server.Get("/", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("ok", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread listener([&] { (void)server.listen_after_bind(); });
+    const std::string big(kMaxRequestHead + 1024, 'a');
+    const struct {
+        const char* name;
+        std::string request;
+    } kCases[] = {
+        {"a header", "GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + big + "\r\n\r\n"},
+        {"a request line", "GET /" + big + " HTTP/1.1\r\nHost: x\r\n\r\n"},
+    };
+    for (const auto& c : kCases) {
+        const std::string reply = Exchange(static_cast<std::uint16_t>(port), c.request);
+        EXPECT_EQ(StatusLines(reply), 1u) << c.name << ": " << reply;
+        EXPECT_EQ(reply.rfind("HTTP/1.1 431 ", 0), 0u) << c.name << ": " << reply;
+    }
+    // A head within the limit is served as ever.
+    const std::string fine = Exchange(static_cast<std::uint16_t>(port),
+                                      "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(fine.rfind("HTTP/1.1 200 ", 0), 0u) << fine;
+    server.StopConnections();
+    server.stop();
+    listener.join();
 }
 
 }  // namespace

@@ -3,16 +3,20 @@
 // and the export make of the same data.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
 
+#include "display/rain_scale.h"
 #include "history/csv_export.h"
 #include "history/history_rows.h"
 #include "link/blocks.h"
+#include "link/setup_blocks.h"
 #include "records/sqlite.h"
 #include "support/temp_dir.h"
 #include "web/live_json.h"
@@ -219,7 +223,7 @@ TEST_F(WebRoutesTest, RefusesRangesOverTwentyYearsWidthsOverEightThousandAndBadT
 TEST_F(WebRoutesTest, TheLiveFrameCarriesTheDashboardsTextsAndTheConsoleNameAsPlainText) {
     const auto routes = Routes();
     const json live = json::parse(Get(*routes, "/api/live").body);
-    const DashboardFrame frame = FrameOf(data.Snapshot());
+    const DashboardFrame frame = FrameFromStation(data.Snapshot());
     ASSERT_EQ(live["rows"].size(), kDashboardRowCount);
     for (std::size_t r = 0; r < kDashboardRowCount; ++r) {
         EXPECT_EQ(live["rows"][r]["current"], frame.texts[r][kCurrent]) << r;
@@ -239,6 +243,31 @@ TEST_F(WebRoutesTest, TheLiveFrameCarriesTheDashboardsTextsAndTheConsoleNameAsPl
     const json consoles = json::parse(Get(*routes, "/api/consoles").body);
     EXPECT_EQ(consoles["consoles"][0]["name"], kInjectedName);
     EXPECT_EQ(consoles["linked"], "AA:BB");
+}
+
+TEST_F(WebRoutesTest, TheLiveFrameCarriesTheRainScalesOfTheDashboardAndNoneForAnUnknownRainUnit) {
+    const struct {
+        std::uint8_t rainUnit;
+        json scales;
+    } kCases[] = {
+        {0, json::array({40, 100, 200, 300})},
+        {1, json::array({14, 4, 6, 8})},  // the daily 12.3 as inches
+        // The dashboard draws no chart for a unit it has no scale for.
+        {2, json::array({nullptr, nullptr, nullptr, nullptr})},
+    };
+    for (const auto& c : kCases) {
+        SetupBlock setup;
+        setup.rainUnit = c.rainUnit;
+        ASSERT_TRUE(data.ApplyBlock(kSetupIndex, setup.Encode()));
+        const json live = json::parse(LiveJson(LiveView{data.Snapshot(), true, "AA:BB", "x", ""}));
+        ASSERT_TRUE(live["rain"].contains("scales"));
+        EXPECT_EQ(live["rain"]["scales"], c.scales) << int(c.rainUnit);
+        const DashboardFrame frame = FrameFromStation(data.Snapshot());
+        for (std::size_t k = 0; k < kRainChartCount; ++k) {
+            const std::optional<int> scale = RainScaleMax(k, frame.rainTotals[k], frame.rainUnit);
+            EXPECT_EQ(live["rain"]["scales"][k], scale ? json(*scale) : json(nullptr));
+        }
+    }
 }
 
 TEST_F(WebRoutesTest, TheLiveStreamStartsWithTheCurrentFrameAndStopsTakingStreamsAtItsLimit) {
@@ -286,6 +315,28 @@ TEST_F(WebRoutesTest, TheCsvStreamHasTheBytesOfTheExportFileOfTheSameRows) {
     EXPECT_EQ(header, expected.substr(0, header.size()));
     EXPECT_EQ(header.substr(header.size() - 4), std::string("\r\0\n\0", 4));
     EXPECT_LT(header.size(), 1000u);
+}
+
+TEST_F(WebRoutesTest, ADownloadWaitingForAReadersTurnIsAnswered503AtOnceWhenTheServerStops) {
+    const auto routes = Routes();
+    const httplib::Params params{
+        {"console", "AA:BB"}, {"from", "2020-01-01T00:00"}, {"to", "2020-01-01T09:59"}};
+    // Downloads not yet written hold their turns: every one of them.
+    std::vector<httplib::Response> held;
+    for (std::size_t i = 0; i < kMaxHistoryReaders; ++i) {
+        held.push_back(Get(*routes, "/api/csv", params));
+        ASSERT_EQ(held.back().status, 200) << i;
+    }
+    auto waiting = std::async(std::launch::async, [&] { return Get(*routes, "/api/csv", params); });
+    routes->Stop();
+    // Far less than the wait for a turn, which would hold the server's join as long.
+    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(waiting.get().status, 503);
+    EXPECT_EQ(Get(*routes, "/api/csv", params).status, 503);
+    // The turns held are still given back whole.
+    const std::string whole = Streamed(held.front());
+    ASSERT_GE(whole.size(), 4u);
+    EXPECT_EQ(whole.substr(whole.size() - 4), std::string("\r\0\n\0", 4));
 }
 
 TEST_F(WebRoutesTest, AChartIsDecimatedToItsWidthOnOneSortedTimeAxisOfTheConsolesClock) {

@@ -1,6 +1,7 @@
 // The numbers behind the dashboard's live shapes: thermometer column tops, rain chart
-// scales and bars, the wind arrow's corners and where its degrees text goes. Plain
-// functions of the readings, so the painter stays a list of drawing calls.
+// bars (their scales are the core's: display/rain_scale.h), the wind arrow's corners and
+// where its degrees text goes. Plain functions of the readings, so the painter stays a
+// list of drawing calls.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "display/rain_scale.h"
 #include "display/ui/dashboard_layout.h"
 
 namespace calvessa {
@@ -18,10 +20,6 @@ std::optional<int> ThermometerTop(float temperature, std::uint8_t temperatureUni
 
 // The scale label for step i (0 at the top) of a thermometer, or nothing for an unknown unit.
 std::optional<int> ThermometerLabel(int step, std::uint8_t temperatureUnit);
-
-// Scale maximum of rain chart `chart` (0 daily .. 3 yearly): the next multiple of the
-// chart's step strictly above `value`. Nothing for a rain unit other than mm or in.
-std::optional<int> RainScaleMax(std::size_t chart, double value, std::uint8_t rainUnit);
 
 // Top y of the bar for `value` on a chart with base line `base` and scale maximum `scale`.
 int RainBarTop(int base, int scale, double value);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "link/blocks.h"
 #include "link/station_data.h"
 
 namespace calvessa {
@@ -19,18 +18,5 @@ void StationDashboardSource::StartLink() {
 bool StationDashboardSource::StopRequested() const { return stopRequested_ && stopRequested_(); }
 
 DashboardFrame StationDashboardSource::CurrentFrame() { return FrameFromStation(data_.Snapshot()); }
-
-DashboardFrame FrameFromStation(const StationSnapshot& station) {
-    // The store holds whole blocks of the right size, so decoding cannot fail; should it
-    // ever, the missing forms are shown rather than stale texts.
-    DashboardReadings readings;
-    readings.live = LiveRecord::Decode(station.Block(kLiveIndex)).value_or(LiveRecord{});
-    readings.extremes =
-        ExtremesRecord::Decode(station.Block(kExtremesIndex)).value_or(ExtremesRecord{});
-    readings.units = station.Units();
-    if (const auto calibration = CalibrationBlock::Decode(station.Block(kCalibrationIndex)))
-        readings.luxPerWm2 = calibration->luxPerWm2;
-    return MakeDashboardFrame(readings);
-}
 
 }  // namespace calvessa

@@ -9,11 +9,6 @@
 namespace calvessa {
 
 class StationData;
-class StationSnapshot;
-
-// The dashboard's texts and numbers from one copy of the console's blocks, so the texts of
-// one cycle all come from one sweep.
-DashboardFrame FrameFromStation(const StationSnapshot& station);
 
 class StationDashboardSource final : public DashboardSource {
   public:

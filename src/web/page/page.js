@@ -148,28 +148,24 @@ function buildCompass() {
   svg.append(arrow);
 }
 
-// The rain chart's scale: the next step of the chart above the total, as the dashboard.
-function rainScale(chart, total, unit) {
-  const mm = [40, 100, 200, 300];
-  const inch = [2, 4, 6, 8];
-  const step = unit === 1 ? inch[chart] : mm[chart];
-  return Math.trunc(total / step + 1) * step;
-}
-
+// Each chart's scale comes with the frame, as the dashboard works it out; null: no chart
+// (a rain unit the dashboard draws none for).
 function renderRain(frame) {
   const box = document.getElementById("rain-bars");
   box.replaceChildren();
   const captions = [21, 22, 23, 24];
   frame.rain.totals.forEach((total, k) => {
-    const scale = rainScale(k, total, frame.rain.unit);
+    const scale = frame.rain.scales[k];
     const column = element("div", "rain");
     column.dataset.rain = String(k);
-    column.append(element("span", "scale", String(scale)));
+    column.append(element("span", "scale", scale === null ? "" : String(scale)));
     const track = element("div", "track");
-    const fill = element("div", "fill");
-    fill.style.height = Math.max(0, Math.min(100, total / scale * 100)) + "%";
-    track.append(fill);
-    column.append(track, element("span", "scale", "0"), element("span", null, caption(captions[k])));
+    if (scale !== null) {
+      const fill = element("div", "fill");
+      fill.style.height = Math.max(0, Math.min(100, total / scale * 100)) + "%";
+      track.append(fill);
+    }
+    column.append(track, element("span", "scale", scale === null ? "" : "0"), element("span", null, caption(captions[k])));
     box.append(column);
   });
 }

@@ -79,7 +79,7 @@ const bound = baseline + 64 + 16;
 
 // Oversized, malformed and traversal requests.
 const kHostile = [
-  ["a 9 KiB header", `GET / HTTP/1.1\r\nHost: x\r\nX-Big: ${"a".repeat(9 * 1024)}\r\n\r\n`, [431, 400, 0]],
+  ["a 9 KiB header", `GET / HTTP/1.1\r\nHost: x\r\nX-Big: ${"a".repeat(9 * 1024)}\r\n\r\n`, [431]],
   ["a 20 KiB request line", `GET /${"a".repeat(20 * 1024)} HTTP/1.1\r\nHost: x\r\n\r\n`, [414, 431, 400, 0]],
   ["garbage", "GARBAGE\r\n\r\n", [400, 0]],
   ["a binary line", "\x00\x01\x02\xff\r\n\r\n", [400, 0]],

@@ -56,7 +56,9 @@ const shownTexts = () => page.evaluate(() => {
     extremes[tr.dataset.extreme] = {};
     for (const cell of tr.querySelectorAll("[data-col]")) extremes[tr.dataset.extreme][cell.dataset.col] = cell.textContent;
   }
-  return { rows, extremes, wind: document.getElementById("wind-text").textContent,
+  // Each rain chart's top label: its scale.
+  const rain = [...document.querySelectorAll("[data-rain]")].map((column) => column.querySelector(".scale").textContent);
+  return { rows, extremes, rain, wind: document.getElementById("wind-text").textContent,
            sweep: document.getElementById("last-sweep").textContent,
            name: document.getElementById("console-name").textContent,
            frames: Number(document.body.dataset.frame || 0) };
@@ -73,6 +75,9 @@ function compareWithFrame(shown, frame) {
       if (shown.extremes[e.key][col] !== e[col].value) fail(`extreme ${e.key} ${col} value differs`);
       if (shown.extremes[e.key][col + "Time"] !== e[col].time) fail(`extreme ${e.key} ${col} time differs`);
     }
+  frame.rain.scales.forEach((scale, k) => {
+    if (shown.rain[k] !== (scale === null ? "" : String(scale))) fail(`rain chart ${k}: scale "${shown.rain[k]}", the frame has ${scale}`);
+  });
   if (shown.wind !== frame.wind.text) fail(`wind direction "${shown.wind}" vs "${frame.wind.text}"`);
 }
 
